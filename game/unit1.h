@@ -1,0 +1,100 @@
+#pragma once
+
+#include "edition.h"
+#include "source_hasard.h"
+#include "tableau_cases.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quintarel {
+
+using Case = std::int32_t; // a cell number, 1 .. nb_cases; 0 is no cell at all
+
+// Flags are 32-bit integers: false is 0, true is stored as -1 and any
+// non-zero value reads as true.
+using Drapeau = std::int32_t;
+inline constexpr Drapeau VRAI = -1;
+inline constexpr Drapeau FAUX = 0;
+
+// Cell values held in `plateau`.
+inline constexpr std::int32_t CROIX = 1; // the player's cross
+inline constexpr std::int32_t ROND = -1; // the computer's circle
+inline constexpr std::int32_t VIDE = 0;
+
+// The level an evaluation played at; the window paints its indicator from it.
+enum class Niveau { Force1, Force2 };
+
+// The game's shared state: the board model, the game state and the computer
+// player. One object per game, so a test may run as many games as it likes.
+// The window reads and writes these members directly, as its handlers do.
+class Unit1 {
+public:
+  Unit1(const Edition &edition, SourceHasard &source);
+
+  const Edition &edition;
+
+  // Board size and what derives from it; only fixe_taille changes them.
+  std::int32_t taille = 0;
+  std::int32_t nb_lignes = 0;
+  std::int32_t nb_colonnes = 0;
+  std::int32_t nb_cases = 0;
+  std::int32_t derniere_case = 0;
+  std::int32_t pas_montant = 0;
+  std::int32_t pas_descendant = 0;
+
+  void fixe_taille(std::int32_t n);
+  // The size the start-up restore builds from the stored tag.
+  std::int32_t taille_demarrage(std::int32_t tag) const;
+  // "H8": row letter then column number, for the current size.
+  std::string coord_case(Case k) const;
+
+  // Neighbour table, cell x direction 0..7 clockwise from up.
+  TableauCases<std::array<Case, 8>> voisins;
+  // The current line window, overwritten by every prend_fenetre.
+  std::array<Case, 5> fenetre{};
+  Case case_avant = 0;
+  Case case_apres = 0;
+
+  void limites_cadre();
+  void prend_fenetre(Case k, std::uint8_t axe);
+
+  // Game state.
+  TableauCases<std::int32_t> plateau;
+  std::int32_t nb_coups = 0;
+  Drapeau partie_finie = FAUX;
+  Drapeau partie_en_cours = FAUX;
+  Drapeau gain_possible = FAUX;
+  Drapeau quatre_ordi = FAUX;
+  Drapeau cinq_joueur = FAUX;
+  Drapeau occupe = FAUX;
+  Drapeau demarrage = FAUX;
+  Case coup_ordi = 0;
+  std::array<Case, 5> fenetre_quatre{};
+  std::array<Case, 5> fenetre_cinq{};
+
+  // The game reset: empty board, counters and flags back to a new game.
+  // `occupe` and `demarrage` are left to the callers that own them.
+  void reinitialise_partie();
+
+  // The computer player. Each runs one evaluation of `plateau` and leaves its
+  // results in the game state; the result says which level ran.
+  Niveau analyse1();
+  Niveau analyse();
+
+  // 1 .. n, each equally likely; does not reseed.
+  std::int32_t hasard(std::int32_t n);
+  // Reseeds the random source from the clock.
+  void resemer();
+
+  // Cell pictures built by the board view's last build.
+  std::int32_t nb_images = 0;
+
+private:
+  void choisit_coup(const std::int32_t *scores);
+
+  SourceHasard &source_;
+};
+
+} // namespace quintarel

@@ -1,0 +1,64 @@
+#include "unit1.h"
+
+namespace quintarel {
+
+namespace {
+// Backward and forward direction of each axis.
+constexpr std::array<std::uint8_t, 4> ARRIERE{0, 6, 7, 1};
+constexpr std::array<std::uint8_t, 4> AVANT{4, 2, 3, 5};
+} // namespace
+
+void Unit1::limites_cadre() {
+  const std::array<Case, 8> pas{-taille, -pas_montant, 1,  pas_descendant,
+                                taille,  pas_montant,  -1, -pas_descendant};
+  for (Case k = 1; k <= nb_cases; ++k) {
+    for (std::size_t d = 0; d < 8; ++d) {
+      voisins[k][d] = k + pas[d];
+    }
+  }
+  // The raw steps wrap round the edges; clear every step that leaves the board.
+  for (Case k = 1; k <= taille; ++k) {
+    voisins[k][7] = voisins[k][0] = voisins[k][1] = 0;
+  }
+  for (Case k = nb_cases - pas_montant; k <= nb_cases; ++k) {
+    voisins[k][5] = voisins[k][4] = voisins[k][3] = 0;
+  }
+  for (std::int32_t r = 0; r < nb_lignes; ++r) {
+    const Case gauche = 1 + r * taille;
+    voisins[gauche][7] = voisins[gauche][6] = voisins[gauche][5] = 0;
+    const Case droite = (r + 1) * taille;
+    voisins[droite][3] = voisins[droite][2] = voisins[droite][1] = 0;
+  }
+}
+
+void Unit1::prend_fenetre(Case k, std::uint8_t axe) {
+  const std::size_t b = ARRIERE[axe];
+  const std::size_t f = AVANT[axe];
+  case_avant = 0;
+  case_apres = 0;
+  const Case b1 = voisins[k][b];
+  if (b1 == 0) {
+    fenetre[0] = 0;
+    return;
+  }
+  const Case b2 = voisins[b1][b];
+  if (b2 == 0) {
+    fenetre[0] = 0;
+    return;
+  }
+  case_avant = voisins[b2][b];
+  const Case f1 = voisins[k][f];
+  if (f1 == 0) {
+    fenetre[0] = 0;
+    return;
+  }
+  const Case f2 = voisins[f1][f];
+  if (f2 == 0) {
+    fenetre[0] = 0;
+    return;
+  }
+  case_apres = voisins[f2][f];
+  fenetre = {b2, b1, k, f1, f2};
+}
+
+} // namespace quintarel
