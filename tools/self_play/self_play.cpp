@@ -1,0 +1,183 @@
+// Plays many games between the computer's levels and a random player, at
+// every board size of both programs, and prints how each level fares.
+//
+//   build/quintarel_self_play [games per row, default 200] [seed, default 1]
+
+#include "edition.h"
+#include "source_hasard.h"
+#include "unit1.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace quintarel;
+
+class SourceFixe final : public SourceHasard {
+public:
+  explicit SourceFixe(std::uint32_t graine) : generateur_(graine) {}
+  void resemer_horloge() override {} // keeps runs repeatable
+  std::int32_t tirer(std::int32_t n) override {
+    return std::uniform_int_distribution<std::int32_t>(0, n - 1)(generateur_);
+  }
+  std::mt19937 &generateur() { return generateur_; }
+
+private:
+  std::mt19937 generateur_;
+};
+
+enum class Joueur { Hasard, Force1, Force2 };
+
+const char *nom(Joueur j) {
+  switch (j) {
+  case Joueur::Hasard:
+    return "hasard";
+  case Joueur::Force1:
+    return "Force 1";
+  case Joueur::Force2:
+    return "Force 2";
+  }
+  return "?";
+}
+
+enum class Fin { Croix, Ronds, SansGain, Plein };
+
+struct Bilan {
+  int croix = 0, ronds = 0, sans_gain = 0, plein = 0;
+  long coups = 0;
+};
+
+void evalue(Unit1 &u, Joueur niveau) {
+  if (niveau == Joueur::Force1) {
+    u.analyse1();
+  } else {
+    u.analyse();
+  }
+}
+
+// The evaluation always answers for the circles; to let a level play the
+// crosses, swap the stones, ask it, and swap them back.
+void inverse(Unit1 &u) {
+  for (Case k = 1; k <= u.nb_cases; ++k) {
+    u.plateau[k] = -u.plateau[k];
+  }
+}
+
+Case coup_au_hasard(Unit1 &u, SourceFixe &source) {
+  std::vector<Case> libres;
+  for (Case k = 1; k <= u.nb_cases; ++k) {
+    if (u.plateau[k] == VIDE) {
+      libres.push_back(k);
+    }
+  }
+  if (libres.empty()) {
+    return 0;
+  }
+  return libres[static_cast<std::size_t>(source.tirer(static_cast<std::int32_t>(libres.size())))];
+}
+
+Case coup_des_croix(Unit1 &u, Joueur croix, SourceFixe &source) {
+  if (croix == Joueur::Hasard) {
+    return coup_au_hasard(u, source);
+  }
+  inverse(u);
+  evalue(u, croix);
+  inverse(u);
+  if (u.quatre_ordi) {
+    // The program ends the game on the computer's four; a level playing the
+    // crosses completes its four instead, whatever the scores say.
+    for (const Case c : u.fenetre_quatre) {
+      if (u.plateau[c] == VIDE) {
+        return c;
+      }
+    }
+  }
+  return u.coup_ordi;
+}
+
+// One game: the crosses move first, the circles answer through the
+// evaluation exactly as the program does after each click.
+Fin partie(Unit1 &u, Joueur croix, Joueur ronds, SourceFixe &source, long &coups) {
+  u.reinitialise_partie();
+  u.coup_ordi = 0;
+  for (;;) {
+    const Case k = coup_des_croix(u, croix, source);
+    if (k == 0 || u.plateau[k] != VIDE) {
+      return Fin::Plein;
+    }
+    u.plateau[k] = CROIX;
+    ++coups;
+    evalue(u, ronds);
+    if (u.cinq_joueur) {
+      return Fin::Croix;
+    }
+    if (u.quatre_ordi) {
+      return Fin::Ronds;
+    }
+    if (u.coup_ordi == 0 || u.plateau[u.coup_ordi] != VIDE) {
+      return Fin::Plein;
+    }
+    u.plateau[u.coup_ordi] = ROND;
+    ++coups;
+    if (!u.gain_possible) {
+      return Fin::SansGain;
+    }
+  }
+}
+
+Bilan serie(const Edition &edition, std::int32_t taille, Joueur croix, Joueur ronds, int parties,
+            std::uint32_t graine) {
+  SourceFixe source(graine);
+  Unit1 u(edition, source);
+  u.fixe_taille(taille);
+  u.limites_cadre();
+  Bilan b;
+  for (int i = 0; i < parties; ++i) {
+    switch (partie(u, croix, ronds, source, b.coups)) {
+    case Fin::Croix:
+      ++b.croix;
+      break;
+    case Fin::Ronds:
+      ++b.ronds;
+      break;
+    case Fin::SansGain:
+      ++b.sans_gain;
+      break;
+    case Fin::Plein:
+      ++b.plein;
+      break;
+    }
+  }
+  return b;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  const int parties = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+  const auto graine = static_cast<std::uint32_t>(argc > 2 ? std::atoi(argv[2]) : 1);
+  struct Rencontre {
+    Joueur croix, ronds;
+  };
+  const Rencontre rencontres[] = {{Joueur::Hasard, Joueur::Force1},
+                                  {Joueur::Hasard, Joueur::Force2},
+                                  {Joueur::Force1, Joueur::Force2},
+                                  {Joueur::Force2, Joueur::Force1}};
+  std::printf("| taille | croix | ronds | parties | croix gagnent | ronds gagnent | sans gain "
+              "possible | plateau plein | coups par partie |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|\n");
+  for (const Edition *edition : {&EDITION_14, &EDITION_22}) {
+    for (const std::int32_t taille : edition->TAILLES) {
+      for (const Rencontre &r : rencontres) {
+        const Bilan b = serie(*edition, taille, r.croix, r.ronds, parties, graine);
+        std::printf("| %d | %s | %s | %d | %d | %d | %d | %d | %.1f |\n", taille, nom(r.croix),
+                    nom(r.ronds), parties, b.croix, b.ronds, b.sans_gain, b.plein,
+                    static_cast<double>(b.coups) / parties);
+      }
+    }
+  }
+  return 0;
+}
