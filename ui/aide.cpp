@@ -1,0 +1,152 @@
+#include "aide.h"
+
+#include "ui_form2.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <array>
+
+namespace {
+
+constexpr int NOMBRE_LIGNES = 66;
+constexpr int LIGNE_CREDIT = 2;
+const QString DATE_CREDIT = QStringLiteral(" - août 2000");
+
+QString depuis_utf8(std::string_view texte) {
+  return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+}
+
+// The text lives in the resources with markers where the two programs differ.
+QStringList texte_aide(const quintarel::Edition &edition) {
+  QStringList lignes;
+  QFile fichier(QStringLiteral(":/aide/aide.txt"));
+  if (fichier.open(QIODevice::ReadOnly)) {
+    lignes = QString::fromUtf8(fichier.readAll()).split(u'\n');
+  }
+  // The file ends with a line break; keep exactly the lines the memo is indexed by.
+  while (lignes.size() > NOMBRE_LIGNES) {
+    lignes.removeLast();
+  }
+  while (lignes.size() < NOMBRE_LIGNES) {
+    lignes.append(QString());
+  }
+  for (QString &ligne : lignes) {
+    if (ligne == u"@ligne_version@") {
+      ligne = depuis_utf8(edition.ligne_version);
+    }
+    for (std::size_t i = 0; i < edition.lignes_plateaux.size(); ++i) {
+      if (ligne == QStringLiteral("@lignes_plateaux[%1]@").arg(i)) {
+        ligne = depuis_utf8(edition.lignes_plateaux[i]);
+      }
+    }
+  }
+  return lignes;
+}
+
+} // namespace
+
+QString ligne_credit() {
+  QString alphabet;
+  for (char16_t c = u'A'; c <= u'Z'; ++c) {
+    alphabet += QChar(c);
+  }
+  for (char16_t c = u'a'; c <= u'z'; ++c) {
+    alphabet += QChar(c);
+  }
+  alphabet += QStringLiteral(" '-");
+
+  static constexpr std::array<int, 21> positions{11, 53, 4,  42, 46, 34, 41, 30, 52, 29, 30,
+                                                 52, 16, 46, 34, 39, 45, 26, 43, 30, 37};
+  QString credit;
+  for (int position : positions) {
+    credit += alphabet.at(position);
+  }
+  return credit;
+}
+
+TForm2::TForm2(const quintarel::Edition &edition, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ui_(new Ui::Form2) {
+  ui_->setupUi(this);
+  Panel1 = ui_->Panel1;
+  Image1 = ui_->Image1;
+  BtnOk = ui_->BtnOk;
+  MoAide = ui_->MoAide;
+
+  // The window keeps the system's button-face colour whatever the style's window colour.
+  QPalette palette_fenetre = palette();
+  palette_fenetre.setColor(QPalette::Window, palette_fenetre.color(QPalette::Button));
+  setPalette(palette_fenetre);
+
+  MoAide->setPlainText(texte_aide(edition).join(u'\n'));
+
+  installEventFilter(this);
+  for (QWidget *enfant : findChildren<QWidget *>()) {
+    enfant->installEventFilter(this);
+  }
+  FormCreate(this);
+}
+
+TForm2::~TForm2() {
+  delete ui_;
+}
+
+QString TForm2::ligne(int index) const {
+  return MoAide->document()->findBlockByNumber(index).text();
+}
+
+int TForm2::nombre_lignes() const {
+  return MoAide->document()->blockCount();
+}
+
+void TForm2::remplace_ligne(int index, const QString &texte) {
+  QTextCursor curseur(MoAide->document()->findBlockByNumber(index));
+  curseur.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  curseur.insertText(texte);
+}
+
+void TForm2::FormCreate(QObject * /*Sender*/) {
+  remplace_ligne(LIGNE_CREDIT, ligne_credit() + DATE_CREDIT);
+}
+
+void TForm2::FormShow(QObject * /*Sender*/) {
+  BtnOk->setFocus();
+}
+
+void TForm2::FormKeyDown(QObject * /*Sender*/, int &Key, Qt::KeyboardModifiers /*Shift*/) {
+  if (Key == Qt::Key_Escape) {
+    close();
+  }
+}
+
+bool TForm2::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    // A key the focused control ignores travels up to its parents: preview it
+    // once, where it first arrives.
+    QWidget *destinataire = focusWidget() ? focusWidget() : this;
+    if (watched == destinataire) {
+      auto *touche = static_cast<QKeyEvent *>(event);
+      int code = touche->key();
+      FormKeyDown(this, code, touche->modifiers());
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TForm2::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  FormShow(this);
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event) {
+  // Esc is the preview's business; the dialog must not close a second time.
+  if (event->key() == Qt::Key_Escape) {
+    event->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
