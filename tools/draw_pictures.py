@@ -143,6 +143,12 @@ def large_frame(light, dot, dark, face):
     return p
 
 
+def paste(p, motif, left, top):
+    for y in range(motif.height):
+        for x in range(motif.width):
+            p.set(left + x, top + y, motif.get(x, y))
+
+
 def face_pixels(face):
     x0, y0, x1, y1 = face
     for y in range(y0, y1 + 1):
@@ -150,28 +156,31 @@ def face_pixels(face):
             yield x, y
 
 
-def large_ring(p, face, joins):
-    """Lifebuoy ring: red and white quarters-of-quarters with joining pixels between them.
+# The lifebuoy ring of the large cells, face pixels only: eight red (R) and
+# white (W) arcs with joining pixels (1-8, clockwise from the top) between them,
+# black (.) outlines, and the face colour (c) in the corners and the centre.
+LARGE_RING = """
+cccc.....cccc
+cc..WW1RR..cc
+c..WWW1RRR..c
+c.R8W...R2W.c
+.RRR.ccc.WWW.
+.RR.ccccc.WW.
+.77.ccccc.33.
+.WW.ccccc.RR.
+.WWW.ccc.RRR.
+c.W6R...W4R.c
+c..RRR5WWW..c
+cc..RR5WW..cc
+cccc.....cccc
+"""
 
-    `joins` gives the colour of each of the eight joins, counted clockwise from the right.
-    """
-    c = LARGE_CENTRE
-    for x, y in face_pixels(LARGE_FACE):
-        d = math.hypot(x - c, y - c)
-        if d < 2.5 or d >= 6.5:
-            continue
-        if d < 3.5 or d >= 5.5:
-            p.set(x, y, BLACK)
-            continue
-        angle = math.degrees(math.atan2(y - c, x - c)) % 360
-        segment = int(angle // 45)
-        offset = angle - segment * 45
-        if offset * math.pi / 180 * d < 0.75:
-            p.set(x, y, joins[segment])
-        elif (45 - offset) * math.pi / 180 * d < 0.75:
-            p.set(x, y, joins[(segment + 1) % 8])
-        else:
-            p.set(x, y, RED if segment % 2 == 0 else WHITE)
+
+def large_ring(p, face, joins):
+    """Draws the ring; `joins` gives the colours of the joining pixels 1 to 8."""
+    legend = {"c": face, ".": BLACK, "R": RED, "W": WHITE}
+    legend.update({str(i + 1): colour for i, colour in enumerate(joins)})
+    paste(p, from_art(LARGE_RING, legend), LARGE_FACE[0], LARGE_FACE[1])
     return p
 
 
@@ -181,14 +190,13 @@ def large_cross(p, uneven):
     for x, y in face_pixels(LARGE_FACE):
         dx, dy = x - c, y - c
         u, v = abs(dx - dy), abs(dx + dy)
-        if uneven:
-            # A hand-drawn stroke: the rising arm is a pixel fuller below the centre.
-            if dx < 0 < dy and dx + dy == 3:
-                v = 2
+        if uneven and dx < 0 < dy and dx + dy > 0:
+            # Drawn by hand: the lower left arm is a pixel fuller on its lower side.
+            v -= 1
         n = min(u, v)
-        if n <= 2:
+        if n <= 1:
             p.set(x, y, BLUE)
-        elif n == 3:
+        elif n == 2:
             p.set(x, y, BLACK)
     return p
 
@@ -210,12 +218,13 @@ def large_flash(p):
 
 def large_edition():
     teal_joins = [TEAL] * 8
-    highlighted_joins = [TEAL, NAVY, TEAL, GREEN, TEAL, FUCHSIA, TEAL, NAVY]
+    # The winning ring sparkles: some joins change colour.
+    highlighted_joins = [TEAL, GREEN, TEAL, NAVY, TEAL, FUCHSIA, TEAL, NAVY]
     return {
         "image_0": large_frame(CYAN, MAROON, TEAL, CYAN),
-        "image1": large_ring(large_frame(CYAN, MAROON, TEAL, CYAN), LARGE_FACE, teal_joins),
+        "image1": large_ring(large_frame(CYAN, MAROON, TEAL, CYAN), CYAN, teal_joins),
         "image2": large_cross(large_frame(CYAN, MAROON, TEAL, CYAN), uneven=True),
-        "image3": large_ring(large_frame(YELLOW, NAVY, OLIVE, YELLOW), LARGE_FACE,
+        "image3": large_ring(large_frame(YELLOW, NAVY, OLIVE, YELLOW), YELLOW,
                              highlighted_joins),
         "image4": large_cross(large_frame(YELLOW, NAVY, OLIVE, YELLOW), uneven=False),
         "image5": large_flash(large_frame(LIME, None, TEAL, BLACK)),
@@ -296,9 +305,9 @@ tncccwrccrrccctn
 tncccccccrrccctn
 tnccccccrrcccctn
 tncccccmmccccctn
-tncccccccccccctn
 tncccccmmccccctn
 tncccccccccccctn
+tncccccmmccccctn
 tttttttttttttttn
 snnnnnnnnnnnnnns
 """
@@ -348,6 +357,11 @@ def icon_board(background):
     for y in range(height):
         for x in range(width):
             p.set(ICON_LEFT + x, ICON_TOP + y, BLACK)
+    # A one-pixel shadow along the right and bottom lifts the board off the background.
+    for y in range(1, height + 1):
+        p.set(ICON_LEFT + width, ICON_TOP + y, GRAY)
+    for x in range(1, width + 1):
+        p.set(ICON_LEFT + x, ICON_TOP + height, GRAY)
     for row, line in enumerate(ICON_CELLS):
         for col, stone in enumerate(line):
             art = ICON_CIRCLE if stone == "O" else ICON_CROSS
@@ -363,7 +377,9 @@ def icon():
 
 
 def logo():
-    return icon_board(LIME)
+    """The help window shows the program's own icon; transparent around the board, it
+    sits on whatever colour the window's panel has."""
+    return icon_board(NONE)
 
 
 # --- Output ------------------------------------------------------------------

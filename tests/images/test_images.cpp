@@ -396,11 +396,15 @@ void TestImages::icone_data() {
 }
 
 // Twelve green cells, three rows of four, 7 pixels a side, with black lines
-// between them, holding circles (O) and crosses (X) in this order.
+// between them, holding circles (O) and crosses (X) in this order. Above and
+// below the board the picture is transparent, so it sits on any background.
 void TestImages::icone() {
   QFETCH(QString, nom);
   const QImage image = charge(nom);
   QCOMPARE(image.size(), QSize(32, 32));
+  for (int x = 0; x < 32; ++x)
+    for (int y : {0, 1, 2, 3, 28, 29, 30, 31})
+      QCOMPARE(qAlpha(image.pixel(x, y)), 0);
   const char *const rangees[] = {"OXXO", "OXOX", "OOXO"};
   constexpr int gauche = 0, haut = 4, cote = 7, pas = cote + 1;
   for (int r = 0; r < 3; ++r)
