@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Draws every picture of both programs and writes them as 16-colour XPM files.
 
-The cell templates follow fixed frame rules (face, black ring, light and dark
-edges, dots) that the window code and the picture tests rely on, so they are
-computed here rather than painted by hand; only the small motifs that have no
-rule (the help-button glyph) are given as pixel art.
+The frames of the cell templates follow fixed rules (face, black ring, light
+and dark edges, dots) that the picture tests check, so they are computed here
+rather than painted by hand; so are the motifs that scale well (crosses, the
+small rings, the flash). Motifs too small to draw by formula (the large ring,
+the help-button glyph, the icon's stones) are given as pixel art.
 
 Usage:
     tools/draw_pictures.py            rewrite resources/images/
