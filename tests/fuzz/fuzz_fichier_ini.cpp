@@ -292,6 +292,8 @@ void verifier_fichier_ini(std::string_view octets) {
 } // namespace
 } // namespace quintarel
 
+// Every check reads the same bytes as a settings file; checks of what is
+// built from that file go here beside the store's.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille) {
   quintarel::verifier_fichier_ini(
       std::string_view(reinterpret_cast<const char *>(donnees), taille));
