@@ -57,6 +57,7 @@ Niveau Unit1::analyse1() {
       }
     }
   }
+  releve(scores);
   choisit_coup(scores.data());
   return Niveau::Force1;
 }

@@ -145,6 +145,7 @@ Niveau Unit1::analyse() {
       }
     }
   }
+  releve(scores);
   if (annule_reponse) {
     reponse_directe = 0;
   }

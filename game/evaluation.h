@@ -7,10 +7,6 @@
 
 namespace quintarel::evaluation {
 
-// Sized for the largest edition so that an evaluation never allocates; only
-// cells 1 .. nb_cases are used.
-using TableScores = std::array<std::int32_t, CASES_MAX_TOUTES_EDITIONS + 1>;
-
 inline constexpr std::int32_t SCORE_OCCUPEE = -32768;
 
 inline void initialise_scores(const Unit1 &u, TableScores &scores) {

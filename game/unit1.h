@@ -26,6 +26,10 @@ inline constexpr std::int32_t VIDE = 0;
 // The level an evaluation played at; the window paints its indicator from it.
 enum class Niveau { Force1, Force2 };
 
+// One score per cell. Sized for the largest edition so that an evaluation
+// never allocates; only cells 1 .. nb_cases are used.
+using TableScores = std::array<std::int32_t, CASES_MAX_TOUTES_EDITIONS + 1>;
+
 // The game's shared state: the board model, the game state and the computer
 // player. One object per game, so a test may run as many games as it likes.
 // The window reads and writes these members directly, as its handlers do.
@@ -83,6 +87,11 @@ public:
   Niveau analyse1();
   Niveau analyse();
 
+  // When set, every evaluation that scans the whole board copies its final
+  // scores here before it picks its reply, so that a test can check them.
+  // The program leaves it null.
+  TableScores *releve_scores = nullptr;
+
   // 1 .. n, each equally likely; does not reseed.
   std::int32_t hasard(std::int32_t n);
   // Reseeds the random source from the clock.
@@ -92,6 +101,7 @@ public:
   std::int32_t nb_images = 0;
 
 private:
+  void releve(const TableScores &scores);
   void choisit_coup(const std::int32_t *scores);
 
   SourceHasard &source_;
