@@ -1,0 +1,65 @@
+#include "image.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget *parent) : QWidget(parent) {
+  // Mouse moves are reported without a button held, as the board's crosshair
+  // cursor needs them.
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TImage::setPicture(const QPixmap &picture) {
+  picture_ = picture;
+  if (auto_size_) {
+    resize(picture_.size());
+  }
+  update();
+}
+
+void TImage::setAutoSize(bool actif) {
+  auto_size_ = actif;
+  if (auto_size_ && !picture_.isNull()) {
+    resize(picture_.size());
+  }
+}
+
+QSize TImage::sizeHint() const {
+  return picture_.isNull() ? QSize(0, 0) : picture_.size();
+}
+
+void TImage::paintEvent(QPaintEvent *) {
+  QPainter peintre(this);
+  if (picture_.isNull()) {
+    peintre.fillRect(rect(), palette().window());
+    return;
+  }
+  // A picture smaller than the control leaves the rest in the window's colour.
+  if (picture_.width() < width() || picture_.height() < height()) {
+    peintre.fillRect(rect(), palette().window());
+  }
+  peintre.drawPixmap(0, 0, picture_);
+}
+
+void TImage::mousePressEvent(QMouseEvent *event) {
+  bouton_enfonce_ = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent *event) {
+  // A click is a left press and release on the same control, as the player
+  // may slide off a cell to take a move back before letting go.
+  const bool clic = bouton_enfonce_ && event->button() == Qt::LeftButton &&
+                    rect().contains(event->position().toPoint());
+  bouton_enfonce_ = false;
+  event->accept();
+  if (clic) {
+    emit OnClick(this);
+  }
+}
+
+void TImage::mouseMoveEvent(QMouseEvent *event) {
+  const QPoint p = event->position().toPoint();
+  emit OnMouseMove(this, event->modifiers(), p.x(), p.y());
+}

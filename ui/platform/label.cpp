@@ -1,0 +1,41 @@
+#include "label.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPainter>
+
+TLabel::TLabel(QWidget *parent) : QLabel(parent) {}
+
+void TLabel::setCaption(const QString &texte) {
+  setText(texte);
+  if (auto_size_) {
+    adjustSize();
+  }
+}
+
+void TLabel::setAutoSize(bool actif) {
+  auto_size_ = actif;
+  if (auto_size_) {
+    adjustSize();
+  }
+}
+
+void TLabel::paintEvent(QPaintEvent *event) {
+  // A bitmap face has no bold strike; like the classic system, draw the text
+  // twice a pixel apart so that bold still shows.
+  if (!font().bold() || QFontDatabase::isSmoothlyScalable(QFontInfo(font()).family())) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter peintre(this);
+  QFont maigre = font();
+  maigre.setBold(false);
+  peintre.setFont(maigre);
+  if (autoFillBackground()) {
+    peintre.fillRect(rect(), palette().window());
+  }
+  peintre.setPen(palette().color(foregroundRole()));
+  const QRect cadre = contentsRect();
+  peintre.drawText(cadre, static_cast<int>(alignment()), text());
+  peintre.drawText(cadre.translated(1, 0), static_cast<int>(alignment()), text());
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+#include <QStringList>
+
+class QRadioButton;
+
+// A captioned group of radio buttons, one column, with one selected item.
+// ItemIndex stays within -1 (none) .. count - 1, and OnClick fires whenever
+// the selected item changes, whether the user clicked or code set it.
+class TRadioGroup : public QGroupBox {
+  Q_OBJECT
+  Q_PROPERTY(QStringList Items READ Items WRITE setItems)
+  Q_PROPERTY(int ItemIndex READ ItemIndex WRITE setItemIndex)
+  Q_PROPERTY(int Tag READ Tag WRITE setTag)
+
+public:
+  explicit TRadioGroup(QWidget *parent = nullptr);
+
+  QStringList Items() const { return items_; }
+  void setItems(const QStringList &items);
+
+  int ItemIndex() const { return items_.isEmpty() ? -1 : item_index_; }
+  void setItemIndex(int index);
+
+  int Tag() const { return tag_; }
+  void setTag(int tag) { tag_ = tag; }
+
+  QRadioButton *bouton(int index) const { return boutons_.value(index); }
+
+signals:
+  void OnClick(QObject *Sender);
+
+protected:
+  void resizeEvent(QResizeEvent *event) override;
+  void changeEvent(QEvent *event) override;
+
+private:
+  void range_boutons();
+  void coche_selection();
+  void bouton_clique(int index);
+
+  QStringList items_;
+  QList<QRadioButton *> boutons_;
+  int item_index_ = -1;
+  int tag_ = 0;
+  bool mise_a_jour_ = false;
+};

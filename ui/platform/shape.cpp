@@ -1,0 +1,22 @@
+#include "shape.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+TShape::TShape(QWidget *parent) : QWidget(parent) {}
+
+void TShape::setBrushColor(const QColor &couleur) {
+  brosse_ = couleur;
+  update();
+}
+
+void TShape::paintEvent(QPaintEvent *) {
+  QPainter peintre(this);
+  peintre.setPen(QPen(Qt::black, 1));
+  peintre.setBrush(brosse_);
+  // The largest circle that fits, centred, its outline inside the control.
+  const int diametre = std::min(width(), height()) - 1;
+  peintre.drawEllipse((width() - 1 - diametre) / 2, (height() - 1 - diametre) / 2, diametre,
+                      diametre);
+}

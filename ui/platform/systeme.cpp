@@ -1,0 +1,57 @@
+#include "systeme.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+QString texte_affiche(const QString &texte) {
+  QString affiche = texte;
+  affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return affiche;
+}
+
+void SystemeQt::bip() {
+  QApplication::beep();
+}
+
+void SystemeQt::message(QWidget *parent, const QString &texte) {
+  QMessageBox boite(QMessageBox::NoIcon, QString::fromUtf8(TITRE_APPLICATION), texte_affiche(texte),
+                    QMessageBox::Ok, parent);
+  boite.exec();
+}
+
+bool SystemeQt::confirme(QWidget *parent, const QString &texte) {
+  QMessageBox boite(QMessageBox::Question, QStringLiteral("Confirmation"), texte_affiche(texte),
+                    QMessageBox::NoButton, parent);
+  QPushButton *oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+  QPushButton *non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+  boite.setDefaultButton(oui);
+  // Esc answers No, the question's way out.
+  boite.setEscapeButton(non);
+  boite.exec();
+  return boite.clickedButton() == oui;
+}
+
+void SystemeQt::montre_modal(QDialog &fenetre) {
+  fenetre.exec();
+}
+
+void SystemeQt::curseur_sablier() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ++curseurs_poses_;
+}
+
+void SystemeQt::curseur_defaut() {
+  // Back to the default whatever was set before, as a screen cursor is one
+  // value and not a stack.
+  while (curseurs_poses_ > 0) {
+    QApplication::restoreOverrideCursor();
+    --curseurs_poses_;
+  }
+}
+
+void SystemeQt::termine_programme(int code) {
+  QCoreApplication::exit(code);
+}

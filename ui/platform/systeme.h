@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+// What the window asks of the system around it: sounds, modal boxes, the
+// screen-wide cursor and ending the program. The program uses SystemeQt;
+// tests give the window a recorder with scripted answers.
+class Systeme {
+public:
+  virtual ~Systeme() = default;
+
+  // The default alert sound.
+  virtual void bip() = 0;
+  // A modal box with one OK button, captioned with the application's title.
+  // Line breaks in `texte` are written "\r\n".
+  virtual void message(QWidget *parent, const QString &texte) = 0;
+  // The Yes/No question titled "Confirmation"; true when the answer is Yes.
+  virtual bool confirme(QWidget *parent, const QString &texte) = 0;
+  // Shows a window modally and returns when it is closed.
+  virtual void montre_modal(QDialog &fenetre) = 0;
+  // The screen-wide cursor: the hourglass, or back to the default.
+  virtual void curseur_sablier() = 0;
+  virtual void curseur_defaut() = 0;
+  // Ends the program with this status once the current event returns; the
+  // windows are then destroyed in order.
+  virtual void termine_programme(int code) = 0;
+};
+
+// The application's title, the caption of every message box.
+inline constexpr char TITRE_APPLICATION[] = "Quintarel";
+
+// The system of a running program: Qt's message boxes, beep and cursor.
+class SystemeQt final : public Systeme {
+public:
+  void bip() override;
+  void message(QWidget *parent, const QString &texte) override;
+  bool confirme(QWidget *parent, const QString &texte) override;
+  void montre_modal(QDialog &fenetre) override;
+  void curseur_sablier() override;
+  void curseur_defaut() override;
+  void termine_programme(int code) override;
+
+private:
+  int curseurs_poses_ = 0;
+};
+
+// "\r\n" is how the program's texts break lines; Qt's widgets want "\n".
+QString texte_affiche(const QString &texte);
