@@ -1,0 +1,136 @@
+// The board view: one picture per cell, row letters down the left margin,
+// column numbers under the board, and the side column to the right.
+#include "form1.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/radio_group.h"
+#include "platform/shape.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <initializer_list>
+
+using namespace quintarel;
+
+namespace {
+
+QString nom_image(Case k) {
+  return QStringLiteral("Image_") + QString::number(k);
+}
+QString nom_lettre(std::int32_t j) {
+  return QStringLiteral("Colonne_") + QString::number(j);
+}
+QString nom_numero(std::int32_t n) {
+  return QStringLiteral("Ligne_") + QString::number(n);
+}
+
+TLabel *cree_etiquette(TForm1 &fenetre, const QRect &cadre, const QString &nom,
+                       const QString &texte) {
+  auto *etiquette = new TLabel(&fenetre);
+  etiquette->setAutoSize(false);
+  etiquette->setGeometry(cadre);
+  fenetre.composants.nomme(*etiquette, nom);
+  if (fenetre.edition.etiquettes_grasses) {
+    QFont police = etiquette->font();
+    police.setBold(true);
+    etiquette->setFont(police);
+  }
+  etiquette->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  etiquette->setCaption(texte);
+  etiquette->show();
+  return etiquette;
+}
+
+} // namespace
+
+TImage *TForm1::cellule(Case k) const {
+  return composants.trouve<TImage>(nom_image(k));
+}
+
+void TForm1::Trace_Cadre() {
+  const int W = Image_0->width();
+  const int H = Image_0->height();
+  std::int32_t r = 1;
+  jeu.nb_images = 0;
+  while (jeu.nb_images < jeu.derniere_case) {
+    const Case k = ++jeu.nb_images;
+    std::int32_t c = k % jeu.nb_colonnes;
+    if (c == 0) {
+      c = jeu.nb_colonnes;
+    }
+    if (c == 1 && k != 1) {
+      ++r;
+    }
+    // Each cell takes the size of the one built before it, cell 1 that of
+    // the template.
+    const auto *precedente = composants.trouve<QWidget>(nom_image(k - 1));
+    const QSize taille = precedente != nullptr ? precedente->size() : QSize(W, H);
+    auto *image = new TImage(this);
+    image->setGeometry(W * c, H * r, taille.width(), taille.height());
+    composants.nomme(*image, nom_image(k));
+    connect(image, &TImage::OnClick, this, &TForm1::Image_0Click);
+    connect(image, &TImage::OnMouseMove, this, &TForm1::Image_0MouseMove);
+    image->copie_image(*Image_0);
+    image->setTag(k);
+    image->show();
+  }
+  for (std::int32_t j = 1; j <= jeu.nb_lignes; ++j) {
+    cree_etiquette(*this, QRect(0, H * j, W, H), nom_lettre(j), QString(QChar(64 + j)));
+  }
+  for (std::int32_t i = 1; i <= jeu.taille; ++i) {
+    cree_etiquette(*this, QRect(W * i, W * (jeu.nb_lignes + 1), W, H),
+                   nom_numero(jeu.nb_lignes + i), QString::number(i));
+  }
+}
+
+void TForm1::Efface_Cadre() {
+  // The build count, not the size in force, bounds the cells: the size may
+  // already describe another board.
+  for (std::int32_t n = jeu.nb_images; n >= 1; --n) {
+    delete composants.FindComponent(nom_image(n));
+  }
+  for (std::int32_t j = 1; j <= jeu.nb_lignes; ++j) {
+    delete composants.FindComponent(nom_lettre(j));
+  }
+  for (std::int32_t i = 1; i <= jeu.taille; ++i) {
+    delete composants.FindComponent(nom_numero(jeu.nb_lignes + i));
+  }
+}
+
+void place_commandes(TForm1 &Form1) {
+  const int x = Form1.Image_0->width() * (Form1.jeu.taille + 2);
+  const auto gauche = [](QWidget *controle, int left) { controle->move(left, controle->y()); };
+  for (QWidget *controle : std::initializer_list<QWidget *>{
+           Form1.Btnaide, Form1.Lbl_coup, Form1.Lbl_J, Form1.Lbl_O, Form1.RadioGroup1}) {
+    gauche(controle, x);
+  }
+  gauche(Form1.Lbl_GP, x + 82);
+  for (QWidget *controle : std::initializer_list<QWidget *>{Form1.Ordi_joue, Form1.Nouveau_jeu,
+                                                            Form1.Quitte, Form1.niveau}) {
+    gauche(controle, x);
+  }
+  Form1.top_niveau->move(0, Form1.top_niveau->y());
+  Form1.top_niveau->move(Form1.top_niveau->x(), 0);
+}
+
+void agrandit_pour_plateau(TForm1 &Form1) {
+  QRect besoin;
+  for (const QWidget *controle : std::initializer_list<const QWidget *>{
+           Form1.Btnaide, Form1.Lbl_coup, Form1.Lbl_J, Form1.Lbl_O, Form1.RadioGroup1, Form1.Lbl_GP,
+           Form1.Ordi_joue, Form1.Nouveau_jeu, Form1.Quitte, Form1.niveau}) {
+    besoin |= controle->geometry();
+  }
+  const auto &jeu = Form1.jeu;
+  for (const QString &nom : {nom_image(jeu.nb_images), nom_lettre(jeu.nb_lignes),
+                             nom_numero(jeu.nb_lignes + jeu.taille)}) {
+    if (const auto *composant = Form1.composants.trouve<QWidget>(nom)) {
+      besoin |= composant->geometry();
+    }
+  }
+  const QSize taille(std::max(Form1.width(), besoin.right() + 1),
+                     std::max(Form1.height(), besoin.bottom() + 1));
+  if (taille != Form1.size()) {
+    Form1.resize(taille);
+  }
+}

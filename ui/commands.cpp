@@ -1,0 +1,145 @@
+// The game commands: new game, the computer's opening, the board size, the
+// level, quitting and the help window.
+#include "form1.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/radio_group.h"
+#include "platform/systeme.h"
+#include "textes.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPushButton>
+
+#include <array>
+#include <initializer_list>
+
+using namespace quintarel;
+
+namespace {
+
+// The opening cells: the 2 x 2 block at the centre of an even board; on an
+// odd board the centre cell, the one left of it and the two below these.
+std::array<Case, 4> candidats_ouverture(const Unit1 &jeu) {
+  const Case base = jeu.taille % 2 != 0 ? jeu.nb_cases / 2 : jeu.nb_cases / 2 - jeu.taille / 2;
+  return {base, base + 1, base + jeu.taille, base + jeu.taille + 1};
+}
+
+} // namespace
+
+void TForm1::affiche_textes_reinitialises() {
+  Lbl_coup->setCaption(textes::COUP + QString::number(jeu.nb_coups));
+  Lbl_J->setCaption(textes::JOUEUR + textes::PAS_DE_COUP);
+  Lbl_O->setCaption(textes::ORDI + textes::PAS_DE_COUP);
+}
+
+void TForm1::Nouveau_jeuClick(QObject *) {
+  if (jeu.occupe) {
+    return;
+  }
+  jeu.partie_en_cours = FAUX;
+  montre_partie_en_cours();
+  for (Case k = 1; k <= jeu.nb_cases; ++k) {
+    donne_image(k, *Image_0);
+  }
+  jeu.reinitialise_partie();
+  Lbl_GP->hide();
+  affiche_textes_reinitialises();
+}
+
+void TForm1::Ordi_joueClick(QObject *) {
+  if (jeu.occupe) {
+    return;
+  }
+  Nouveau_jeuClick(nullptr);
+  jeu.occupe = VRAI;
+  jeu.partie_en_cours = VRAI;
+  montre_partie_en_cours();
+  jeu.resemer();
+  jeu.coup_ordi = candidats_ouverture(jeu)[static_cast<std::size_t>(jeu.hasard(4) - 1)];
+  ++jeu.nb_coups;
+  Lbl_coup->setCaption(textes::COUP + QString::number(jeu.nb_coups));
+  joue_coup_ordi();
+  jeu.occupe = FAUX;
+}
+
+void TForm1::RadioGroup1Click(QObject *) {
+  if (jeu.demarrage || jeu.occupe) {
+    return;
+  }
+  // A "No" leaves the selector showing the new item over the old board.
+  if (!systeme.confirme(this, textes::CONFIRME_TAILLE)) {
+    return;
+  }
+  systeme.curseur_sablier();
+  const auto commandes = {static_cast<QWidget *>(Btnaide), static_cast<QWidget *>(RadioGroup1),
+                          static_cast<QWidget *>(Ordi_joue), static_cast<QWidget *>(Nouveau_jeu),
+                          static_cast<QWidget *>(Quitte)};
+  for (QWidget *commande : commandes) {
+    commande->setEnabled(false);
+  }
+  Efface_Cadre();
+  std::int32_t n = jeu.taille;
+  const int item = RadioGroup1->ItemIndex();
+  if (item >= 0 && item < static_cast<int>(edition.TAILLES.size())) {
+    n = edition.TAILLES[static_cast<std::size_t>(item)];
+  } else {
+    systeme.bip();
+  }
+  jeu.fixe_taille(n);
+  limites_cadre();
+  setWindowState(windowState() | Qt::WindowMaximized);
+  Trace_Cadre();
+  place_commandes(*this);
+  setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+  agrandit_pour_plateau(*this);
+  RadioGroup1->setTag(jeu.taille);
+  jeu.reinitialise_partie();
+  montre_partie_en_cours();
+  Lbl_GP->hide();
+  affiche_textes_reinitialises();
+  for (QWidget *commande : commandes) {
+    commande->setEnabled(true);
+  }
+  systeme.curseur_defaut();
+}
+
+void TForm1::niveauClick(QObject *) {
+  peint_niveau(niveau->ItemIndex() == 1 ? Niveau::Force2 : Niveau::Force1);
+}
+
+void TForm1::QuitteClick(QObject *) {
+  close();
+}
+
+void TForm1::FormCloseQuery(QObject *, bool &CanClose) {
+  if (jeu.occupe) {
+    CanClose = false;
+    return;
+  }
+  hide();
+  Efface_Cadre();
+  systeme.termine_programme(0);
+}
+
+void TForm1::BtnaideClick(QObject *) {
+  // Ends a pause under way as soon as the help window is closed.
+  Sleep.fin_attente = true;
+  QCoreApplication::processEvents();
+  if (Form2 == nullptr || Form2->isVisible()) {
+    return;
+  }
+  const QRect principale = frameGeometry();
+  const QSize aide = Form2->frameGeometry().size();
+  // Division truncates toward zero, so a help window larger than this one
+  // is still centred.
+  Form2->move((principale.width() - aide.width()) / 2 + principale.left(),
+              (principale.height() - aide.height()) / 2 + principale.top());
+  systeme.montre_modal(*Form2);
+}
+
+void TForm1::FormKeyDown(QObject *, std::uint16_t &Key, Qt::KeyboardModifiers) {
+  if (Key == VK_F1) {
+    BtnaideClick(nullptr);
+  }
+}

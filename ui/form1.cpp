@@ -1,0 +1,168 @@
+#include "form1.h"
+
+#include "platform/form_storage.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/radio_group.h"
+#include "platform/shape.h"
+#include "platform/systeme.h"
+#include "police.h"
+#include "ui_form1.h"
+
+#include <QBitmap>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// The window as designed has a classic frame around its client area: 4
+// pixels each side and a 19-pixel title bar. X11 draws frames outside the
+// client area, so the client area gets the design's size less that frame.
+constexpr int BORD_CADRE = 4;
+constexpr int BARRE_TITRE = 19;
+
+QPixmap modele(const quintarel::Edition &edition, const char *nom) {
+  return QPixmap(QStringLiteral(":/images/%1/%2.xpm").arg(edition.taille_image).arg(nom));
+}
+
+// The help glyph's corners are silver, its transparent colour.
+QIcon glyphe_aide() {
+  QPixmap glyphe(QStringLiteral(":/images/btnaide.xpm"));
+  if (!glyphe.isNull() && !glyphe.hasAlpha()) {
+    glyphe.setMask(glyphe.createMaskFromColor(QColor(0xC0, 0xC0, 0xC0)));
+  }
+  return QIcon(glyphe);
+}
+
+// Virtual key codes as the key-down event reports them: F1 .. F24 from 112,
+// letters and digits as their upper-case character, anything else 0.
+std::uint16_t code_touche(int cle) {
+  if (cle >= Qt::Key_F1 && cle <= Qt::Key_F24) {
+    return static_cast<std::uint16_t>(VK_F1 + (cle - Qt::Key_F1));
+  }
+  if ((cle >= Qt::Key_0 && cle <= Qt::Key_9) || (cle >= Qt::Key_A && cle <= Qt::Key_Z)) {
+    return static_cast<std::uint16_t>(cle);
+  }
+  return 0;
+}
+
+} // namespace
+
+TForm1::TForm1(const quintarel::Edition &ed, Systeme &sys, quintarel::SourceHasard *source,
+               QWidget *parent)
+    : QWidget(parent), edition(ed),
+      source_propre_(source != nullptr ? nullptr : std::make_unique<quintarel::SourceHorloge>()),
+      ui_(std::make_unique<Ui::Form1>()), jeu(ed, source != nullptr ? *source : *source_propre_),
+      systeme(sys), composants(*this), Sleep(Timer1) {
+  setFont(police_fenetre());
+  ui_->setupUi(this);
+  Image_0 = ui_->Image_0;
+  Image1 = ui_->Image1;
+  Image2 = ui_->Image2;
+  Image3 = ui_->Image3;
+  Image4 = ui_->Image4;
+  Image5 = ui_->Image5;
+  Lbl_GP = ui_->Lbl_GP;
+  Lbl_coup = ui_->Lbl_coup;
+  Lbl_J = ui_->Lbl_J;
+  Lbl_O = ui_->Lbl_O;
+  top_niveau = ui_->top_niveau;
+  Quitte = ui_->Quitte;
+  Nouveau_jeu = ui_->Nouveau_jeu;
+  Ordi_joue = ui_->Ordi_joue;
+  Btnaide = ui_->Btnaide;
+  RadioGroup1 = ui_->RadioGroup1;
+  niveau = ui_->niveau;
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(500);
+  FormStorage1 = new FormStorage(*this);
+
+  applique_edition();
+  relie_evenements();
+  FormCreate(this);
+}
+
+TForm1::~TForm1() {
+  FormStorage1->sauve_a_la_destruction();
+}
+
+void TForm1::applique_edition() {
+  resize(edition.largeur_fenetre - 2 * BORD_CADRE,
+         edition.hauteur_fenetre - BARRE_TITRE - 2 * BORD_CADRE);
+  move(0, 0);
+
+  const int w = edition.taille_image;
+  Image_0->move(0, w);
+  Image_0->setPicture(modele(edition, "image_0"));
+  Image1->setPicture(modele(edition, "image1"));
+  Image2->setPicture(modele(edition, "image2"));
+  Image3->setPicture(modele(edition, "image3"));
+  Image4->setPicture(modele(edition, "image4"));
+  Image5->setPicture(modele(edition, "image5"));
+  if (Image_0->Picture().isNull()) {
+    // Without its picture the template keeps the edition's cell size, so
+    // the board is laid out the same.
+    Image_0->resize(w, w);
+  }
+
+  QStringList items;
+  for (const std::string_view item : edition.items) {
+    items.append(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+  }
+  RadioGroup1->setItems(items);
+  RadioGroup1->setItemIndex(edition.item_defaut);
+  RadioGroup1->setTag(edition.tag_defaut);
+
+  Btnaide->setIcon(glyphe_aide());
+}
+
+void TForm1::relie_evenements() {
+  connect(Image_0, &TImage::OnClick, this, &TForm1::Image_0Click);
+  connect(Image_0, &TImage::OnMouseMove, this, &TForm1::Image_0MouseMove);
+  connect(Quitte, &QPushButton::clicked, this, [this] { QuitteClick(Quitte); });
+  connect(Nouveau_jeu, &QPushButton::clicked, this, [this] { Nouveau_jeuClick(Nouveau_jeu); });
+  connect(Ordi_joue, &QPushButton::clicked, this, [this] { Ordi_joueClick(Ordi_joue); });
+  connect(Btnaide, &QPushButton::clicked, this, [this] { BtnaideClick(Btnaide); });
+  connect(RadioGroup1, &TRadioGroup::OnClick, this, &TForm1::RadioGroup1Click);
+  connect(niveau, &TRadioGroup::OnClick, this, &TForm1::niveauClick);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+  connect(FormStorage1, &FormStorage::OnRestorePlacement, this,
+          &TForm1::FormStorage1RestorePlacement);
+}
+
+void TForm1::closeEvent(QCloseEvent *event) {
+  bool CanClose = true;
+  FormCloseQuery(this, CanClose);
+  if (CanClose) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TForm1::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  // Key preview: every key of this window passes through its native window
+  // first, whichever control has the focus.
+  if (QWindow *fenetre = windowHandle()) {
+    fenetre->removeEventFilter(this);
+    fenetre->installEventFilter(this);
+  }
+  // With no window manager nothing else would give the window the keyboard,
+  // and its accelerators and F1 need it.
+  activateWindow();
+}
+
+bool TForm1::eventFilter(QObject *objet, QEvent *evenement) {
+  if (evenement->type() == QEvent::KeyPress && objet == windowHandle()) {
+    const auto *touche = static_cast<QKeyEvent *>(evenement);
+    std::uint16_t Key = code_touche(touche->key());
+    FormKeyDown(this, Key, touche->modifiers());
+  }
+  return QWidget::eventFilter(objet, evenement);
+}

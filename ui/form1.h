@@ -1,0 +1,141 @@
+#pragma once
+
+#include "platform/composants.h"
+#include "sleep_u.h"
+
+#include <edition.h>
+#include <source_hasard.h>
+#include <unit1.h>
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class FormStorage;
+class QDialog;
+class QLabel;
+class QPushButton;
+class QTimer;
+class Systeme;
+class TImage;
+class TLabel;
+class TRadioGroup;
+class TShape;
+
+namespace Ui {
+class Form1;
+}
+
+// The main window: the board, the side controls and every handler of the
+// game. It owns the game's state (`jeu`) and the board view built from it.
+// Handlers keep the names of the design's events and take the sender first;
+// their bodies live in one file per purpose (board_view, player_turn,
+// commands, startup, sleep_u).
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+public:
+  // `source` replaces the clock-seeded random source, for tests.
+  TForm1(const quintarel::Edition &edition, Systeme &systeme,
+         quintarel::SourceHasard *source = nullptr, QWidget *parent = nullptr);
+  ~TForm1() override;
+
+  const quintarel::Edition &edition;
+
+private:
+  std::unique_ptr<quintarel::SourceHasard> source_propre_;
+  std::unique_ptr<Ui::Form1> ui_;
+
+public:
+  quintarel::Unit1 jeu;
+  Systeme &systeme;
+  Composants composants;
+
+  // The design's controls.
+  TImage *Image_0;
+  TImage *Image1;
+  TImage *Image2;
+  TImage *Image3;
+  TImage *Image4;
+  TImage *Image5;
+  TLabel *Lbl_GP;
+  TLabel *Lbl_coup;
+  TLabel *Lbl_J;
+  TLabel *Lbl_O;
+  TShape *top_niveau;
+  QPushButton *Quitte;
+  QPushButton *Nouveau_jeu;
+  QPushButton *Ordi_joue;
+  QPushButton *Btnaide;
+  TRadioGroup *RadioGroup1;
+  TRadioGroup *niveau;
+  QTimer *Timer1;
+  FormStorage *FormStorage1;
+  Sleep_u Sleep;
+
+  // The help window, created after this one by the program; none in tests
+  // that do not need it.
+  QDialog *Form2 = nullptr;
+
+  // Start-up (startup.cpp).
+  void FormCreate(QObject *Sender);
+  void FormStorage1RestorePlacement(QObject *Sender);
+
+  // Board view (board_view.cpp).
+  void Trace_Cadre();
+  void Efface_Cadre();
+  TImage *cellule(quintarel::Case k) const;
+
+  // The player's turn and the computer's reply (player_turn.cpp).
+  void Image_0Click(QObject *Sender);
+  void Image_0MouseMove(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+
+  // Commands (commands.cpp).
+  void Nouveau_jeuClick(QObject *Sender);
+  void Ordi_joueClick(QObject *Sender);
+  void RadioGroup1Click(QObject *Sender);
+  void niveauClick(QObject *Sender);
+  void QuitteClick(QObject *Sender);
+  void FormCloseQuery(QObject *Sender, bool &CanClose);
+  void BtnaideClick(QObject *Sender);
+  void FormKeyDown(QObject *Sender, std::uint16_t &Key, Qt::KeyboardModifiers Shift);
+
+  // The pause's timer event (sleep_u.cpp).
+  void Timer1Timer(QObject *Sender);
+
+  // The game's routines, with the level indicator painted in the colour of
+  // the level that ran (niveau_indicateur.cpp).
+  void limites_cadre();
+  void analyse1();
+  void analyse();
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+  void applique_edition();
+  void relie_evenements();
+
+  // Gives cell k a template's picture; a cell that is not there is passed over.
+  void donne_image(quintarel::Case k, const TImage &modele);
+  // `Ordi_joue` is enabled exactly when no game is under way.
+  void montre_partie_en_cours();
+  void affiche_textes_reinitialises();
+  // The computer's stone on `coup_ordi`: the flash, the pause, the circle.
+  void joue_coup_ordi();
+  void peint_niveau(quintarel::Niveau force);
+};
+
+// Moves the side controls to the right of the board and the level indicator
+// to the top-left corner, for the current size (board_view.cpp).
+void place_commandes(TForm1 &Form1);
+
+// Grows the window, never shrinking it, until the board, its labels and the
+// side controls all lie inside it (board_view.cpp).
+void agrandit_pour_plateau(TForm1 &Form1);
+
+// The virtual key code of F1, as FormKeyDown receives it.
+inline constexpr std::uint16_t VK_F1 = 112;

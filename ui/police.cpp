@@ -1,0 +1,34 @@
+#include "police.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+constexpr char CHEMIN_MS_SANS_SERIF[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+
+bool charge_ms_sans_serif() {
+  static const bool chargee = [] {
+    const QString chemin = QString::fromUtf8(CHEMIN_MS_SANS_SERIF);
+    return QFile::exists(chemin) && QFontDatabase::addApplicationFont(chemin) >= 0;
+  }();
+  return chargee;
+}
+
+} // namespace
+
+QFont police_fenetre() {
+  QFont police;
+  // Liberation Sans and then any sans face stand in when the bitmap face is
+  // missing; captions still fit, a little wider.
+  QStringList familles{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+  if (charge_ms_sans_serif()) {
+    familles.prepend(QStringLiteral("MS Sans Serif"));
+  }
+  police.setFamilies(familles);
+  police.setPixelSize(13);
+  police.setStyleHint(QFont::SansSerif);
+  return police;
+}

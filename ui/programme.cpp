@@ -1,0 +1,39 @@
+#include "programme.h"
+
+#include "form1.h"
+#include "platform/systeme.h"
+
+#if __has_include("aide.h")
+#include "aide.h"
+#define QUINTAREL_AVEC_AIDE 1
+#endif
+
+#include <QApplication>
+#include <QIcon>
+
+#include <memory>
+
+int lance_programme(const quintarel::Edition &edition, int argc, char **argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QString::fromUtf8(TITRE_APPLICATION));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/quintarel.xpm")));
+  // The close request ends the program; closing a window ends nothing.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  SystemeQt systeme;
+  auto Form1 = std::make_unique<TForm1>(edition, systeme);
+#ifdef QUINTAREL_AVEC_AIDE
+  auto Form2 = std::make_unique<TForm2>(edition, Form1.get());
+  Form1->Form2 = Form2.get();
+#endif
+  Form1->show();
+  const int code = QApplication::exec();
+  // The orderly shutdown: the help window, then the main window, whose
+  // destruction saves the settings.
+#ifdef QUINTAREL_AVEC_AIDE
+  Form1->Form2 = nullptr;
+  Form2.reset();
+#endif
+  Form1.reset();
+  return code;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The texts the main window shows, word for word.
+namespace textes {
+
+inline const QString COUP = QStringLiteral("Coup : ");
+inline const QString JOUEUR = QStringLiteral("Joueur : ");
+inline const QString ORDI = QStringLiteral("Ordi :      ");
+inline const QString PAS_DE_COUP = QStringLiteral("--");
+
+inline const QString BRAVO = QStringLiteral("Bravo, vous avez gagné !");
+inline const QString PERDU = QStringLiteral("Désolé, vous avez perdu !");
+inline const QString PLUS_DE_CASE = QStringLiteral("Plus de case à jouer...");
+inline const QString PLUS_DE_GAIN =
+    QStringLiteral("Plus de possibilité de gain.\r\nPartie terminée...");
+inline const QString CONFIRME_TAILLE =
+    QStringLiteral("Le plateau actuel va être effacé, Voulez-vous continuer ?");
+
+// A move label: the prefix, then the coordinate cut to 3 characters, the
+// whole cut to `longueur_max` (12 for the player, 15 for the computer).
+inline QString texte_coup(const QString &prefixe, const std::string &coordonnee,
+                          qsizetype longueur_max) {
+  const QString coord = QString::fromStdString(coordonnee).left(3);
+  return (prefixe + coord).left(longueur_max);
+}
+
+inline constexpr qsizetype LONGUEUR_JOUEUR = 12;
+inline constexpr qsizetype LONGUEUR_ORDI = 15;
+
+} // namespace textes
