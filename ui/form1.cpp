@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -83,6 +84,7 @@ TForm1::TForm1(const quintarel::Edition &ed, Systeme &sys, quintarel::SourceHasa
   FormStorage1 = new FormStorage(*this);
 
   applique_edition();
+  ordre_tabulation();
   relie_evenements();
   FormCreate(this);
 }
@@ -119,6 +121,21 @@ void TForm1::applique_edition() {
   RadioGroup1->setTag(edition.tag_defaut);
 
   Btnaide->setIcon(glyphe_aide());
+}
+
+void TForm1::ordre_tabulation() {
+  // The design's order, once more now that the selectors hold their items:
+  // their buttons are created with the items, after the design's order was
+  // set. Only a selector's selected button takes Tab.
+  QList<QWidget *> ordre{Quitte, Nouveau_jeu, Ordi_joue, Btnaide};
+  for (const TRadioGroup *groupe : {RadioGroup1, niveau}) {
+    for (int i = 0; i < groupe->Items().size(); ++i) {
+      ordre.append(groupe->bouton(i));
+    }
+  }
+  for (qsizetype i = 1; i < ordre.size(); ++i) {
+    QWidget::setTabOrder(ordre[i - 1], ordre[i]);
+  }
 }
 
 void TForm1::relie_evenements() {

@@ -117,6 +117,7 @@ protected:
 
 private:
   void applique_edition();
+  void ordre_tabulation();
   void relie_evenements();
 
   // Gives cell k a template's picture; a cell that is not there is passed over.

@@ -3,7 +3,7 @@
 void Composants::nomme(QObject &composant, const QString &nom) {
   composant.setObjectName(nom);
   index_.insert(nom, &composant);
-  QObject::connect(&composant, &QObject::destroyed, &proprietaire_, [this, nom](QObject *detruit) {
+  QObject::connect(&composant, &QObject::destroyed, &garde_, [this, nom](QObject *detruit) {
     const auto it = index_.constFind(nom);
     if (it != index_.cend() && it.value() == detruit) {
       index_.erase(it);

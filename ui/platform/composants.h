@@ -23,4 +23,7 @@ public:
 private:
   QObject &proprietaire_;
   QHash<QString, QObject *> index_;
+  // Context of the index's connections, so that none outlives the index
+  // while the owner destroys its children.
+  QObject garde_;
 };

@@ -1,0 +1,159 @@
+#pragma once
+
+// What every window test needs: a system that records instead of showing
+// boxes, a random source with scripted draws, and a main window shown
+// offscreen with its first board built.
+
+#include "form1.h"
+#include "platform/image.h"
+#include "platform/radio_group.h"
+#include "platform/systeme.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <memory>
+
+class SystemeEnregistreur final : public Systeme {
+public:
+  // Everything asked, in order: "bip", "message:<text>", "confirme:<text>",
+  // "modal:<name>", "sablier", "defaut", "termine:<code>".
+  QStringList journal;
+  // Answers to the Yes/No question, in order; then `reponse_defaut`.
+  std::deque<bool> reponses;
+  bool reponse_defaut = true;
+  // Run while a box or a modal window is open, as the user would act then.
+  std::function<void(const QString &)> pendant_message;
+  std::function<void(QDialog &)> pendant_modal;
+  QPoint position_modal;
+
+  int bips() const { return static_cast<int>(journal.count(QStringLiteral("bip"))); }
+  QStringList messages() const {
+    QStringList textes;
+    for (const QString &ligne : journal) {
+      if (ligne.startsWith(QStringLiteral("message:"))) {
+        textes.append(ligne.mid(8));
+      }
+    }
+    return textes;
+  }
+
+  void bip() override { journal.append(QStringLiteral("bip")); }
+  void message(QWidget *, const QString &texte) override {
+    journal.append(QStringLiteral("message:") + texte);
+    if (pendant_message) {
+      pendant_message(texte);
+    }
+  }
+  bool confirme(QWidget *, const QString &texte) override {
+    journal.append(QStringLiteral("confirme:") + texte);
+    if (reponses.empty()) {
+      return reponse_defaut;
+    }
+    const bool reponse = reponses.front();
+    reponses.pop_front();
+    return reponse;
+  }
+  void montre_modal(QDialog &fenetre) override {
+    journal.append(QStringLiteral("modal:") + fenetre.objectName());
+    position_modal = fenetre.pos();
+    if (pendant_modal) {
+      pendant_modal(fenetre);
+    }
+  }
+  void curseur_sablier() override { journal.append(QStringLiteral("sablier")); }
+  void curseur_defaut() override { journal.append(QStringLiteral("defaut")); }
+  void termine_programme(int code) override {
+    journal.append(QStringLiteral("termine:") + QString::number(code));
+  }
+};
+
+// Draws are scripted: each draw takes the next value, then `valeur_defaut`.
+class SourceScriptee final : public quintarel::SourceHasard {
+public:
+  std::deque<std::int32_t> tirages;
+  std::int32_t valeur_defaut = 0;
+  int resemences = 0;
+
+  void resemer_horloge() override { ++resemences; }
+  std::int32_t tirer(std::int32_t n) override {
+    std::int32_t valeur = valeur_defaut;
+    if (!tirages.empty()) {
+      valeur = tirages.front();
+      tirages.pop_front();
+    }
+    return std::clamp(valeur, 0, n - 1);
+  }
+};
+
+struct Banc {
+  SystemeEnregistreur systeme;
+  SourceScriptee source;
+  std::unique_ptr<TForm1> fenetre;
+
+  // `avant_affichage` runs between creation and the first show, where the
+  // settings file would have set the stored properties.
+  explicit Banc(const quintarel::Edition &edition,
+                const std::function<void(TForm1 &)> &avant_affichage = {}) {
+    fenetre = std::make_unique<TForm1>(edition, systeme, &source);
+    if (avant_affichage) {
+      avant_affichage(*fenetre);
+    }
+    fenetre->show();
+  }
+
+  TForm1 &f() { return *fenetre; }
+  quintarel::Unit1 &jeu() { return fenetre->jeu; }
+
+  // Cell number of a coordinate such as "H8" on the board in play.
+  quintarel::Case numero(const char *coord) {
+    const int ligne = coord[0] - 'A';
+    const int colonne = std::atoi(coord + 1);
+    return ligne * jeu().taille + colonne;
+  }
+
+  // Puts a stone on the board and its picture on the cell, as a game would.
+  void pose(quintarel::Case k, std::int32_t valeur) {
+    jeu().plateau[k] = valeur;
+    const TImage *modele = valeur == quintarel::CROIX  ? fenetre->Image2
+                           : valeur == quintarel::ROND ? fenetre->Image1
+                                                       : fenetre->Image_0;
+    fenetre->cellule(k)->copie_image(*modele);
+  }
+
+  // A left click on cell k, through the mouse.
+  void clique(quintarel::Case k) {
+    TImage *cellule = fenetre->cellule(k);
+    QVERIFY(cellule != nullptr);
+    QTest::mouseClick(cellule, Qt::LeftButton);
+  }
+
+  // Which template's picture cell k shows: 0 for Image_0, 1 .. 5, or -1.
+  int image_de(quintarel::Case k) const {
+    const TImage *cellule = fenetre->cellule(k);
+    if (cellule == nullptr) {
+      return -1;
+    }
+    const qint64 cle = cellule->Picture().cacheKey();
+    const TImage *modeles[] = {fenetre->Image_0, fenetre->Image1, fenetre->Image2,
+                               fenetre->Image3,  fenetre->Image4, fenetre->Image5};
+    for (int i = 0; i < 6; ++i) {
+      if (modeles[i]->Picture().cacheKey() == cle) {
+        return i;
+      }
+    }
+    return -1;
+  }
+
+  // Changes the board size through the selector, answering Yes.
+  void change_taille(int item) {
+    systeme.reponses.push_back(true);
+    fenetre->RadioGroup1->setItemIndex(item);
+    QCoreApplication::processEvents();
+  }
+};

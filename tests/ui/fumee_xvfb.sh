@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Starts the large-board program on a virtual X server of its own, with no
+# window manager, and plays it as a user would: every cell shows the empty
+# picture; a click gives a cross and, a moment later, a circle elsewhere;
+# Alt+O opens on a centre cell; Alt+Q ends the program with status 0.
+# Usage: fumee_xvfb.sh PROGRAM PICTURES_DIR (the 19-pixel templates).
+set -euo pipefail
+programme=$1
+images=$2
+for outil in Xvfb xdotool import compare convert; do
+  command -v "$outil" >/dev/null || { echo "missing $outil"; exit 1; }
+done
+
+travail=$(mktemp -d)
+pid_x=""
+pid_prog=""
+nettoie() {
+  [[ -n $pid_prog ]] && kill "$pid_prog" 2>/dev/null || true
+  [[ -n $pid_x ]] && kill "$pid_x" 2>/dev/null || true
+  rm -rf "$travail"
+}
+trap nettoie EXIT
+
+# The server picks a free display and tells which.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$travail/xvfb.log" 2>&1 3>"$travail/display" &
+pid_x=$!
+for _ in $(seq 100); do [[ -s $travail/display ]] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$travail/display")"
+echo "display $DISPLAY"
+
+W=19
+N=16
+for nom in image_0 image1 image2; do
+  convert "$images/$nom.xpm" "$travail/$nom.png"
+done
+
+"$programme" &
+pid_prog=$!
+xdotool search --sync --onlyvisible --name '^Quintarel$' >/dev/null
+sleep 1
+
+ecran() { import -window root "$travail/ecran.png"; }
+# One line per cell, row by row: which template it shows (image_0, image1,
+# image2) or "?". Cells are compared by the signature of their pixels.
+releve_cases() {
+  local signatures
+  signatures=$(identify -format '%# %t\n' "$travail"/image_0.png "$travail"/image1.png "$travail"/image2.png)
+  convert "$travail/ecran.png" -crop "$((W * N))x$((W * N))+$W+$W" +repage \
+    -crop "${W}x${W}" +repage "$travail/case_%03d.png"
+  identify -format '%#\n' "$travail"/case_*.png |
+    awk 'NR == FNR { modele[$1] = $2; next } { print ($1 in modele) ? modele[$1] : "?" }' \
+      <(echo "$signatures") -
+  rm -f "$travail"/case_*.png
+}
+case_montre() { releve_cases | sed -n "${1}p"; }
+# Counts the cells showing each template: "empty crosses circles others".
+compte_cases() {
+  releve_cases | awk '{ n[$1]++ } END { printf "%d %d %d %d\n", n["image_0"], n["image2"], n["image1"], NR - n["image_0"] - n["image2"] - n["image1"] }'
+}
+echoue() { echo "FAIL: $*"; cp "$travail/ecran.png" "/tmp/fumee_xvfb_echec.png" 2>/dev/null || true; exit 1; }
+
+ecran
+[[ $(compte_cases) == "256 0 0 0" ]] || echoue "at start: $(compte_cases)"
+echo "start: 256 empty cells"
+
+# A click on H8 (row 8, column 8).
+xdotool mousemove $((W * 8 + W / 2)) $((W * 8 + W / 2)) click 1
+sleep 1
+ecran
+[[ $(case_montre 120) == image2 ]] || echoue "H8 shows no cross"
+[[ $(compte_cases) == "254 1 1 0" ]] || echoue "after the click: $(compte_cases)"
+echo "click: a cross on H8 and one circle"
+
+# The computer opens only when no game is under way: a new game first.
+xdotool key alt+n
+sleep 0.5
+xdotool key alt+o
+sleep 1
+ecran
+[[ $(compte_cases) == "255 0 1 0" ]] || echoue "after Alt+O: $(compte_cases)"
+ouverture=""
+releve_cases >"$travail/releve"
+for k in 120 121 136 137; do
+  [[ $(sed -n "${k}p" "$travail/releve") == image1 ]] && ouverture=$k
+done
+[[ -n $ouverture ]] || echoue "the opening is not on a centre cell"
+echo "Alt+O: opening on cell $ouverture"
+
+xdotool key alt+q
+for _ in $(seq 50); do kill -0 "$pid_prog" 2>/dev/null || break; sleep 0.1; done
+statut=0
+wait "$pid_prog" || statut=$?
+pid_prog=""
+[[ $statut == 0 ]] || echoue "Alt+Q: exit status $statut"
+echo "Alt+Q: exit status 0"

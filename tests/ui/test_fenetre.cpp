@@ -1,0 +1,403 @@
+// The main window as designed and the board view it builds, in both
+// programs and at every board size.
+#include "banc_fenetre.h"
+
+#include "platform/label.h"
+#include "platform/shape.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace quintarel;
+
+Q_DECLARE_METATYPE(const quintarel::Edition *)
+
+namespace {
+
+const Edition *edition_de(const QString &nom) {
+  return nom == QLatin1String("quintarel22") ? &EDITION_22 : &EDITION_14;
+}
+
+QString sans_esperluette(QString texte) {
+  return texte.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+class TestFenetre : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+  void conception_data();
+  void conception();
+  void commandes_et_bulles();
+  void ordre_tabulation();
+  void legendes_tiennent();
+  void demarrage_pret();
+  void restauration_ignore_selecteur();
+  void plateau_par_taille_data();
+  void plateau_par_taille();
+  void reconstruction_22_vers_16();
+  void fenetre_ne_retrecit_pas();
+};
+
+void TestFenetre::conception_data() {
+  QTest::addColumn<QString>("programme");
+  QTest::addColumn<QSize>("client");
+  QTest::addColumn<QStringList>("items");
+  QTest::addColumn<int>("item");
+  QTest::addColumn<int>("tag");
+  QTest::newRow("quintarel22") << "quintarel22" << QSize(640, 465)
+                               << QStringList{"16 x 16", "18 x 18", "20 x 20", "22 x 22"} << 0
+                               << 16;
+  QTest::newRow("quintarel14") << "quintarel14" << QSize(644, 458)
+                               << QStringList{"8 x 8", "10 x 10", "12 x 12", "14 x 14"} << 1 << 10;
+}
+
+void TestFenetre::conception() {
+  QFETCH(QString, programme);
+  QFETCH(QSize, client);
+  QFETCH(QStringList, items);
+  QFETCH(int, item);
+  QFETCH(int, tag);
+  const Edition &edition = *edition_de(programme);
+  SystemeEnregistreur systeme;
+  TForm1 f(edition, systeme);
+
+  // Before the first show: design values, no board, start-up flag set.
+  QCOMPARE(f.objectName(), QStringLiteral("Form1"));
+  QCOMPARE(f.windowTitle(), QStringLiteral("Quintarel"));
+  QCOMPARE(f.size(), client);
+  QCOMPARE(f.pos(), QPoint(0, 0));
+  QVERIFY(f.jeu.demarrage != 0);
+  QCOMPARE(f.jeu.taille, 0);
+  QCOMPARE(f.palette().color(QPalette::Window), QColor(0x00, 0xFF, 0x00));
+  QCOMPARE(f.palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
+  QCOMPARE(f.font().pixelSize(), 13);
+
+  const int w = edition.taille_image;
+  for (const char *nom : {"Image_0", "Image1", "Image2", "Image3", "Image4", "Image5"}) {
+    auto *image = f.findChild<TImage *>(QString::fromLatin1(nom));
+    QVERIFY2(image != nullptr, nom);
+    QVERIFY2(image->isHidden(), nom);
+    QCOMPARE(image->size(), QSize(w, w));
+    QVERIFY2(!image->Picture().isNull(), nom);
+  }
+  QCOMPARE(f.Image_0->pos(), QPoint(0, w));
+
+  QCOMPARE(f.Lbl_GP->geometry(), QRect(575, 26, 89, 35));
+  QCOMPARE(f.Lbl_GP->text(), QStringLiteral("Pas de Gain\npossible !"));
+  QVERIFY(f.Lbl_GP->isHidden());
+  QVERIFY(f.Lbl_GP->alignment() & Qt::AlignHCenter);
+  QCOMPARE(f.Lbl_GP->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x00));
+  QCOMPARE(f.Lbl_GP->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x00));
+  QVERIFY(f.Lbl_GP->autoFillBackground());
+
+  QCOMPARE(f.top_niveau->geometry(), QRect(0, 0, 10, 10));
+  QCOMPARE(f.top_niveau->BrushColor(), QColor(0x00, 0x00, 0xFF));
+
+  QCOMPARE(f.RadioGroup1->title(), QStringLiteral("Taille du jeu :"));
+  QCOMPARE(f.RadioGroup1->Items(), items);
+  QCOMPARE(f.RadioGroup1->ItemIndex(), item);
+  QCOMPARE(f.RadioGroup1->Tag(), tag);
+  QCOMPARE(f.RadioGroup1->geometry(), QRect(493, 128, 113, 97));
+  QCOMPARE(f.niveau->title(), QStringLiteral("Niveau : "));
+  QCOMPARE(f.niveau->Items(), (QStringList{"Force 1", "Force 2"}));
+  QCOMPARE(f.niveau->ItemIndex(), 1);
+  QCOMPARE(f.niveau->geometry(), QRect(492, 231, 113, 58));
+
+  auto *timer = f.findChild<QTimer *>(QStringLiteral("Timer1"));
+  QVERIFY(timer != nullptr);
+  QVERIFY(!timer->isActive());
+  QCOMPARE(timer->interval(), 500);
+}
+
+void TestFenetre::commandes_et_bulles() {
+  SystemeEnregistreur systeme;
+  TForm1 f(EDITION_22, systeme);
+  struct Bouton {
+    QPushButton *bouton;
+    const char *nom;
+    QRect cadre;
+    QString texte;
+    QKeySequence raccourci;
+    QString bulle;
+  };
+  const Bouton boutons[] = {
+      {f.Quitte, "Quitte", {493, 383, 89, 33}, "&Quitter", QKeySequence("Alt+Q"), "Quitte le jeu."},
+      {f.Nouveau_jeu,
+       "Nouveau_jeu",
+       {493, 339, 89, 33},
+       "&Nouveau jeu",
+       QKeySequence("Alt+N"),
+       "Commence une nouvelle partie..."},
+      {f.Ordi_joue,
+       "Ordi_joue",
+       {493, 295, 89, 33},
+       "&Ordi joue...",
+       QKeySequence("Alt+O"),
+       "L'ordinateur joue\nle premier coup..."},
+      {f.Btnaide, "Btnaide", {493, 26, 16, 13}, "", QKeySequence(), "Affiche l'aide"},
+  };
+  for (const Bouton &b : boutons) {
+    QCOMPARE(b.bouton->objectName(), QString::fromLatin1(b.nom));
+    QCOMPARE(b.bouton->geometry(), b.cadre);
+    QCOMPARE(b.bouton->text(), b.texte);
+    QCOMPARE(b.bouton->shortcut(), b.raccourci);
+    QCOMPARE(b.bouton->toolTip(), b.bulle);
+  }
+  QVERIFY(!f.Btnaide->icon().isNull());
+  QCOMPARE(f.RadioGroup1->toolTip(),
+           QStringLiteral("Change la taille du plateau\net initialise une nouvelle\npartie."));
+  QCOMPARE(f.niveau->toolTip(),
+           QStringLiteral("Niveau de jeu : il\npeut être modifié\nen cours de partie."));
+  // No hint anywhere else: the window, its labels and its pictures.
+  QVERIFY(f.toolTip().isEmpty());
+  for (const QWidget *muet : f.findChildren<QWidget *>()) {
+    if (qobject_cast<const TLabel *>(muet) || qobject_cast<const TImage *>(muet) ||
+        qobject_cast<const TShape *>(muet)) {
+      QVERIFY2(muet->toolTip().isEmpty(), qPrintable(muet->objectName()));
+    }
+  }
+  // The side labels sit where designed until the board moves them.
+  QCOMPARE(f.Lbl_coup->pos(), QPoint(493, 52));
+  QCOMPARE(f.Lbl_J->pos(), QPoint(493, 78));
+  QCOMPARE(f.Lbl_O->pos(), QPoint(493, 103));
+}
+
+void TestFenetre::ordre_tabulation() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  const QList<QWidget *> attendu{f.Quitte,
+                                 f.Nouveau_jeu,
+                                 f.Ordi_joue,
+                                 f.Btnaide,
+                                 f.RadioGroup1->bouton(f.RadioGroup1->ItemIndex()),
+                                 f.niveau->bouton(f.niveau->ItemIndex())};
+  QWidget *courant = f.Quitte;
+  for (int i = 1; i < attendu.size(); ++i) {
+    do {
+      courant = courant->nextInFocusChain();
+    } while (!(courant->focusPolicy() & Qt::TabFocus) || !courant->isVisibleTo(&f));
+    QCOMPARE(courant, attendu[i]);
+  }
+}
+
+void TestFenetre::legendes_tiennent() {
+  // Every caption must fit its control at the design sizes.
+  for (const Edition *edition : {&EDITION_22, &EDITION_14}) {
+    Banc banc(*edition);
+    TForm1 &f = banc.f();
+    for (QPushButton *bouton : {f.Quitte, f.Nouveau_jeu, f.Ordi_joue}) {
+      const int largeur = bouton->fontMetrics().horizontalAdvance(sans_esperluette(bouton->text()));
+      QVERIFY2(largeur + 8 <= bouton->width(), qPrintable(bouton->text()));
+    }
+    for (TRadioGroup *groupe : {f.RadioGroup1, f.niveau}) {
+      for (int i = 0; i < groupe->Items().size(); ++i) {
+        QRadioButton *bouton = groupe->bouton(i);
+        QVERIFY2(bouton->geometry().right() < groupe->width(), qPrintable(bouton->text()));
+        QVERIFY2(bouton->sizeHint().width() <= bouton->width(), qPrintable(bouton->text()));
+        QVERIFY2(bouton->sizeHint().height() <= bouton->height() + 2, qPrintable(bouton->text()));
+      }
+      QVERIFY(groupe->fontMetrics().horizontalAdvance(groupe->title()) < groupe->width());
+    }
+    for (const QString &ligne : f.Lbl_GP->text().split(QLatin1Char('\n'))) {
+      QVERIFY2(f.Lbl_GP->fontMetrics().horizontalAdvance(ligne) <= f.Lbl_GP->width(),
+               qPrintable(ligne));
+    }
+    QVERIFY(2 * f.Lbl_GP->fontMetrics().height() <= f.Lbl_GP->height());
+    // The longest move labels still end before the selector's right edge.
+    f.Lbl_J->setCaption(QStringLiteral("Joueur : V22"));
+    f.Lbl_O->setCaption(QStringLiteral("Ordi :      V22"));
+    QVERIFY(f.Lbl_J->geometry().right() < f.RadioGroup1->geometry().right());
+    QVERIFY(f.Lbl_O->geometry().right() < f.RadioGroup1->geometry().right());
+  }
+}
+
+void TestFenetre::demarrage_pret() {
+  for (const Edition *edition : {&EDITION_22, &EDITION_14}) {
+    Banc banc(*edition);
+    TForm1 &f = banc.f();
+    Unit1 &jeu = banc.jeu();
+    QCOMPARE(jeu.taille, edition->tag_defaut);
+    QCOMPARE(jeu.demarrage, 0);
+    QCOMPARE(jeu.occupe, 0);
+    QCOMPARE(jeu.partie_en_cours, 0);
+    QCOMPARE(jeu.partie_finie, 0);
+    QVERIFY(jeu.gain_possible != 0);
+    QCOMPARE(jeu.nb_coups, 0);
+    QVERIFY(f.Ordi_joue->isEnabled());
+    QVERIFY(f.Lbl_GP->isHidden());
+    QCOMPARE(f.Lbl_coup->text(), QStringLiteral("Coup : 0"));
+    QCOMPARE(f.Lbl_J->text(), QStringLiteral("Joueur : --"));
+    QCOMPARE(f.Lbl_O->text(), QStringLiteral("Ordi :      --"));
+    QCOMPARE(f.top_niveau->BrushColor(), QColor(0x00, 0x00, 0xFF));
+    QCOMPARE(f.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized), Qt::WindowNoState);
+    // The hourglass was shown for the restore only.
+    QCOMPARE(banc.systeme.journal, (QStringList{"sablier", "defaut"}));
+    for (Case k = 1; k <= jeu.nb_cases; ++k) {
+      QCOMPARE(jeu.plateau[k], VIDE);
+      QCOMPARE(banc.image_de(k), 0);
+    }
+  }
+}
+
+void TestFenetre::restauration_ignore_selecteur() {
+  // Restored properties arrive while the start-up flag is set: a stored size
+  // item raises the selector's click, which must not rebuild anything, and
+  // the board follows the tag, clamped, while the selector shows the item.
+  Banc banc(EDITION_22, [](TForm1 &f) {
+    f.RadioGroup1->setItemIndex(3);
+    f.RadioGroup1->setTag(17);
+    f.niveau->setItemIndex(0);
+  });
+  QVERIFY(banc.systeme.journal.filter(QStringLiteral("confirme")).isEmpty());
+  QCOMPARE(banc.jeu().taille, 17);
+  QCOMPARE(banc.jeu().nb_images, 289);
+  QCOMPARE(banc.f().RadioGroup1->ItemIndex(), 3);
+  QCOMPARE(banc.f().RadioGroup1->Tag(), 17);
+  QCOMPARE(banc.f().top_niveau->BrushColor(), QColor(0x80, 0x80, 0x00));
+
+  Banc grand(EDITION_14, [](TForm1 &f) { f.RadioGroup1->setTag(99); });
+  QCOMPARE(grand.jeu().taille, 14);
+  QCOMPARE(grand.f().RadioGroup1->Tag(), 99);
+}
+
+void TestFenetre::plateau_par_taille_data() {
+  QTest::addColumn<QString>("programme");
+  QTest::addColumn<int>("item");
+  QTest::addColumn<int>("n");
+  QTest::addColumn<int>("x");
+  const int tailles22[] = {16, 18, 20, 22};
+  const int x22[] = {342, 380, 418, 456};
+  const int tailles14[] = {8, 10, 12, 14};
+  const int x14[] = {310, 372, 434, 496};
+  for (int i = 0; i < 4; ++i) {
+    QTest::addRow("22, %d", tailles22[i]) << "quintarel22" << i << tailles22[i] << x22[i];
+    QTest::addRow("14, %d", tailles14[i]) << "quintarel14" << i << tailles14[i] << x14[i];
+  }
+}
+
+void TestFenetre::plateau_par_taille() {
+  QFETCH(QString, programme);
+  QFETCH(int, item);
+  QFETCH(int, n);
+  QFETCH(int, x);
+  const Edition &edition = *edition_de(programme);
+  Banc banc(edition, [item, &edition](TForm1 &f) {
+    f.RadioGroup1->setItemIndex(item);
+    f.RadioGroup1->setTag(edition.TAILLES[static_cast<std::size_t>(item)]);
+  });
+  TForm1 &f = banc.f();
+  const int w = edition.taille_image;
+  QCOMPARE(banc.jeu().nb_images, n * n);
+
+  int cellules = 0;
+  for (const TImage *image : f.findChildren<TImage *>(Qt::FindDirectChildrenOnly)) {
+    if (image->isVisible()) {
+      ++cellules;
+      const int k = image->Tag();
+      QCOMPARE(image->objectName(), QStringLiteral("Image_%1").arg(k));
+      const int r = (k - 1) / n + 1;
+      const int c = (k - 1) % n + 1;
+      QCOMPARE(image->geometry(), QRect(w * c, w * r, w, w));
+    }
+  }
+  QCOMPARE(cellules, n * n);
+  QCOMPARE(f.cellule(1)->pos(), QPoint(w, w));
+  QCOMPARE(f.cellule(n * n)->pos(), QPoint(w * n, w * n));
+  QVERIFY(f.cellule(n * n + 1) == nullptr);
+
+  for (int j = 1; j <= n; ++j) {
+    auto *lettre = f.findChild<TLabel *>(QStringLiteral("Colonne_%1").arg(j));
+    QVERIFY(lettre != nullptr);
+    QCOMPARE(lettre->text(), QString(QChar('A' + j - 1)));
+    QCOMPARE(lettre->geometry(), QRect(0, w * j, w, w));
+    QCOMPARE(lettre->font().bold(), edition.etiquettes_grasses);
+    QVERIFY(lettre->alignment() & Qt::AlignHCenter);
+    auto *numero = f.findChild<TLabel *>(QStringLiteral("Ligne_%1").arg(n + j));
+    QVERIFY(numero != nullptr);
+    QCOMPARE(numero->text(), QString::number(j));
+    QCOMPARE(numero->geometry(), QRect(w * j, w * (n + 1), w, w));
+    QCOMPARE(numero->font().bold(), edition.etiquettes_grasses);
+  }
+  QVERIFY(f.findChild<QObject *>(QStringLiteral("Colonne_%1").arg(n + 1)) == nullptr);
+
+  for (QWidget *controle :
+       {static_cast<QWidget *>(f.Btnaide), static_cast<QWidget *>(f.Lbl_coup),
+        static_cast<QWidget *>(f.Lbl_J), static_cast<QWidget *>(f.Lbl_O),
+        static_cast<QWidget *>(f.RadioGroup1), static_cast<QWidget *>(f.Ordi_joue),
+        static_cast<QWidget *>(f.Nouveau_jeu), static_cast<QWidget *>(f.Quitte),
+        static_cast<QWidget *>(f.niveau)}) {
+    QCOMPARE(controle->x(), x);
+  }
+  QCOMPARE(f.Lbl_GP->x(), x + 82);
+  QCOMPARE(f.Lbl_GP->y(), 26);
+  QCOMPARE(f.niveau->y(), 231);
+  QCOMPARE(f.top_niveau->pos(), QPoint(0, 0));
+
+  // Everything a player needs lies inside the window.
+  QCoreApplication::processEvents();
+  const QRect client = f.rect();
+  QVERIFY(client.contains(f.cellule(n * n)->geometry()));
+  QVERIFY(
+      client.contains(f.findChild<QWidget *>(QStringLiteral("Ligne_%1").arg(2 * n))->geometry()));
+  QVERIFY(client.contains(f.Lbl_GP->geometry()));
+  QVERIFY(client.contains(f.niveau->geometry()));
+  QVERIFY(client.contains(f.Quitte->geometry()));
+  // ... and a board that fits leaves the design size alone.
+  const QSize design(edition.largeur_fenetre - 8, edition.hauteur_fenetre - 27);
+  const bool tient = x + 82 + 89 <= design.width() && w * (n + 2) <= design.height();
+  if (tient) {
+    QCOMPARE(f.size(), design);
+  } else {
+    QCOMPARE(f.width(), std::max(design.width(), x + 82 + 89));
+    QCOMPARE(f.height(), std::max(design.height(), w * (n + 2)));
+  }
+}
+
+void TestFenetre::reconstruction_22_vers_16() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  banc.change_taille(3);
+  QCOMPARE(banc.jeu().nb_images, 484);
+  QList<QPointer<TImage>> anciennes;
+  for (Case k = 1; k <= 484; ++k) {
+    anciennes.append(QPointer<TImage>(f.cellule(k)));
+  }
+  QPointer<QObject> derniere_lettre = f.findChild<QObject *>(QStringLiteral("Colonne_22"));
+  QVERIFY(derniere_lettre);
+
+  banc.change_taille(0);
+  QCOMPARE(banc.jeu().nb_images, 256);
+  QVERIFY(
+      std::all_of(anciennes.cbegin(), anciennes.cend(), [](const auto &p) { return p.isNull(); }));
+  QVERIFY(derniere_lettre.isNull());
+  QVERIFY(f.findChild<QObject *>(QStringLiteral("Ligne_44")) == nullptr);
+  QVERIFY(f.findChild<QObject *>(QStringLiteral("Image_257")) == nullptr);
+  QCOMPARE(f.cellule(256)->Tag(), 256);
+  QCOMPARE(f.findChildren<TImage *>(Qt::FindDirectChildrenOnly).size(), 256 + 6);
+  QCOMPARE(f.findChildren<TLabel *>(QRegularExpression("^(Colonne|Ligne)_")).size(), 32);
+  // The template is never part of the board it stands before.
+  QCOMPARE(f.findChild<TImage *>(QStringLiteral("Image_0")), f.Image_0);
+  QVERIFY(f.Image_0->isHidden());
+  QCOMPARE(f.RadioGroup1->Tag(), 16);
+}
+
+void TestFenetre::fenetre_ne_retrecit_pas() {
+  Banc banc(EDITION_14);
+  TForm1 &f = banc.f();
+  banc.change_taille(3);
+  QCoreApplication::processEvents();
+  const QSize grande = f.size();
+  QVERIFY(grande.width() > 644 || grande.height() > 458);
+  banc.change_taille(0);
+  QCoreApplication::processEvents();
+  QCOMPARE(f.size(), grande);
+}
+
+QTEST_MAIN(TestFenetre)
+#include "test_fenetre.moc"
