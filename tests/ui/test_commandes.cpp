@@ -1,0 +1,393 @@
+// The game commands, the close request, the help command and the pause.
+#include "banc_fenetre.h"
+
+#include "aide.h"
+#include "platform/label.h"
+#include "platform/shape.h"
+#include "textes.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWindow>
+
+using namespace quintarel;
+
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+
+namespace {
+
+const QColor BLEU(0x00, 0x00, 0xFF);
+const QColor OLIVE(0x80, 0x80, 0x00);
+
+void verifie_partie_neuve(Banc &banc) {
+  TForm1 &f = banc.f();
+  Unit1 &jeu = banc.jeu();
+  QCOMPARE(jeu.partie_en_cours, FAUX);
+  QCOMPARE(jeu.partie_finie, FAUX);
+  QVERIFY(jeu.gain_possible != 0);
+  QCOMPARE(jeu.quatre_ordi, FAUX);
+  QCOMPARE(jeu.cinq_joueur, FAUX);
+  QCOMPARE(jeu.nb_coups, 0);
+  QVERIFY(f.Ordi_joue->isEnabled());
+  QVERIFY(f.Lbl_GP->isHidden());
+  QCOMPARE(f.Lbl_coup->text(), QStringLiteral("Coup : 0"));
+  QCOMPARE(f.Lbl_J->text(), QStringLiteral("Joueur : --"));
+  QCOMPARE(f.Lbl_O->text(), QStringLiteral("Ordi :      --"));
+  for (Case k = 1; k <= jeu.nb_cases; ++k) {
+    QCOMPARE(jeu.plateau[k], VIDE);
+    QCOMPARE(banc.image_de(k), 0);
+  }
+}
+
+// A game that ended with no win possible, written into the state as a game
+// would leave it.
+void partie_finie_sans_gain(Banc &banc) {
+  Unit1 &jeu = banc.jeu();
+  banc.pose(1, CROIX);
+  banc.pose(jeu.nb_cases, ROND);
+  jeu.nb_coups = 1;
+  jeu.partie_en_cours = VRAI;
+  jeu.partie_finie = VRAI;
+  jeu.gain_possible = FAUX;
+  jeu.coup_ordi = jeu.nb_cases;
+  banc.f().Ordi_joue->setEnabled(false);
+  banc.f().Lbl_GP->show();
+  banc.f().Lbl_coup->setCaption(QStringLiteral("Coup : 1"));
+}
+
+} // namespace
+
+class TestCommandes : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+  void nouveau_jeu();
+  void commandes_refusees_si_occupe();
+  void ordi_joue_data();
+  void ordi_joue();
+  void ordi_joue_taille_impaire();
+  void taille_confirmee();
+  void taille_refusee();
+  void taille_sans_item();
+  void taille_fenetre_agrandie_revient_normale();
+  void niveau();
+  void fermeture();
+  void aide_centree_data();
+  void aide_centree();
+  void f1_ouvre_et_echap_ferme();
+  void pause();
+};
+
+void TestCommandes::nouveau_jeu() {
+  Banc banc(EDITION_22);
+  partie_finie_sans_gain(banc);
+  banc.f().niveau->setItemIndex(0);
+  const Case coup_ordi = banc.jeu().coup_ordi;
+  banc.f().Nouveau_jeu->click();
+  verifie_partie_neuve(banc);
+  // Neither the level nor the computer's last move are touched.
+  QCOMPARE(banc.f().niveau->ItemIndex(), 0);
+  QCOMPARE(banc.jeu().coup_ordi, coup_ordi);
+  QCOMPARE(banc.jeu().taille, 16);
+}
+
+void TestCommandes::commandes_refusees_si_occupe() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  banc.clique(banc.numero("H8"));
+  banc.jeu().occupe = VRAI;
+  const int images = banc.jeu().nb_images;
+  const int resemences = banc.source.resemences;
+  f.Nouveau_jeuClick(f.Nouveau_jeu);
+  f.Ordi_joueClick(f.Ordi_joue);
+  f.RadioGroup1->setItemIndex(3);
+  QCOMPARE(banc.jeu().plateau[banc.numero("H8")], CROIX);
+  QCOMPARE(banc.jeu().nb_coups, 1);
+  QCOMPARE(banc.jeu().nb_images, images);
+  QCOMPARE(f.RadioGroup1->Tag(), 16);
+  QCOMPARE(f.RadioGroup1->ItemIndex(), 3);
+  QVERIFY(banc.systeme.journal.filter(QStringLiteral("confirme")).isEmpty());
+  QCOMPARE(banc.source.resemences, resemences);
+}
+
+void TestCommandes::ordi_joue_data() {
+  QTest::addColumn<bool>("grand");
+  QTest::addColumn<int>("item");
+  QTest::addColumn<QList<int>>("candidats");
+  QTest::addColumn<QStringList>("coordonnees");
+  QTest::newRow("8") << false << 0 << QList<int>{28, 29, 36, 37}
+                     << QStringList{"D4", "D5", "E4", "E5"};
+  QTest::newRow("10") << false << 1 << QList<int>{45, 46, 55, 56}
+                      << QStringList{"E5", "E6", "F5", "F6"};
+  QTest::newRow("12") << false << 2 << QList<int>{66, 67, 78, 79}
+                      << QStringList{"F6", "F7", "G6", "G7"};
+  QTest::newRow("14") << false << 3 << QList<int>{91, 92, 105, 106}
+                      << QStringList{"G7", "G8", "H7", "H8"};
+  QTest::newRow("16") << true << 0 << QList<int>{120, 121, 136, 137}
+                      << QStringList{"H8", "H9", "I8", "I9"};
+  QTest::newRow("18") << true << 1 << QList<int>{153, 154, 171, 172}
+                      << QStringList{"I9", "I10", "J9", "J10"};
+  QTest::newRow("20") << true << 2 << QList<int>{190, 191, 210, 211}
+                      << QStringList{"J10", "J11", "K10", "K11"};
+  QTest::newRow("22") << true << 3 << QList<int>{231, 232, 253, 254}
+                      << QStringList{"K11", "K12", "L11", "L12"};
+}
+
+void TestCommandes::ordi_joue() {
+  QFETCH(bool, grand);
+  QFETCH(int, item);
+  QFETCH(QList<int>, candidats);
+  QFETCH(QStringList, coordonnees);
+  const Edition &edition = grand ? EDITION_22 : EDITION_14;
+  Banc banc(edition, [&](TForm1 &f) {
+    f.RadioGroup1->setTag(edition.TAILLES[static_cast<std::size_t>(item)]);
+  });
+  TForm1 &f = banc.f();
+  Unit1 &jeu = banc.jeu();
+  for (int tirage = 0; tirage < 4; ++tirage) {
+    // After a finished game, the button resets the board before opening.
+    partie_finie_sans_gain(banc);
+    f.Ordi_joue->setEnabled(true);
+    const int resemences = banc.source.resemences;
+    banc.source.tirages = {tirage};
+    f.Ordi_joue->click();
+    const Case attendue = candidats[tirage];
+    QCOMPARE(jeu.coup_ordi, attendue);
+    QCOMPARE(banc.source.resemences, resemences + 1);
+    QCOMPARE(jeu.plateau[attendue], ROND);
+    QCOMPARE(banc.image_de(attendue), 1);
+    QCOMPARE(jeu.nb_coups, 1);
+    QCOMPARE(f.Lbl_coup->text(), QStringLiteral("Coup : 1"));
+    QCOMPARE(f.Lbl_O->text(), QStringLiteral("Ordi :      ") + coordonnees[tirage]);
+    QCOMPARE(jeu.partie_en_cours, VRAI);
+    QCOMPARE(jeu.partie_finie, FAUX);
+    QVERIFY(jeu.gain_possible != 0);
+    QCOMPARE(jeu.occupe, FAUX);
+    QVERIFY(!f.Ordi_joue->isEnabled());
+    QVERIFY(f.Lbl_GP->isHidden());
+    int pierres = 0;
+    for (Case k = 1; k <= jeu.nb_cases; ++k) {
+      pierres += jeu.plateau[k] != VIDE;
+    }
+    QCOMPARE(pierres, 1);
+  }
+}
+
+void TestCommandes::ordi_joue_taille_impaire() {
+  // A stored size of 17: the centre cell, the one left of it, and the two
+  // below these.
+  Banc banc(EDITION_22, [](TForm1 &f) { f.RadioGroup1->setTag(17); });
+  const QList<int> attendus{144, 145, 161, 162};
+  for (int tirage = 0; tirage < 4; ++tirage) {
+    banc.source.tirages = {tirage};
+    banc.f().Ordi_joue->setEnabled(true);
+    banc.f().Ordi_joueClick(banc.f().Ordi_joue);
+    QCOMPARE(banc.jeu().coup_ordi, attendus[tirage]);
+  }
+  QCOMPARE(banc.jeu().coord_case(145), std::string("I9"));
+}
+
+void TestCommandes::taille_confirmee() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  partie_finie_sans_gain(banc);
+  banc.systeme.journal.clear();
+
+  // While the old board is destroyed, the commands but the level are off.
+  QList<bool> actifs_pendant;
+  connect(f.cellule(1), &QObject::destroyed, &f, [&] {
+    for (QWidget *w : {static_cast<QWidget *>(f.Btnaide), static_cast<QWidget *>(f.RadioGroup1),
+                       static_cast<QWidget *>(f.Ordi_joue), static_cast<QWidget *>(f.Nouveau_jeu),
+                       static_cast<QWidget *>(f.Quitte), static_cast<QWidget *>(f.niveau)}) {
+      actifs_pendant.append(w->isEnabled());
+    }
+  });
+  banc.change_taille(2);
+  QCOMPARE(actifs_pendant, (QList<bool>{false, false, false, false, false, true}));
+  QCOMPARE(banc.systeme.journal, (QStringList{QStringLiteral("confirme:") + textes::CONFIRME_TAILLE,
+                                              "sablier", "defaut"}));
+  QCOMPARE(banc.jeu().taille, 20);
+  QCOMPARE(banc.jeu().nb_images, 400);
+  QCOMPARE(f.RadioGroup1->Tag(), 20);
+  verifie_partie_neuve(banc);
+  for (QWidget *w : {static_cast<QWidget *>(f.Btnaide), static_cast<QWidget *>(f.RadioGroup1),
+                     static_cast<QWidget *>(f.Nouveau_jeu), static_cast<QWidget *>(f.Quitte)}) {
+    QVERIFY(w->isEnabled());
+  }
+}
+
+void TestCommandes::taille_refusee() {
+  Banc banc(EDITION_14);
+  TForm1 &f = banc.f();
+  banc.clique(banc.numero("E5"));
+  const Case reponse = banc.jeu().coup_ordi;
+  banc.systeme.journal.clear();
+  banc.systeme.reponses = {false};
+  f.RadioGroup1->setItemIndex(3);
+  QCOMPARE(banc.systeme.journal,
+           QStringList{QStringLiteral("confirme:") + textes::CONFIRME_TAILLE});
+  // The selector shows the refused item; board, game and tag keep the old size.
+  QCOMPARE(f.RadioGroup1->ItemIndex(), 3);
+  QCOMPARE(f.RadioGroup1->Tag(), 10);
+  QCOMPARE(banc.jeu().taille, 10);
+  QCOMPARE(banc.jeu().nb_images, 100);
+  QCOMPARE(banc.jeu().plateau[banc.numero("E5")], CROIX);
+  QCOMPARE(banc.jeu().plateau[reponse], ROND);
+  QCOMPARE(banc.jeu().nb_coups, 1);
+  QVERIFY(f.RadioGroup1->isEnabled());
+}
+
+void TestCommandes::taille_sans_item() {
+  // No item selected: a beep, and a new board of the size in force.
+  Banc banc(EDITION_22);
+  banc.clique(banc.numero("H8"));
+  banc.change_taille(-1);
+  QCOMPARE(banc.systeme.bips(), 1);
+  QCOMPARE(banc.jeu().taille, 16);
+  QCOMPARE(banc.f().RadioGroup1->Tag(), 16);
+  verifie_partie_neuve(banc);
+}
+
+void TestCommandes::taille_fenetre_agrandie_revient_normale() {
+  Banc banc(EDITION_22);
+  banc.f().showMaximized();
+  QCoreApplication::processEvents();
+  banc.change_taille(1);
+  QCOMPARE(banc.f().windowState() & (Qt::WindowMaximized | Qt::WindowMinimized), Qt::WindowNoState);
+}
+
+void TestCommandes::niveau() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  const struct {
+    int item;
+    QColor couleur;
+  } cas[] = {{0, OLIVE}, {1, BLEU}, {-1, OLIVE}, {1, BLEU}};
+  for (const auto &c : cas) {
+    f.niveau->setItemIndex(c.item);
+    QCOMPARE(f.top_niveau->BrushColor(), c.couleur);
+  }
+  // The level changes nothing else, even during a game.
+  banc.clique(banc.numero("H8"));
+  const auto coups = banc.jeu().nb_coups;
+  f.niveau->setItemIndex(0);
+  QCOMPARE(banc.jeu().nb_coups, coups);
+  QCOMPARE(banc.jeu().partie_en_cours, VRAI);
+}
+
+void TestCommandes::fermeture() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  banc.jeu().occupe = VRAI;
+  bool permis = true;
+  f.FormCloseQuery(&f, permis);
+  QVERIFY(!permis);
+  f.Quitte->click();
+  QVERIFY(f.isVisible());
+  QVERIFY(f.cellule(1) != nullptr);
+  QVERIFY(banc.systeme.journal.isEmpty() || !banc.systeme.journal.last().startsWith("termine"));
+
+  banc.jeu().occupe = FAUX;
+  QPointer<TImage> cellule = f.cellule(256);
+  f.Quitte->click();
+  QVERIFY(!f.isVisible());
+  QVERIFY(cellule.isNull());
+  QVERIFY(f.findChild<QObject *>(QStringLiteral("Colonne_1")) == nullptr);
+  QCOMPARE(banc.systeme.journal.last(), QStringLiteral("termine:0"));
+}
+
+void TestCommandes::aide_centree_data() {
+  QTest::addColumn<Qt::KeyboardModifiers>("modificateurs");
+  QTest::addColumn<QSize>("taille_aide");
+  QTest::newRow("F1") << Qt::KeyboardModifiers(Qt::NoModifier) << QSize(300, 200);
+  QTest::newRow("Maj+F1") << Qt::KeyboardModifiers(Qt::ShiftModifier) << QSize(300, 200);
+  QTest::newRow("Ctrl+F1") << Qt::KeyboardModifiers(Qt::ControlModifier) << QSize(300, 200);
+  // Larger than the main window: negative offsets, truncated toward zero.
+  QTest::newRow("aide plus grande") << Qt::KeyboardModifiers(Qt::NoModifier) << QSize(701, 503);
+}
+
+void TestCommandes::aide_centree() {
+  QFETCH(Qt::KeyboardModifiers, modificateurs);
+  QFETCH(QSize, taille_aide);
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  f.move(10, 20);
+  QDialog aide;
+  aide.setObjectName(QStringLiteral("Form2"));
+  aide.resize(taille_aide);
+  f.Form2 = &aide;
+  f.Sleep.fin_attente = false;
+
+  // Through the window's own key handling, with the focus on a selector.
+  f.niveau->bouton(1)->setFocus();
+  QTest::keyClick(f.windowHandle(), Qt::Key_F1, modificateurs);
+  QCOMPARE(banc.systeme.journal.filter(QStringLiteral("modal:")),
+           QStringList{QStringLiteral("modal:Form2")});
+  QVERIFY(f.Sleep.fin_attente);
+  const QRect principale = f.frameGeometry();
+  const QSize externe = aide.frameGeometry().size();
+  const QPoint attendu((principale.width() - externe.width()) / 2 + principale.left(),
+                       (principale.height() - externe.height()) / 2 + principale.top());
+  QCOMPARE(banc.systeme.position_modal, attendu);
+
+  // Other keys do nothing.
+  QTest::keyClick(f.windowHandle(), Qt::Key_F2, modificateurs);
+  QTest::keyClick(f.windowHandle(), Qt::Key_A, modificateurs);
+  QCOMPARE(banc.systeme.journal.filter(QStringLiteral("modal:")).size(), 1);
+}
+
+void TestCommandes::f1_ouvre_et_echap_ferme() {
+  Banc banc(EDITION_14);
+  TForm1 &f = banc.f();
+  TForm2 aide(EDITION_14, &f);
+  f.Form2 = &aide;
+  bool ouverte = false;
+  banc.systeme.pendant_modal = [&](QDialog &fenetre) {
+    QTimer::singleShot(0, &fenetre, [&] {
+      ouverte = fenetre.isVisible();
+      QTest::keyClick(fenetre.windowHandle(), Qt::Key_Escape);
+    });
+    fenetre.exec();
+  };
+  f.Quitte->setFocus();
+  QTest::keyClick(f.windowHandle(), Qt::Key_F1);
+  QVERIFY(ouverte);
+  QVERIFY(!aide.isVisible());
+  QCOMPARE(banc.systeme.journal.filter(QStringLiteral("modal:")).size(), 1);
+}
+
+void TestCommandes::pause() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  QElapsedTimer chrono;
+
+  chrono.start();
+  f.Sleep.attente(250);
+  QVERIFY(chrono.elapsed() >= 245);
+  QVERIFY(!f.Timer1->isActive());
+  QVERIFY(f.Sleep.fin_attente);
+
+  // A help request made before a pause does not shorten it.
+  f.Sleep.fin_attente = true;
+  chrono.restart();
+  f.Sleep.attente(100);
+  QVERIFY(chrono.elapsed() >= 95);
+
+  // The help command ends a pause as soon as its window closes.
+  QDialog aide;
+  f.Form2 = &aide;
+  QTimer::singleShot(20, &f, [&] { f.BtnaideClick(f.Btnaide); });
+  chrono.restart();
+  f.Sleep.attente(60000);
+  QVERIFY(chrono.elapsed() < 30000);
+  QVERIFY(!f.Timer1->isActive());
+  QCOMPARE(banc.systeme.journal.filter(QStringLiteral("modal:")).size(), 1);
+}
+
+QTEST_MAIN(TestCommandes)
+#include "test_commandes.moc"
