@@ -1,0 +1,144 @@
+// Our stand-ins for the platform's components, on their own.
+#include "platform/composants.h"
+#include "platform/image.h"
+#include "platform/radio_group.h"
+#include "platform/systeme.h"
+
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestPlateforme : public QObject {
+  Q_OBJECT
+
+private slots:
+  void groupe_index_borne_data();
+  void groupe_index_borne();
+  void groupe_clic_utilisateur();
+  void groupe_index_avant_items();
+  void image_taille_et_clic();
+  void composants_par_nom();
+  void textes_affiches();
+};
+
+void TestPlateforme::groupe_index_borne_data() {
+  QTest::addColumn<int>("demande");
+  QTest::addColumn<int>("obtenu");
+  QTest::addColumn<int>("clics");
+  // From item 1 of three.
+  QTest::newRow("meme item") << 1 << 1 << 0;
+  QTest::newRow("autre item") << 2 << 2 << 1;
+  QTest::newRow("aucun") << -1 << -1 << 1;
+  QTest::newRow("sous -1") << -7 << -1 << 1;
+  QTest::newRow("au-dela") << 9 << 2 << 1;
+}
+
+void TestPlateforme::groupe_index_borne() {
+  QFETCH(int, demande);
+  QFETCH(int, obtenu);
+  QFETCH(int, clics);
+  TRadioGroup groupe;
+  groupe.resize(113, 97);
+  groupe.setItems({"a", "b", "c"});
+  groupe.setItemIndex(1);
+  QSignalSpy espion(&groupe, &TRadioGroup::OnClick);
+  groupe.setItemIndex(demande);
+  QCOMPARE(groupe.ItemIndex(), obtenu);
+  QCOMPARE(espion.size(), clics);
+  for (int i = 0; i < 3; ++i) {
+    QCOMPARE(groupe.bouton(i)->isChecked(), i == obtenu);
+  }
+}
+
+void TestPlateforme::groupe_clic_utilisateur() {
+  TRadioGroup groupe;
+  groupe.resize(113, 97);
+  groupe.setItems({"16 x 16", "18 x 18", "20 x 20", "22 x 22"});
+  groupe.setItemIndex(0);
+  groupe.show();
+  QSignalSpy espion(&groupe, &TRadioGroup::OnClick);
+  QTest::mouseClick(groupe.bouton(2), Qt::LeftButton);
+  QCOMPARE(groupe.ItemIndex(), 2);
+  QCOMPARE(espion.size(), 1);
+  QCOMPARE(espion.first().first().value<QObject *>(), &groupe);
+  // Clicking the selected item again neither unchecks it nor raises a click.
+  QTest::mouseClick(groupe.bouton(2), Qt::LeftButton);
+  QCOMPARE(groupe.ItemIndex(), 2);
+  QVERIFY(groupe.bouton(2)->isChecked());
+  QCOMPARE(espion.size(), 1);
+  // Items share the room evenly, one column, inside the group.
+  for (int i = 0; i < 4; ++i) {
+    QVERIFY(groupe.rect().contains(groupe.bouton(i)->geometry()));
+    if (i > 0) {
+      QCOMPARE(groupe.bouton(i)->y() - groupe.bouton(i - 1)->y(), groupe.bouton(1)->height());
+    }
+  }
+}
+
+void TestPlateforme::groupe_index_avant_items() {
+  // A design sets the index before the items: it is kept, then fitted.
+  TRadioGroup groupe;
+  QSignalSpy espion(&groupe, &TRadioGroup::OnClick);
+  groupe.setItemIndex(5);
+  QCOMPARE(groupe.ItemIndex(), -1);
+  groupe.setItems({"Force 1", "Force 2"});
+  QCOMPARE(groupe.ItemIndex(), 1);
+  QVERIFY(groupe.bouton(1)->isChecked());
+  QCOMPARE(espion.size(), 0);
+}
+
+void TestPlateforme::image_taille_et_clic() {
+  QPixmap image(19, 19);
+  image.fill(Qt::cyan);
+  TImage modele;
+  modele.setAutoSize(true);
+  modele.setPicture(image);
+  QCOMPARE(modele.size(), QSize(19, 19));
+
+  TImage cellule;
+  cellule.setGeometry(0, 0, 31, 31);
+  cellule.copie_image(modele);
+  QCOMPARE(cellule.size(), QSize(31, 31));
+  QCOMPARE(cellule.Picture().cacheKey(), modele.Picture().cacheKey());
+  cellule.show();
+
+  QSignalSpy clics(&cellule, &TImage::OnClick);
+  QTest::mouseClick(&cellule, Qt::LeftButton, {}, QPoint(5, 5));
+  QCOMPARE(clics.size(), 1);
+  QTest::mouseClick(&cellule, Qt::RightButton, {}, QPoint(5, 5));
+  QCOMPARE(clics.size(), 1);
+  // Pressed here, released elsewhere: no click.
+  QTest::mousePress(&cellule, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(&cellule, Qt::LeftButton, {}, QPoint(50, 50));
+  QCOMPARE(clics.size(), 1);
+}
+
+void TestPlateforme::composants_par_nom() {
+  QObject proprietaire;
+  Composants composants(proprietaire);
+  auto *conception = new QObject(&proprietaire);
+  conception->setObjectName(QStringLiteral("Quitte"));
+  auto *cellule = new QObject(&proprietaire);
+  composants.nomme(*cellule, QStringLiteral("Image_1"));
+
+  QCOMPARE(composants.FindComponent(QStringLiteral("Quitte")), conception);
+  QCOMPARE(composants.FindComponent(QStringLiteral("Image_1")), cellule);
+  QVERIFY(composants.FindComponent(QStringLiteral("Image_2")) == nullptr);
+  delete cellule;
+  QVERIFY(composants.FindComponent(QStringLiteral("Image_1")) == nullptr);
+  // A name given again after the first holder is gone finds the new one.
+  auto *nouvelle = new QObject(&proprietaire);
+  composants.nomme(*nouvelle, QStringLiteral("Image_1"));
+  QCOMPARE(composants.FindComponent(QStringLiteral("Image_1")), nouvelle);
+  // A component renamed behind the index's back is not found by its old name.
+  nouvelle->setObjectName(QStringLiteral("autre"));
+  QVERIFY(composants.FindComponent(QStringLiteral("Image_1")) == nullptr);
+}
+
+void TestPlateforme::textes_affiches() {
+  QCOMPARE(texte_affiche(QStringLiteral("Plus de possibilité de gain.\r\nPartie terminée...")),
+           QStringLiteral("Plus de possibilité de gain.\nPartie terminée..."));
+}
+
+QTEST_MAIN(TestPlateforme)
+#include "test_plateforme.moc"
