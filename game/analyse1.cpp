@@ -4,59 +4,73 @@ namespace quintarel {
 
 using namespace evaluation;
 
+namespace {
+
+// The window rules of level 1 that add to empty cells, in their order: what
+// a window with these counts adds to each of its empty cells.
+TablePoids poids_force1(std::int32_t N) {
+  return somme_des_regles([N](std::int32_t croix, std::int32_t ronds, std::int32_t vides) {
+    if (vides == 5) {
+      return 1;
+    }
+    std::int32_t p = vides == 1 ? 1 : 0;
+    if (croix >= 1 && ronds >= 1) {
+      return p; // nobody can complete this line any more
+    }
+    if (ronds == 1 || ronds == 2) {
+      p += N * ronds;
+    }
+    if (ronds >= 3) {
+      p += 11 * N * ronds;
+    }
+    if (croix == 1 || croix == 2) {
+      p += (N / 2) * croix;
+    }
+    if (croix >= 3) {
+      p += 10 * N * croix;
+    }
+    if (croix == 4 && vides == 1) {
+      p += 100 * N;
+    }
+    return p;
+  });
+}
+
+} // namespace
+
 Niveau Unit1::analyse1() {
-  const std::int32_t N = taille;
+  const TablePoids table = poids_force1(taille);
   quatre_ordi = FAUX;
   cinq_joueur = FAUX;
-  gain_possible = FAUX;
-  TableScores scores;
-  initialise_scores(*this, scores);
+  bool gain = false; // the member would be stored at every window: the board might alias it
+  TableScores scores{};
 
   for (Case k = 1; k <= derniere_case; ++k) {
+#pragma GCC unroll 4
     for (std::uint8_t axe = 0; axe < 4; ++axe) {
       prend_fenetre(k, axe);
       if (fenetre[0] == 0) {
         continue;
       }
-      const Comptes n = compte_fenetre(*this);
-      if (n.croix == 5) {
-        cinq_joueur = VRAI;
-        fenetre_cinq = fenetre;
-        return Niveau::Force1;
-      }
-      if (n.vides == 5) {
-        ajoute_aux_vides(*this, scores, 1);
-        gain_possible = VRAI;
-        continue;
-      }
-      if (n.vides == 1) {
-        ajoute_aux_vides(*this, scores, 1);
-      }
-      if (n.croix >= 1 && n.ronds >= 1) {
-        continue; // nobody can complete this line any more
-      }
-      gain_possible = VRAI;
-      if (n.ronds == 1 || n.ronds == 2) {
-        ajoute_aux_vides(*this, scores, N * n.ronds);
-      }
-      if (n.ronds >= 3) {
-        if (n.ronds == 4) {
-          quatre_ordi = VRAI;
-          fenetre_quatre = fenetre;
+      const Vue v = lit_fenetre(*this);
+      if (v.contenu.a_examiner) {
+        if (v.contenu.croix == 5) {
+          cinq_joueur = VRAI;
+          fenetre_cinq = v.cases;
+          gain_possible = gain ? VRAI : FAUX;
+          return Niveau::Force1;
         }
-        ajoute_aux_vides(*this, scores, 11 * N * n.ronds);
+        if (v.contenu.ronds == 4) {
+          quatre_ordi = VRAI;
+          fenetre_quatre = v.cases;
+        }
       }
-      if (n.croix == 1 || n.croix == 2) {
-        ajoute_aux_vides(*this, scores, (N / 2) * n.croix);
-      }
-      if (n.croix >= 3) {
-        ajoute_aux_vides(*this, scores, 10 * N * n.croix);
-      }
-      if (n.croix == 4 && n.vides == 1) {
-        ajoute_aux_vides(*this, scores, 100 * N);
-      }
+      ajoute_a_la_fenetre(v, scores, poids(table, v));
+      gain = gain || v.contenu.libre;
     }
   }
+  gain_possible = gain ? VRAI : FAUX;
+  marque_occupees(*this, scores);
   releve(scores);
   choisit_coup(scores.data());
   return Niveau::Force1;

@@ -8,13 +8,16 @@ namespace {
 
 enum class Au_dela : std::uint8_t { aucune, avant, apres };
 
-// Two stones of one side at `a` and `b`: `cible` makes them an open three.
-struct MotifDeux {
+// A pattern looks at two positions of a window and possibly at one of the
+// cells beyond it; `cible` is the position it rewards.
+struct Motif {
   std::uint8_t a, b;
   Au_dela libre;
   std::uint8_t cible;
 };
-constexpr std::array<MotifDeux, 9> MOTIFS_DEUX{{
+
+// Two stones of one side at `a` and `b`: `cible` makes them an open three.
+constexpr std::array<Motif, 9> MOTIFS_DEUX{{
     {0, 1, Au_dela::avant, 2},
     {0, 2, Au_dela::avant, 1},
     {1, 2, Au_dela::avant, 0},
@@ -28,12 +31,7 @@ constexpr std::array<MotifDeux, 9> MOTIFS_DEUX{{
 
 // Three stones of one side, the window's two empty cells at `a` and `b`:
 // `cible` makes them an open four.
-struct MotifTrois {
-  std::uint8_t a, b;
-  Au_dela libre;
-  std::uint8_t cible;
-};
-constexpr std::array<MotifTrois, 8> MOTIFS_TROIS{{
+constexpr std::array<Motif, 8> MOTIFS_TROIS{{
     {0, 1, Au_dela::apres, 1},
     {0, 2, Au_dela::apres, 2},
     {0, 3, Au_dela::apres, 3},
@@ -44,107 +42,176 @@ constexpr std::array<MotifTrois, 8> MOTIFS_TROIS{{
     {3, 4, Au_dela::avant, 3},
 }};
 
-bool au_dela_libre(const Unit1 &u, Au_dela quelle) {
-  switch (quelle) {
+// What the patterns do to a window with stones of one side only is fixed by
+// its code and by which of its two beyond-cells are free, so it is worked
+// out for every case beforehand: how many patterns reward each position
+// (two bits per position, position 0 lowest), and the target of the last
+// three-stone pattern that matches (position + 1, 0 for none).
+struct Effet {
+  std::uint16_t primes = 0;
+  std::uint8_t derniere_cible = 0;
+};
+
+// Index of the beyond-cells' state: bit 0 `case_avant` free, bit 1 `case_apres`.
+constexpr bool au_dela_libre(Au_dela quel, std::uint32_t libres) {
+  switch (quel) {
   case Au_dela::avant:
-    return est_libre(u, u.case_avant);
+    return (libres & 1U) != 0;
   case Au_dela::apres:
-    return est_libre(u, u.case_apres);
+    return (libres & 2U) != 0;
   case Au_dela::aucune:
     break;
   }
   return true;
 }
 
-bool tient(const Unit1 &u, std::uint8_t position, std::int32_t valeur) {
-  return u.plateau[u.fenetre[position]] == valeur;
+// Two stones: the rows whose two positions hold them. Three stones: the rows
+// whose two positions are the window's empty cells.
+template <std::size_t T>
+constexpr Effet effet(const std::array<Motif, T> &motifs, bool pierres, Code code,
+                      std::uint32_t libres) {
+  Effet e;
+  for (const Motif &m : motifs) {
+    const bool a_vide = chiffre_en(code, m.a) == CHIFFRE_VIDE;
+    const bool b_vide = chiffre_en(code, m.b) == CHIFFRE_VIDE;
+    const bool tient = pierres ? !a_vide && !b_vide : a_vide && b_vide;
+    if (tient && au_dela_libre(m.libre, libres)) {
+      e.primes = static_cast<std::uint16_t>(e.primes + (1U << (2 * m.cible)));
+      e.derniere_cible = static_cast<std::uint8_t>(m.cible + 1);
+    }
+  }
+  return e;
 }
 
-// Adds `bonus` to the target of every two-stone pattern that `pierre` matches.
-void motifs_deux(const Unit1 &u, TableScores &scores, std::int32_t pierre, std::int32_t bonus) {
-  for (const MotifDeux &m : MOTIFS_DEUX) {
-    if (tient(u, m.a, pierre) && tient(u, m.b, pierre) && au_dela_libre(u, m.libre)) {
-      scores[static_cast<std::size_t>(u.fenetre[m.cible])] += bonus;
+constexpr std::array<std::array<Effet, 4>, 1024> EFFETS = [] {
+  std::array<std::array<Effet, 4>, 1024> t{};
+  for (Code code = 0; code < 1024; ++code) {
+    std::int32_t pierres = 0;
+    for (std::size_t i = 0; i < 5; ++i) {
+      pierres += chiffre_en(code, i) != CHIFFRE_VIDE;
     }
+    for (std::uint32_t libres = 0; libres < 4; ++libres) {
+      if (pierres == 2) {
+        t[code][libres] = effet(MOTIFS_DEUX, true, code, libres);
+      } else if (pierres == 3) {
+        t[code][libres] = effet(MOTIFS_TROIS, false, code, libres);
+      }
+    }
+  }
+  return t;
+}();
+
+const Effet &effet_des_motifs(const Unit1 &u, const Vue &v) {
+  const std::uint32_t libres =
+      (est_libre(u, u.case_avant) ? 1U : 0U) | (est_libre(u, u.case_apres) ? 2U : 0U);
+  return EFFETS[v.code][libres];
+}
+
+// The window rules of level 2 that add to every empty cell, in their order;
+// the pattern bonuses come on top.
+TablePoids poids_force2(std::int32_t N) {
+  return somme_des_regles([N](std::int32_t croix, std::int32_t ronds, std::int32_t vides) {
+    if (vides == 5) {
+      return 1;
+    }
+    std::int32_t p = vides == 1 ? 1 : 0;
+    if (croix >= 1 && ronds >= 1) {
+      return p; // nobody can complete this line any more
+    }
+    if (ronds == 3) {
+      p += 15 * N;
+    }
+    if (ronds >= 1) {
+      p += 6 * N * ronds;
+    }
+    if (croix >= 1) {
+      p += 5 * N * croix;
+    }
+    if (croix == 4 && vides == 1) {
+      p += 300 * N;
+    }
+    return p;
+  });
+}
+
+// The pattern rules and the flags of a window with stones of one side only,
+// two to four of them. `prime` is what one pattern gives its target for
+// this window's counts (0 where the patterns give no points).
+void examine(Unit1 &u, const Vue &v, std::int32_t prime, TableScores &scores, Case &reponse_directe,
+             bool &annule_reponse) {
+  const Effet &e = effet_des_motifs(u, v);
+#pragma GCC unroll 5
+  for (std::size_t i = 0; i < 5; ++i) {
+    const auto n = static_cast<std::int32_t>((e.primes >> (2 * i)) & 3U);
+    scores[static_cast<std::size_t>(v.cases[i])] += n * prime;
+  }
+  if (v.contenu.ronds == 3 && e.derniere_cible != 0) {
+    reponse_directe = v.cases[e.derniere_cible - 1U];
+  }
+  if (v.contenu.ronds == 4) {
+    u.quatre_ordi = VRAI;
+    annule_reponse = true;
+    u.fenetre_quatre = v.cases;
+  }
+  if (v.contenu.croix == 4 && v.contenu.vides == 1) {
+    annule_reponse = true;
   }
 }
 
-// Calls `sur_cible` with the target of every three-stone pattern, in table order.
-template <typename F> void motifs_trois(const Unit1 &u, F &&sur_cible) {
-  for (const MotifTrois &m : MOTIFS_TROIS) {
-    if (tient(u, m.a, VIDE) && tient(u, m.b, VIDE) && au_dela_libre(u, m.libre)) {
-      sur_cible(u.fenetre[m.cible]);
+// What one matching pattern adds to its target, by counts: N div 2 for two
+// circles, N div 4 for two crosses, 100 x N for three crosses; the
+// circles' three-stone patterns give the direct reply instead of points.
+TablePoids primes_force2(std::int32_t N) {
+  return somme_des_regles([N](std::int32_t croix, std::int32_t ronds, std::int32_t) {
+    if (ronds == 2 && croix == 0) {
+      return N / 2;
     }
-  }
+    if (croix == 2 && ronds == 0) {
+      return N / 4;
+    }
+    if (croix == 3 && ronds == 0) {
+      return 100 * N;
+    }
+    return 0;
+  });
 }
 
 } // namespace
 
 Niveau Unit1::analyse() {
   const std::int32_t N = taille;
+  const TablePoids table = poids_force2(N);
+  const TablePoids primes = primes_force2(N);
   Case reponse_directe = 0;
   bool annule_reponse = false;
   quatre_ordi = FAUX;
   cinq_joueur = FAUX;
-  gain_possible = FAUX;
-  TableScores scores;
-  initialise_scores(*this, scores);
+  bool gain = false; // the member would be stored at every window: the board might alias it
+  TableScores scores{};
 
   for (Case k = 1; k <= derniere_case; ++k) {
+#pragma GCC unroll 4
     for (std::uint8_t axe = 0; axe < 4; ++axe) {
       prend_fenetre(k, axe);
       if (fenetre[0] == 0) {
         continue;
       }
-      const Comptes n = compte_fenetre(*this);
-      if (n.croix == 5) {
-        cinq_joueur = VRAI;
-        fenetre_cinq = fenetre;
-        return Niveau::Force2;
-      }
-      if (n.vides == 5) {
-        ajoute_aux_vides(*this, scores, 1);
-        gain_possible = VRAI;
-        continue;
-      }
-      if (n.vides == 1) {
-        ajoute_aux_vides(*this, scores, 1);
-      }
-      if (n.croix >= 1 && n.ronds >= 1) {
-        continue; // nobody can complete this line any more
-      }
-      gain_possible = VRAI;
-      if (n.ronds == 2) {
-        motifs_deux(*this, scores, ROND, N / 2);
-      }
-      if (n.ronds == 3) {
-        motifs_trois(*this, [&](Case cible) { reponse_directe = cible; });
-        ajoute_aux_vides(*this, scores, 15 * N);
-      }
-      if (n.ronds >= 1) {
-        if (n.ronds == 4) {
-          quatre_ordi = VRAI;
-          annule_reponse = true;
-          fenetre_quatre = fenetre;
+      const Vue v = lit_fenetre(*this);
+      if (v.contenu.a_examiner) {
+        if (v.contenu.croix == 5) {
+          cinq_joueur = VRAI;
+          fenetre_cinq = v.cases;
+          gain_possible = gain ? VRAI : FAUX;
+          return Niveau::Force2;
         }
-        ajoute_aux_vides(*this, scores, 6 * N * n.ronds);
+        examine(*this, v, poids(primes, v), scores, reponse_directe, annule_reponse);
       }
-      if (n.croix == 2) {
-        motifs_deux(*this, scores, CROIX, N / 4);
-      }
-      if (n.croix == 3) {
-        motifs_trois(*this,
-                     [&](Case cible) { scores[static_cast<std::size_t>(cible)] += 100 * N; });
-      }
-      if (n.croix >= 1) {
-        ajoute_aux_vides(*this, scores, 5 * N * n.croix);
-      }
-      if (n.croix == 4 && n.vides == 1) {
-        ajoute_aux_vides(*this, scores, 300 * N);
-        annule_reponse = true;
-      }
+      ajoute_a_la_fenetre(v, scores, poids(table, v));
+      gain = gain || v.contenu.libre;
     }
   }
+  gain_possible = gain ? VRAI : FAUX;
+  marque_occupees(*this, scores);
   releve(scores);
   if (annule_reponse) {
     reponse_directe = 0;

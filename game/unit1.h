@@ -62,6 +62,8 @@ public:
   Case case_apres = 0;
 
   void limites_cadre();
+  // Inline: the evaluations take one window per cell and axis, 1,936 of them
+  // on the largest board, and a call each would cost as much as the work.
   void prend_fenetre(Case k, std::uint8_t axe);
 
   // Game state.
@@ -106,5 +108,34 @@ private:
 
   SourceHasard &source_;
 };
+
+// Backward and forward direction of each axis.
+inline constexpr std::array<std::uint8_t, 4> AXE_ARRIERE{0, 6, 7, 1};
+inline constexpr std::array<std::uint8_t, 4> AXE_AVANT{4, 2, 3, 5};
+
+// Each global is written once per call: the board and the table are plain
+// integers too, so the compiler cannot drop a store that is overwritten later.
+inline void Unit1::prend_fenetre(Case k, std::uint8_t axe) {
+  const std::size_t b = AXE_ARRIERE[axe];
+  const std::size_t f = AXE_AVANT[axe];
+  const Case b1 = voisins[k][b];
+  const Case b2 = b1 != 0 ? voisins[b1][b] : 0;
+  if (b2 == 0) {
+    case_avant = 0;
+    case_apres = 0;
+    fenetre[0] = 0;
+    return;
+  }
+  case_avant = voisins[b2][b];
+  const Case f1 = voisins[k][f];
+  const Case f2 = f1 != 0 ? voisins[f1][f] : 0;
+  if (f2 == 0) {
+    case_apres = 0;
+    fenetre[0] = 0;
+    return;
+  }
+  case_apres = voisins[f2][f];
+  fenetre = {b2, b1, k, f1, f2};
+}
 
 } // namespace quintarel

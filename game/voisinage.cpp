@@ -2,12 +2,6 @@
 
 namespace quintarel {
 
-namespace {
-// Backward and forward direction of each axis.
-constexpr std::array<std::uint8_t, 4> ARRIERE{0, 6, 7, 1};
-constexpr std::array<std::uint8_t, 4> AVANT{4, 2, 3, 5};
-} // namespace
-
 void Unit1::limites_cadre() {
   const std::array<Case, 8> pas{-taille, -pas_montant, 1,  pas_descendant,
                                 taille,  pas_montant,  -1, -pas_descendant};
@@ -29,36 +23,6 @@ void Unit1::limites_cadre() {
     const Case droite = (r + 1) * taille;
     voisins[droite][3] = voisins[droite][2] = voisins[droite][1] = 0;
   }
-}
-
-void Unit1::prend_fenetre(Case k, std::uint8_t axe) {
-  const std::size_t b = ARRIERE[axe];
-  const std::size_t f = AVANT[axe];
-  case_avant = 0;
-  case_apres = 0;
-  const Case b1 = voisins[k][b];
-  if (b1 == 0) {
-    fenetre[0] = 0;
-    return;
-  }
-  const Case b2 = voisins[b1][b];
-  if (b2 == 0) {
-    fenetre[0] = 0;
-    return;
-  }
-  case_avant = voisins[b2][b];
-  const Case f1 = voisins[k][f];
-  if (f1 == 0) {
-    fenetre[0] = 0;
-    return;
-  }
-  const Case f2 = voisins[f1][f];
-  if (f2 == 0) {
-    fenetre[0] = 0;
-    return;
-  }
-  case_apres = voisins[f2][f];
-  fenetre = {b2, b1, k, f1, f2};
 }
 
 } // namespace quintarel
