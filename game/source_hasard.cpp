@@ -8,7 +8,7 @@ void SourceHorloge::resemer_horloge() {
   using namespace std::chrono;
   const auto maintenant = system_clock::now().time_since_epoch();
   const auto ms_du_jour = duration_cast<milliseconds>(maintenant).count() % (24LL * 3600 * 1000);
-  generateur_.seed(static_cast<std::mt19937::result_type>(ms_du_jour));
+  generateur_.seed(static_cast<Generateur::result_type>(ms_du_jour));
 }
 
 std::int32_t SourceHorloge::tirer(std::int32_t n) {
