@@ -1,0 +1,190 @@
+// Time of one evaluation of each level on a 22 x 22 board, at an opening, in
+// a middle game and on a nearly full board, and the number of heap
+// allocations made while it runs, which must be 0.
+//
+//   build/bench/evaluation_bench --benchmark_repetitions=10
+//                                --benchmark_report_aggregates_only=true
+
+#include "unit1.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <random>
+
+namespace {
+std::atomic<long> allocations{0};
+
+// Kept out of line so that the compiler does not pair a malloc seen through
+// one operator with a free seen through another.
+[[gnu::noinline]] void *alloue(std::size_t taille, std::size_t alignement) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  const std::size_t arrondie = (taille + alignement - 1) / alignement * alignement;
+  void *p = alignement <= alignof(std::max_align_t)
+                ? std::malloc(taille != 0 ? taille : 1)
+                : std::aligned_alloc(alignement, arrondie != 0 ? arrondie : alignement);
+  if (p == nullptr) {
+    throw std::bad_alloc();
+  }
+  return p;
+}
+
+[[gnu::noinline]] void libere(void *p) noexcept {
+  std::free(p);
+}
+} // namespace
+
+// Every heap allocation of the program goes through these (the array and
+// nothrow forms call them), so counting here catches any an evaluation makes.
+void *operator new(std::size_t taille) {
+  return alloue(taille, alignof(std::max_align_t));
+}
+void *operator new(std::size_t taille, std::align_val_t a) {
+  return alloue(taille, static_cast<std::size_t>(a));
+}
+void operator delete(void *p) noexcept {
+  libere(p);
+}
+void operator delete(void *p, std::size_t) noexcept {
+  libere(p);
+}
+void operator delete(void *p, std::align_val_t) noexcept {
+  libere(p);
+}
+void operator delete(void *p, std::size_t, std::align_val_t) noexcept {
+  libere(p);
+}
+
+namespace quintarel {
+namespace {
+
+// The program's generator and draws, but reseeding always restarts the same
+// sequence, so that every evaluation breaks its ties the same way and runs
+// are comparable.
+class SourceFixe final : public SourceHasard {
+public:
+  void resemer_horloge() override { generateur_.seed(2024); }
+  std::int32_t tirer(std::int32_t n) override {
+    ++tirages;
+    std::uniform_int_distribution<std::int32_t> loi(0, n - 1);
+    return loi(generateur_);
+  }
+
+  long tirages = 0;
+
+private:
+  SourceHorloge::Generateur generateur_{2024};
+};
+
+enum class Phase { ouverture, milieu, presque_plein };
+
+struct Banc {
+  Banc() : u(EDITION_22, source) {
+    u.fixe_taille(22);
+    u.limites_cadre();
+    u.reinitialise_partie();
+  }
+  SourceFixe source;
+  Unit1 u;
+};
+
+// The first moves of a game: the evaluation answers for the circles, and the
+// crosses play the same level on the board seen from their side.
+void ouverture(Unit1 &u) {
+  auto inverse = [&u] {
+    for (Case k = 1; k <= u.nb_cases; ++k) {
+      u.plateau[k] = -u.plateau[k];
+    }
+  };
+  u.plateau[u.nb_cases / 2 - u.taille / 2] = CROIX;
+  for (int coup = 0; coup < 2; ++coup) {
+    u.analyse();
+    u.plateau[u.coup_ordi] = ROND;
+    inverse();
+    u.analyse();
+    u.plateau[u.coup_ordi] = ROND;
+    inverse();
+  }
+}
+
+// `pour_cent` of the cells of rows and columns `premiere` to `derniere`
+// taken at random, then every five of crosses broken so that the
+// evaluation runs to its end.
+void remplit(Unit1 &u, std::int32_t premiere, std::int32_t derniere, std::uint32_t pour_cent) {
+  std::mt19937 g(7);
+  for (std::int32_t r = premiere; r <= derniere; ++r) {
+    for (std::int32_t c = premiere; c <= derniere; ++c) {
+      if (g() % 100 < pour_cent) {
+        u.plateau[(r - 1) * u.taille + c] = g() % 2 == 0 ? CROIX : ROND;
+      }
+    }
+  }
+  for (u.analyse1(); u.cinq_joueur; u.analyse1()) {
+    u.plateau[u.fenetre_cinq[2]] = ROND;
+  }
+}
+
+void prepare(Unit1 &u, Phase phase) {
+  switch (phase) {
+  case Phase::ouverture:
+    ouverture(u);
+    break;
+  case Phase::milieu:
+    remplit(u, 5, 18, 50);
+    break;
+  case Phase::presque_plein:
+    remplit(u, 1, 22, 90);
+    break;
+  }
+}
+
+void evaluation(benchmark::State &state, Niveau niveau, Phase phase) {
+  Banc banc;
+  Unit1 &u = banc.u;
+  prepare(u, phase);
+  std::int32_t pierres = 0;
+  for (Case k = 1; k <= u.nb_cases; ++k) {
+    pierres += u.plateau[k] != VIDE;
+  }
+  u.analyse1();
+  if (u.cinq_joueur) {
+    state.SkipWithError("five crosses: the evaluation would stop early");
+    return;
+  }
+
+  const long avant = allocations.load();
+  banc.source.tirages = 0;
+  for (auto _ : state) {
+    if (niveau == Niveau::Force1) {
+      u.analyse1();
+    } else {
+      u.analyse();
+    }
+    benchmark::DoNotOptimize(u.coup_ordi);
+    benchmark::ClobberMemory();
+  }
+  const long faites = allocations.load() - avant;
+
+  state.counters["stones"] = pierres;
+  state.counters["draws"] = benchmark::Counter(static_cast<double>(banc.source.tirages),
+                                               benchmark::Counter::kAvgIterations);
+  state.counters["allocations"] = static_cast<double>(faites);
+  if (faites != 0) {
+    state.SkipWithError("an evaluation allocated on the heap");
+  }
+}
+
+BENCHMARK_CAPTURE(evaluation, analyse1_opening, Niveau::Force1, Phase::ouverture);
+BENCHMARK_CAPTURE(evaluation, analyse1_middle_game, Niveau::Force1, Phase::milieu);
+BENCHMARK_CAPTURE(evaluation, analyse1_nearly_full, Niveau::Force1, Phase::presque_plein);
+BENCHMARK_CAPTURE(evaluation, analyse_opening, Niveau::Force2, Phase::ouverture);
+BENCHMARK_CAPTURE(evaluation, analyse_middle_game, Niveau::Force2, Phase::milieu);
+BENCHMARK_CAPTURE(evaluation, analyse_nearly_full, Niveau::Force2, Phase::presque_plein);
+
+} // namespace
+} // namespace quintarel
+
+BENCHMARK_MAIN();
