@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +25,12 @@ QFont police_fenetre() {
   // Liberation Sans and then any sans face stand in when the bitmap face is
   // missing; captions still fit, a little wider.
   QStringList familles{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-  if (charge_ms_sans_serif()) {
+  // The bitmap face has strikes for 13, 16 and 20 pixels only: on a scaled
+  // screen its glyphs would stay small between stretched spaces, so a
+  // scalable face takes its place there.
+  const bool sans_echelle =
+      qGuiApp == nullptr || qFuzzyCompare(qGuiApp->devicePixelRatio(), qreal(1));
+  if (sans_echelle && charge_ms_sans_serif()) {
     familles.prepend(QStringLiteral("MS Sans Serif"));
   }
   police.setFamilies(familles);
