@@ -36,8 +36,7 @@ done
 
 "$programme" &
 pid_prog=$!
-xdotool search --sync --onlyvisible --name '^Quintarel$' >/dev/null
-sleep 1
+timeout 30 xdotool search --sync --onlyvisible --name '^Quintarel$' >/dev/null
 
 ecran() { import -window root "$travail/ecran.png"; }
 # One line per cell, row by row: which template it shows (image_0, image1,
@@ -57,27 +56,33 @@ case_montre() { releve_cases | sed -n "${1}p"; }
 compte_cases() {
   releve_cases | awk '{ n[$1]++ } END { printf "%d %d %d %d\n", n["image_0"], n["image2"], n["image1"], NR - n["image_0"] - n["image2"] - n["image1"] }'
 }
+# Waits, up to 15 s, until the cells show the counts given ("empty crosses
+# circles others"); a slow machine (or a sanitizer build) only makes it wait.
+attend_cases() {
+  local attendu=$1 i
+  for i in $(seq 30); do
+    ecran
+    [[ $(compte_cases) == "$attendu" ]] && return 0
+    sleep 0.5
+  done
+  return 1
+}
 echoue() { echo "FAIL: $*"; cp "$travail/ecran.png" "/tmp/fumee_xvfb_echec.png" 2>/dev/null || true; exit 1; }
 
-ecran
-[[ $(compte_cases) == "256 0 0 0" ]] || echoue "at start: $(compte_cases)"
+attend_cases "256 0 0 0" || echoue "at start: $(compte_cases)"
 echo "start: 256 empty cells"
 
 # A click on H8 (row 8, column 8).
 xdotool mousemove $((W * 8 + W / 2)) $((W * 8 + W / 2)) click 1
-sleep 1
-ecran
+attend_cases "254 1 1 0" || echoue "after the click: $(compte_cases)"
 [[ $(case_montre 120) == image2 ]] || echoue "H8 shows no cross"
-[[ $(compte_cases) == "254 1 1 0" ]] || echoue "after the click: $(compte_cases)"
 echo "click: a cross on H8 and one circle"
 
 # The computer opens only when no game is under way: a new game first.
 xdotool key alt+n
-sleep 0.5
+attend_cases "256 0 0 0" || echoue "after Alt+N: $(compte_cases)"
 xdotool key alt+o
-sleep 1
-ecran
-[[ $(compte_cases) == "255 0 1 0" ]] || echoue "after Alt+O: $(compte_cases)"
+attend_cases "255 0 1 0" || echoue "after Alt+O: $(compte_cases)"
 ouverture=""
 releve_cases >"$travail/releve"
 for k in 120 121 136 137; do
@@ -87,7 +92,7 @@ done
 echo "Alt+O: opening on cell $ouverture"
 
 xdotool key alt+q
-for _ in $(seq 50); do kill -0 "$pid_prog" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 100); do kill -0 "$pid_prog" 2>/dev/null || break; sleep 0.1; done
 statut=0
 wait "$pid_prog" || statut=$?
 pid_prog=""
