@@ -4,7 +4,6 @@
 #include "aide.h"
 #include "platform/label.h"
 #include "platform/shape.h"
-#include "textes.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -208,8 +207,11 @@ void TestCommandes::taille_confirmee() {
   });
   banc.change_taille(2);
   QCOMPARE(actifs_pendant, (QList<bool>{false, false, false, false, false, true}));
-  QCOMPARE(banc.systeme.journal, (QStringList{QStringLiteral("confirme:") + textes::CONFIRME_TAILLE,
-                                              "sablier", "defaut"}));
+  QCOMPARE(
+      banc.systeme.journal,
+      (QStringList{QStringLiteral("confirme:") +
+                       QStringLiteral("Le plateau actuel va être effacé, Voulez-vous continuer ?"),
+                   "sablier", "defaut"}));
   QCOMPARE(banc.jeu().taille, 20);
   QCOMPARE(banc.jeu().nb_images, 400);
   QCOMPARE(f.RadioGroup1->Tag(), 20);
@@ -228,8 +230,10 @@ void TestCommandes::taille_refusee() {
   banc.systeme.journal.clear();
   banc.systeme.reponses = {false};
   f.RadioGroup1->setItemIndex(3);
-  QCOMPARE(banc.systeme.journal,
-           QStringList{QStringLiteral("confirme:") + textes::CONFIRME_TAILLE});
+  QCOMPARE(
+      banc.systeme.journal,
+      QStringList{QStringLiteral("confirme:") +
+                  QStringLiteral("Le plateau actuel va être effacé, Voulez-vous continuer ?")});
   // The selector shows the refused item; board, game and tag keep the old size.
   QCOMPARE(f.RadioGroup1->ItemIndex(), 3);
   QCOMPARE(f.RadioGroup1->Tag(), 10);

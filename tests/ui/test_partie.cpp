@@ -5,7 +5,6 @@
 
 #include "platform/label.h"
 #include "platform/shape.h"
-#include "textes.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -103,14 +102,14 @@ void TestPartie::clic_par_issue() {
       banc.pose(banc.numero(c), CROIX);
     }
     attendu = {VRAI, FAUX, true, FAUX, false};
-    messages = {textes::BRAVO};
+    messages = {QStringLiteral("Bravo, vous avez gagné !")};
   } else if (cas == "quatre de l'ordi") {
     for (const char *c : {"C3", "C4", "C5", "C6"}) {
       banc.pose(banc.numero(c), ROND);
     }
     cible = banc.numero("M13");
     attendu = {VRAI, FAUX, true, FAUX, false};
-    messages = {textes::PERDU};
+    messages = {QStringLiteral("Désolé, vous avez perdu !")};
   } else if (cas == "plus de gain") {
     remplit_sans_gain(banc);
     // Two empty cells too far apart to share a line.
@@ -118,13 +117,14 @@ void TestPartie::clic_par_issue() {
     banc.pose(1, VIDE);
     banc.pose(jeu.nb_cases, VIDE);
     attendu = {VRAI, VRAI, false, FAUX, true};
-    messages = {textes::PLUS_DE_GAIN};
+    messages = {QStringLiteral("Plus de possibilité de gain.\r\nPartie terminée...")};
   } else if (cas == "pas de coup pour l'ordi") {
     remplit_sans_gain(banc);
     cible = 1;
     banc.pose(1, VIDE);
     attendu = {VRAI, VRAI, false, FAUX, true};
-    messages = {textes::PLUS_DE_CASE, textes::PLUS_DE_GAIN};
+    messages = {QStringLiteral("Plus de case à jouer..."),
+                QStringLiteral("Plus de possibilité de gain.\r\nPartie terminée...")};
   }
 
   QList<std::int32_t> avant;
@@ -157,7 +157,8 @@ void TestPartie::clic_par_issue() {
   QCOMPARE(jeu.plateau[cible], CROIX);
   QCOMPARE(jeu.nb_coups, coups_avant + 1);
   QCOMPARE(f.Lbl_coup->text(), QStringLiteral("Coup : 1"));
-  QCOMPARE(f.Lbl_J->text(), textes::JOUEUR + QString::fromStdString(jeu.coord_case(cible)));
+  QCOMPARE(f.Lbl_J->text(),
+           QStringLiteral("Joueur : ") + QString::fromStdString(jeu.coord_case(cible)));
 
   if (cas == "cinq du joueur") {
     for (const Case c : jeu.fenetre_cinq) {
@@ -178,13 +179,15 @@ void TestPartie::clic_par_issue() {
       }
     }
     QVERIFY(libre != 0);
-    QCOMPARE(f.Lbl_O->text(), textes::ORDI + QString::fromStdString(jeu.coord_case(libre)));
+    QCOMPARE(f.Lbl_O->text(),
+             QStringLiteral("Ordi :      ") + QString::fromStdString(jeu.coord_case(libre)));
   } else if (cas == "reponse" || cas == "plus de gain") {
     const Case reponse = jeu.coup_ordi;
     QVERIFY(reponse != cible && reponse != 0);
     QCOMPARE(jeu.plateau[reponse], ROND);
     QCOMPARE(banc.image_de(reponse), 1);
-    QCOMPARE(f.Lbl_O->text(), textes::ORDI + QString::fromStdString(jeu.coord_case(reponse)));
+    QCOMPARE(f.Lbl_O->text(),
+             QStringLiteral("Ordi :      ") + QString::fromStdString(jeu.coord_case(reponse)));
     if (cas == "plus de gain") {
       QCOMPARE(reponse, jeu.nb_cases);
     }
@@ -370,7 +373,7 @@ void TestPartie::partie_jouee_jusqua_cinq() {
   QVERIFY2(bloquee == e2 || bloquee == e7, jeu.coord_case(bloquee).c_str());
   banc.clique(bloquee == e2 ? e7 : e2);
   QCOMPARE(jeu.partie_finie, VRAI);
-  QCOMPARE(banc.systeme.messages(), QStringList{textes::BRAVO});
+  QCOMPARE(banc.systeme.messages(), QStringList{QStringLiteral("Bravo, vous avez gagné !")});
   QVERIFY(f.Ordi_joue->isEnabled());
   QCOMPARE(jeu.nb_coups, 2);
   // Over: every click beeps, the board stays.
