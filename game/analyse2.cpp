@@ -68,12 +68,12 @@ constexpr bool au_dela_libre(Au_dela quel, std::uint32_t libres) {
 // Two stones: the rows whose two positions hold them. Three stones: the rows
 // whose two positions are the window's empty cells.
 template <std::size_t T>
-constexpr Effet effet(const std::array<Motif, T> &motifs, bool pierres, Code code,
-                      std::uint32_t libres) {
+constexpr Effet effet(const std::array<Motif, T> &motifs, bool pierres,
+                      const std::array<std::int32_t, 5> &valeurs, std::uint32_t libres) {
   Effet e;
   for (const Motif &m : motifs) {
-    const bool a_vide = chiffre_en(code, m.a) == CHIFFRE_VIDE;
-    const bool b_vide = chiffre_en(code, m.b) == CHIFFRE_VIDE;
+    const bool a_vide = valeurs[m.a] == VIDE;
+    const bool b_vide = valeurs[m.b] == VIDE;
     const bool tient = pierres ? !a_vide && !b_vide : a_vide && b_vide;
     if (tient && au_dela_libre(m.libre, libres)) {
       e.primes = static_cast<std::uint16_t>(e.primes + (1U << (2 * m.cible)));
@@ -83,21 +83,21 @@ constexpr Effet effet(const std::array<Motif, T> &motifs, bool pierres, Code cod
   return e;
 }
 
-constexpr std::array<std::array<Effet, 4>, 1024> EFFETS = [] {
-  std::array<std::array<Effet, 4>, 1024> t{};
-  for (Code code = 0; code < 1024; ++code) {
+constexpr std::array<std::array<Effet, 4>, NB_CODES> EFFETS = [] {
+  std::array<std::array<Effet, 4>, NB_CODES> t{};
+  pour_chaque_contenu([&t](Code code, const std::array<std::int32_t, 5> &valeurs) {
     std::int32_t pierres = 0;
-    for (std::size_t i = 0; i < 5; ++i) {
-      pierres += chiffre_en(code, i) != CHIFFRE_VIDE;
+    for (const std::int32_t v : valeurs) {
+      pierres += v != VIDE;
     }
     for (std::uint32_t libres = 0; libres < 4; ++libres) {
       if (pierres == 2) {
-        t[code][libres] = effet(MOTIFS_DEUX, true, code, libres);
+        t[code][libres] = effet(MOTIFS_DEUX, true, valeurs, libres);
       } else if (pierres == 3) {
-        t[code][libres] = effet(MOTIFS_TROIS, false, code, libres);
+        t[code][libres] = effet(MOTIFS_TROIS, false, valeurs, libres);
       }
     }
-  }
+  });
   return t;
 }();
 

@@ -21,26 +21,37 @@ inline void marque_occupees(const Unit1 &u, TableScores &scores) {
   }
 }
 
-// A window's five values packed two bits each, position 0 lowest. The digit
-// of a cell is its value's two lowest bits: 0 for an empty cell, 1 for a
-// cross, 3 for a circle (-1). Everything the rules ask about a window (its
-// counts, which pattern matches) then comes from one number.
+// A window's five values as one number, v0 + 4 v1 + 16 v2 + 64 v3 + 256 v4
+// moved up by 341 so that it starts at 0: with values -1, 0 and 1 every
+// content of a window has a code of its own, below 683. Everything the rules
+// ask about a window (its counts, which pattern matches) then comes from
+// tables indexed by this code and built at compile time. The arithmetic is
+// unsigned and the code masked, so that no value at all can take it outside
+// the tables.
 using Code = std::uint32_t;
-inline constexpr Code CHIFFRE_VIDE = 0;
-inline constexpr Code CHIFFRE_CROIX = 1;
-inline constexpr Code CHIFFRE_ROND = 3;
+inline constexpr Code NB_CODES = 1024;
 
-inline constexpr Code chiffre(std::int32_t valeur) {
-  return static_cast<Code>(valeur) & 3U;
+inline constexpr Code code_de(const std::array<std::int32_t, 5> &valeurs) {
+  Code code = 341;
+  for (std::size_t i = 0; i < 5; ++i) {
+    code += static_cast<Code>(valeurs[i]) << (2 * i);
+  }
+  return code & (NB_CODES - 1);
 }
-inline constexpr Code chiffre_en(Code code, std::size_t position) {
-  return (code >> (2 * position)) & 3U;
+
+// Calls `f(code, valeurs)` for each of the 243 contents a window can have.
+template <typename F> constexpr void pour_chaque_contenu(F &&f) {
+  for (std::int32_t n = 0; n < 243; ++n) {
+    std::array<std::int32_t, 5> valeurs{};
+    for (std::int32_t i = 0, reste = n; i < 5; ++i, reste /= 3) {
+      valeurs[static_cast<std::size_t>(i)] = reste % 3 - 1;
+    }
+    f(code_de(valeurs), valeurs);
+  }
 }
-static_assert(chiffre(VIDE) == CHIFFRE_VIDE && chiffre(CROIX) == CHIFFRE_CROIX &&
-              chiffre(ROND) == CHIFFRE_ROND);
 
 // The counts of a window, and what the scan needs to know at a glance.
-struct Contenu {
+struct alignas(8) Contenu { // eight bytes, so that indexing is a plain scaled load
   std::uint8_t croix = 0;
   std::uint8_t ronds = 0;
   std::uint8_t vides = 0;
@@ -52,20 +63,19 @@ struct Contenu {
   bool a_examiner = false;
 };
 
-inline constexpr std::array<Contenu, 1024> CONTENUS = [] {
-  std::array<Contenu, 1024> t{};
-  for (Code code = 0; code < 1024; ++code) {
+inline constexpr std::array<Contenu, NB_CODES> CONTENUS = [] {
+  std::array<Contenu, NB_CODES> t{};
+  pour_chaque_contenu([&t](Code code, const std::array<std::int32_t, 5> &valeurs) {
     Contenu &c = t[code];
-    for (std::size_t i = 0; i < 5; ++i) {
-      const Code d = chiffre_en(code, i);
-      c.croix += d == CHIFFRE_CROIX;
-      c.ronds += d == CHIFFRE_ROND;
-      c.vides += d == CHIFFRE_VIDE;
+    for (const std::int32_t v : valeurs) {
+      c.croix += v == CROIX;
+      c.ronds += v == ROND;
+      c.vides += v == VIDE;
     }
     c.classe = static_cast<std::uint8_t>(c.croix * 6 + c.ronds);
     c.libre = c.croix == 0 || c.ronds == 0;
     c.a_examiner = c.croix == 5 || (c.libre && (c.croix >= 2 || c.ronds >= 2));
-  }
+  });
   return t;
 }();
 
@@ -78,12 +88,9 @@ struct Vue {
 };
 
 inline Code code_fenetre(const Unit1 &u) {
-  Code code = 0;
-#pragma GCC unroll 5
-  for (std::size_t i = 0; i < 5; ++i) {
-    code |= chiffre(u.plateau[u.fenetre[i]]) << (2 * i);
-  }
-  return code;
+  const auto valeur = [&u](std::size_t i) { return static_cast<Code>(u.plateau[u.fenetre[i]]); };
+  return (341 + valeur(0) + 4 * valeur(1) + 16 * valeur(2) + 64 * valeur(3) + 256 * valeur(4)) &
+         (NB_CODES - 1);
 }
 
 inline Vue lit_fenetre(const Unit1 &u) {
