@@ -66,13 +66,17 @@ namespace {
 // are comparable.
 class SourceFixe final : public SourceHasard {
 public:
-  void resemer_horloge() override { generateur_.seed(2024); }
+  void resemer_horloge() override {
+    ++resemis;
+    generateur_.seed(2024);
+  }
   std::int32_t tirer(std::int32_t n) override {
     ++tirages;
     std::uniform_int_distribution<std::int32_t> loi(0, n - 1);
     return loi(generateur_);
   }
 
+  long resemis = 0; // one per move choice: 0 when the direct reply was played
   long tirages = 0;
 
 private:
@@ -157,6 +161,7 @@ void evaluation(benchmark::State &state, Niveau niveau, Phase phase) {
 
   const long avant = allocations.load();
   banc.source.tirages = 0;
+  banc.source.resemis = 0;
   for (auto _ : state) {
     if (niveau == Niveau::Force1) {
       u.analyse1();
@@ -169,8 +174,11 @@ void evaluation(benchmark::State &state, Niveau niveau, Phase phase) {
   const long faites = allocations.load() - avant;
 
   state.counters["stones"] = pierres;
-  state.counters["draws"] = benchmark::Counter(static_cast<double>(banc.source.tirages),
-                                               benchmark::Counter::kAvgIterations);
+  const auto par_evaluation = [](long n) {
+    return benchmark::Counter(static_cast<double>(n), benchmark::Counter::kAvgIterations);
+  };
+  state.counters["move_choices"] = par_evaluation(banc.source.resemis);
+  state.counters["draws"] = par_evaluation(banc.source.tirages);
   state.counters["allocations"] = static_cast<double>(faites);
   if (faites != 0) {
     state.SkipWithError("an evaluation allocated on the heap");
