@@ -53,7 +53,7 @@ Niveau Unit1::analyse1() {
         continue;
       }
       const Vue v = lit_fenetre(*this);
-      if (v.contenu.a_examiner) {
+      if (v.contenu.decisif) {
         if (v.contenu.croix == 5) {
           cinq_joueur = VRAI;
           fenetre_cinq = v.cases;

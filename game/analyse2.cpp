@@ -101,6 +101,22 @@ constexpr std::array<std::array<Effet, 4>, NB_CODES> EFFETS = [] {
   return t;
 }();
 
+// The windows that need a closer look at level 2: those that end the game
+// or cancel the direct reply, and those of one side that a pattern may match
+// for some state of the beyond-cells.
+constexpr std::array<bool, NB_CODES> A_EXAMINER = [] {
+  std::array<bool, NB_CODES> t{};
+  for (Code code = 0; code < NB_CODES; ++code) {
+    const Contenu &c = CONTENUS[code];
+    bool motif = false;
+    for (const Effet &e : EFFETS[code]) {
+      motif = motif || e.primes != 0;
+    }
+    t[code] = c.decisif || (c.libre && motif);
+  }
+  return t;
+}();
+
 const Effet &effet_des_motifs(const Unit1 &u, const Vue &v) {
   const std::uint32_t libres =
       (est_libre(u, u.case_avant) ? 1U : 0U) | (est_libre(u, u.case_apres) ? 2U : 0U);
@@ -134,9 +150,8 @@ TablePoids poids_force2(std::int32_t N) {
   });
 }
 
-// The pattern rules and the flags of a window with stones of one side only,
-// two to four of them. `prime` is what one pattern gives its target for
-// this window's counts (0 where the patterns give no points).
+// The pattern rules and the flags of a window with stones of one side only. `prime` is what one
+// pattern gives its target for this window's counts (0 where the patterns give no points).
 void examine(Unit1 &u, const Vue &v, std::int32_t prime, TableScores &scores, Case &reponse_directe,
              bool &annule_reponse) {
   const Effet &e = effet_des_motifs(u, v);
@@ -197,7 +212,7 @@ Niveau Unit1::analyse() {
         continue;
       }
       const Vue v = lit_fenetre(*this);
-      if (v.contenu.a_examiner) {
+      if (A_EXAMINER[v.code]) {
         if (v.contenu.croix == 5) {
           cinq_joueur = VRAI;
           fenetre_cinq = v.cases;

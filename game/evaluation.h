@@ -58,9 +58,9 @@ struct alignas(8) Contenu { // eight bytes, so that indexing is a plain scaled l
   std::uint8_t classe = 0; // croix * 6 + ronds
   // Stones of at most one side: the line can still be completed.
   bool libre = false;
-  // Five crosses, or two to four stones of one side alone: the only windows
-  // where a flag, a saved window or a pattern may come into play.
-  bool a_examiner = false;
+  // Five crosses, or four stones of one side and an empty cell: the windows
+  // that end the game or cancel level 2's direct reply.
+  bool decisif = false;
 };
 
 inline constexpr std::array<Contenu, NB_CODES> CONTENUS = [] {
@@ -74,7 +74,7 @@ inline constexpr std::array<Contenu, NB_CODES> CONTENUS = [] {
     }
     c.classe = static_cast<std::uint8_t>(c.croix * 6 + c.ronds);
     c.libre = c.croix == 0 || c.ronds == 0;
-    c.a_examiner = c.croix == 5 || (c.libre && (c.croix >= 2 || c.ronds >= 2));
+    c.decisif = c.croix == 5 || (c.libre && (c.croix == 4 || c.ronds == 4));
   });
   return t;
 }();
