@@ -92,9 +92,9 @@ TEST_P(ChaqueNiveau, AllZeroScoresStillGiveAMoveWithTheSameTieBreak) {
 }
 
 // The same board with H8 emptied: H8 scores 2 from two lines with a single
-// empty cell, so the choice is the specified one. Each empty cell before it
-// ties with the starting best of 0 and costs a draw; H8 then wins outright.
-TEST_P(ChaqueNiveau, OnePositiveScoreKeepsTheSpecifiedChoice) {
+// empty cell, so the ordinary choice applies. Each empty cell before it ties
+// with the starting best of 0 and costs a draw; H8 then wins outright.
+TEST_P(ChaqueNiveau, OnePositiveScoreKeepsTheOrdinaryChoice) {
   for (const std::int32_t tirage : {0, 1}) {
     Jeu j(8, ScriptedSource::always(tirage));
     j.dessine(SANS_ISSUE);
