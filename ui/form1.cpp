@@ -81,7 +81,10 @@ TForm1::TForm1(const quintarel::Edition &ed, Systeme &sys, quintarel::SourceHasa
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(500);
-  FormStorage1 = new FormStorage(*this);
+  FormStorage1 = new FormStorage(*this, systeme);
+  FormStorage1->StoredProps = {QStringLiteral("RadioGroup1.Tag"),
+                               QStringLiteral("RadioGroup1.ItemIndex"),
+                               QStringLiteral("niveau.ItemIndex")};
 
   applique_edition();
   ordre_tabulation();

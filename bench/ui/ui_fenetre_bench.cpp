@@ -6,6 +6,7 @@
 //   (target: under 20 ms each);
 // - processor time used during one 250 ms pause (should be near zero).
 #include "form1.h"
+#include "platform/form_storage.h"
 #include "platform/image.h"
 #include "platform/radio_group.h"
 #include "platform/systeme.h"
@@ -30,6 +31,7 @@ public:
   void bip() override {}
   void message(QWidget *, const QString &) override {}
   bool confirme(QWidget *, const QString &) override { return true; }
+  void erreur(QWidget *, const QString &) override {}
   void montre_modal(QDialog &) override {}
   void curseur_sablier() override {}
   void curseur_defaut() override {}
@@ -65,6 +67,8 @@ struct Fenetre {
   std::unique_ptr<TForm1> f;
   Fenetre() {
     f = std::make_unique<TForm1>(EDITION_22, systeme);
+    // Every run times the same design board, whatever a settings file says.
+    f->FormStorage1->IniFileName.clear();
     f->show();
     QCoreApplication::processEvents();
   }

@@ -5,12 +5,14 @@
 // offscreen with its first board built.
 
 #include "form1.h"
+#include "platform/form_storage.h"
 #include "platform/image.h"
 #include "platform/radio_group.h"
 #include "platform/systeme.h"
 
 #include <QDialog>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -22,7 +24,7 @@
 class SystemeEnregistreur final : public Systeme {
 public:
   // Everything asked, in order: "bip", "message:<text>", "confirme:<text>",
-  // "modal:<name>", "sablier", "defaut", "termine:<code>".
+  // "erreur:<text>", "modal:<name>", "sablier", "defaut", "termine:<code>".
   QStringList journal;
   // Answers to the Yes/No question, in order; then `reponse_defaut`.
   std::deque<bool> reponses;
@@ -59,6 +61,9 @@ public:
     reponses.pop_front();
     return reponse;
   }
+  void erreur(QWidget *, const QString &texte) override {
+    journal.append(QStringLiteral("erreur:") + texte);
+  }
   void montre_modal(QDialog &fenetre) override {
     journal.append(QStringLiteral("modal:") + fenetre.objectName());
     position_modal = fenetre.pos();
@@ -94,13 +99,19 @@ public:
 struct Banc {
   SystemeEnregistreur systeme;
   SourceScriptee source;
+  // Each window keeps its settings in a folder of its own, empty at first,
+  // so that tests start on the design's values and never share a file.
+  QTemporaryDir dossier_reglages;
   std::unique_ptr<TForm1> fenetre;
 
   // `avant_affichage` runs between creation and the first show, where the
-  // settings file would have set the stored properties.
+  // settings file would have set the stored properties; it may also name
+  // another settings file.
   explicit Banc(const quintarel::Edition &edition,
                 const std::function<void(TForm1 &)> &avant_affichage = {}) {
     fenetre = std::make_unique<TForm1>(edition, systeme, &source);
+    fenetre->FormStorage1->IniFileName =
+        dossier_reglages.filePath(QString::fromUtf8(edition.programme) + QStringLiteral(".ini"));
     if (avant_affichage) {
       avant_affichage(*fenetre);
     }

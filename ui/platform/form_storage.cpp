@@ -1,9 +1,55 @@
 #include "form_storage.h"
 
+#include "fichier_ini.h"
+#include "reglages_fenetre.h"
+#include "systeme.h"
+
+#include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
-FormStorage::FormStorage(QWidget &fenetre) : QObject(&fenetre), fenetre_(fenetre) {
+#include <exception>
+#include <filesystem>
+
+using namespace quintarel;
+
+namespace {
+
+Rectangle rectangle_de(const QRect &r) {
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+QRect rect_de(const Rectangle &r) {
+  return {r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut};
+}
+
+Ecran ecran_actuel() {
+  const QScreen *ecran = QGuiApplication::primaryScreen();
+  if (ecran == nullptr) {
+    return {};
+  }
+  return {ecran->size().width(), ecran->size().height(), rectangle_de(ecran->virtualGeometry())};
+}
+
+std::filesystem::path chemin_de(const QString &nom) {
+  return std::filesystem::path(QFile::encodeName(nom).toStdString());
+}
+
+// The error box's texts end with a full stop.
+QString phrase(QString texte) {
+  if (!texte.endsWith(QLatin1Char('.'))) {
+    texte += QLatin1Char('.');
+  }
+  return texte;
+}
+
+} // namespace
+
+FormStorage::FormStorage(QWidget &fenetre, Systeme &systeme)
+    : QObject(&fenetre), fenetre_(fenetre), systeme_(systeme) {
   setObjectName(QStringLiteral("FormStorage1"));
   fenetre_.installEventFilter(this);
 }
@@ -17,12 +63,90 @@ bool FormStorage::eventFilter(QObject *objet, QEvent *evenement) {
   return false;
 }
 
+// A property that is not there (no such control, no such property) is
+// passed over; the others are kept all the same.
+std::vector<FormStorage::Propriete> FormStorage::proprietes_trouvees() const {
+  std::vector<Propriete> trouvees;
+  for (const QString &nom : StoredProps) {
+    const QStringList parties = nom.split(QLatin1Char('.'));
+    if (parties.size() != 2) {
+      continue;
+    }
+    QObject *composant = fenetre_.findChild<QObject *>(parties[0]);
+    const QByteArray nom_qt = parties[1].toLatin1();
+    if (composant == nullptr || !composant->property(nom_qt.constData()).canConvert<int>()) {
+      continue;
+    }
+    trouvees.push_back({composant, nom_qt, nom.toStdString()});
+  }
+  return trouvees;
+}
+
+// A selector's item index is kept within its items, as the selector keeps it.
+std::vector<ProprieteStockee>
+FormStorage::valeurs_actuelles(const std::vector<Propriete> &proprietes) {
+  std::vector<ProprieteStockee> valeurs;
+  for (const Propriete &p : proprietes) {
+    ProprieteStockee valeur{p.nom, p.composant->property(p.nom_qt.constData()).toInt(), {}};
+    const QVariant items = p.composant->property("Items");
+    if (p.nom_qt == "ItemIndex" && items.canConvert<QStringList>()) {
+      valeur.nb_items = static_cast<std::int32_t>(items.toStringList().size());
+    }
+    valeurs.push_back(valeur);
+  }
+  return valeurs;
+}
+
 void FormStorage::restaure() {
   restaure_ = true;
-  // Reading IniFileName goes here: placement, show state, then the stored
-  // properties (RadioGroup1.Tag, RadioGroup1.ItemIndex, niveau.ItemIndex).
-  // With no file every value keeps its design value.
-  emit OnRestorePlacement(this);
+  // Whatever goes wrong, the window is shown; the user is told why.
+  try {
+    lit_et_applique();
+    emit OnRestorePlacement(this);
+  } catch (const std::exception &erreur) {
+    signale_erreur(QString::fromLocal8Bit(erreur.what()));
+  }
+}
+
+void FormStorage::lit_et_applique() {
+  FichierIni ini;
+  if (!IniFileName.isEmpty()) {
+    // A file that cannot be read counts as none: every value keeps its own.
+    ini.charger(chemin_de(IniFileName));
+  }
+  const std::vector<Propriete> proprietes = proprietes_trouvees();
+  const std::vector<ProprieteStockee> actuelles = valeurs_actuelles(proprietes);
+  const ReglagesLus lus = lire_reglages(ini, IniSection.toStdString(), ecran_actuel(),
+                                        rectangle_de(fenetre_.geometry()), actuelles);
+  applique_placement(lus);
+  // Setting a selector's item raises its click event, as a user's click would.
+  for (std::size_t i = 0; i < proprietes.size(); ++i) {
+    proprietes[i].composant->setProperty(proprietes[i].nom_qt.constData(), lus.proprietes[i]);
+  }
+}
+
+void FormStorage::applique_placement(const ReglagesLus &lus) {
+  // The normal rectangle is the client area: see the README for why.
+  if (lus.placement) {
+    fenetre_.setGeometry(rect_de(*lus.placement));
+  }
+  switch (lus.etat) {
+  case EtatFenetre::maximise:
+    fenetre_.setWindowState(fenetre_.windowState() | Qt::WindowMaximized);
+    break;
+  case EtatFenetre::minimise:
+    // Once the window is shown with its board built; minimising a window
+    // that is not mapped yet would leave nothing to restore it from.
+    QMetaObject::invokeMethod(
+        &fenetre_,
+        [fenetre = &fenetre_] {
+          fenetre->setWindowState(fenetre->windowState() | Qt::WindowMinimized);
+        },
+        Qt::QueuedConnection);
+    break;
+  case EtatFenetre::normal:
+    break;
+  }
 }
 
 void FormStorage::sauve_a_la_destruction() {
@@ -33,6 +157,43 @@ void FormStorage::sauve_a_la_destruction() {
 
 void FormStorage::sauve() {
   sauve_ = true;
-  // Writing IniFileName goes here: placement keys, then the stored
-  // properties, in the order they are read.
+  if (IniFileName.isEmpty()) {
+    return;
+  }
+  bool ecrit = false;
+  // Runs from the window's destructor: nothing may escape from here.
+  try {
+    ecrit = ecrit_fichier();
+  } catch (const std::exception &) {
+    ecrit = false;
+  }
+  if (!ecrit) {
+    signale_erreur(
+        QStringLiteral("Ne peut écrire dans %1").arg(QDir::toNativeSeparators(IniFileName)));
+  }
+}
+
+bool FormStorage::ecrit_fichier() const {
+  EtatFenetre etat = EtatFenetre::normal;
+  if (fenetre_.isMinimized()) {
+    etat = EtatFenetre::minimise;
+  } else if (fenetre_.isMaximized()) {
+    etat = EtatFenetre::maximise;
+  }
+  const std::vector<Propriete> trouvees = proprietes_trouvees();
+  const std::vector<ProprieteStockee> proprietes = valeurs_actuelles(trouvees);
+  const ReglagesAEcrire reglages{rectangle_de(fenetre_.normalGeometry()), etat, proprietes};
+  // Other keys and sections of the file are kept, so it is read again first.
+  // A file too large to read, or one that cannot be read, is left as it is
+  // rather than replaced by the few lines written here.
+  const std::filesystem::path chemin = chemin_de(IniFileName);
+  FichierIni ini;
+  const FichierIni::Chargement lu = ini.charger(chemin);
+  return (lu == FichierIni::Chargement::lu || lu == FichierIni::Chargement::absent) &&
+         ecrire_reglages(ini, IniSection.toStdString(), ecran_actuel(), reglages) &&
+         ini.enregistrer(chemin);
+}
+
+void FormStorage::signale_erreur(const QString &texte) {
+  systeme_.erreur(nullptr, phrase(texte));
 }

@@ -2,22 +2,38 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
 
 class QWidget;
+class Systeme;
+
+namespace quintarel {
+struct ProprieteStockee;
+struct ReglagesLus;
+} // namespace quintarel
 
 // Keeps a window's placement and a few control properties between runs. It
 // takes over the window's first show: before the window becomes visible it
 // restores what was saved and then raises OnRestorePlacement, which builds
 // the board. The window calls `sauve_a_la_destruction` from its destructor.
+// reglages_fenetre.h says what the file holds and how its text is read.
 class FormStorage : public QObject {
   Q_OBJECT
 
 public:
-  explicit FormStorage(QWidget &fenetre);
+  // `systeme` shows the error box when the file cannot be written or the
+  // restore fails.
+  FormStorage(QWidget &fenetre, Systeme &systeme);
 
-  // The settings file; the window names it in its create event.
+  // The settings file; the window names it in its create event. With no
+  // name nothing is read or written.
   QString IniFileName;
   QString IniSection = QStringLiteral("Position");
+  // The control properties kept, "Component.Property", in their order.
+  QStringList StoredProps;
 
   bool a_restaure() const { return restaure_; }
   void sauve_a_la_destruction();
@@ -29,10 +45,25 @@ protected:
   bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
+  // A stored property found on the window, with its current value.
+  struct Propriete {
+    QObject *composant;
+    QByteArray nom_qt;
+    std::string nom;
+  };
+  std::vector<Propriete> proprietes_trouvees() const;
+  static std::vector<quintarel::ProprieteStockee>
+  valeurs_actuelles(const std::vector<Propriete> &proprietes);
+
   void restaure();
+  void lit_et_applique();
+  void applique_placement(const quintarel::ReglagesLus &lus);
   void sauve();
+  bool ecrit_fichier() const;
+  void signale_erreur(const QString &texte);
 
   QWidget &fenetre_;
+  Systeme &systeme_;
   bool restaure_ = false;
   bool sauve_ = false;
 };

@@ -34,6 +34,12 @@ bool SystemeQt::confirme(QWidget *parent, const QString &texte) {
   return boite.clickedButton() == oui;
 }
 
+void SystemeQt::erreur(QWidget *parent, const QString &texte) {
+  QMessageBox boite(QMessageBox::Critical, QString::fromUtf8(TITRE_APPLICATION),
+                    texte_affiche(texte), QMessageBox::Ok, parent);
+  boite.exec();
+}
+
 void SystemeQt::montre_modal(QDialog &fenetre) {
   fenetre.exec();
 }

@@ -19,6 +19,9 @@ public:
   virtual void message(QWidget *parent, const QString &texte) = 0;
   // The Yes/No question titled "Confirmation"; true when the answer is Yes.
   virtual bool confirme(QWidget *parent, const QString &texte) = 0;
+  // The error box: the text with an error icon and one OK button, captioned
+  // with the application's title.
+  virtual void erreur(QWidget *parent, const QString &texte) = 0;
   // Shows a window modally and returns when it is closed.
   virtual void montre_modal(QDialog &fenetre) = 0;
   // The screen-wide cursor: the hourglass, or back to the default.
@@ -38,6 +41,7 @@ public:
   void bip() override;
   void message(QWidget *parent, const QString &texte) override;
   bool confirme(QWidget *parent, const QString &texte) override;
+  void erreur(QWidget *parent, const QString &texte) override;
   void montre_modal(QDialog &fenetre) override;
   void curseur_sablier() override;
   void curseur_defaut() override;
