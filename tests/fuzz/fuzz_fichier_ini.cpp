@@ -9,8 +9,20 @@
 //   and leaves every other key's value alone; a refused write changes nothing;
 // - the integer readers agree with the text read and with a plain decimal
 //   reference.
+// The same bytes are then read as the main window's settings, in both
+// programs and on two screens; whatever they hold:
+// - the board size built from the tag lies within the program's sizes and
+//   its cells within the per-cell arrays;
+// - the item indexes lie within the selectors' items, -1 for none;
+// - a placement, when there is one, is a rectangle the desktop can show;
+// - what is read, saved and read again comes back the same.
 
 #include "fichier_ini.h"
+#include "reglages_fenetre.h"
+
+#include <edition.h>
+#include <source_hasard.h>
+#include <unit1.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -289,13 +301,80 @@ void verifier_fichier_ini(std::string_view octets) {
   attendu.verifier(relu);
 }
 
+// The desktop of the screen the keys name, and one whose desktop spans two
+// screens, the primary on the right.
+const Ecran ECRANS[] = {{1024, 768, {0, 0, 1024, 768}}, {800, 600, {-1280, 0, 800, 1024}}};
+// The window's client area as designed, before any placement.
+constexpr Rectangle DESSIN{0, 0, 640, 465};
+
+bool se_voit(const Rectangle &r, const Rectangle &bureau) {
+  const std::int64_t largeur = std::int64_t{r.droite} - r.gauche;
+  const std::int64_t hauteur = std::int64_t{r.bas} - r.haut;
+  return largeur > 0 && hauteur > 0 && largeur <= std::int64_t{bureau.droite} - bureau.gauche &&
+         hauteur <= std::int64_t{bureau.bas} - bureau.haut && r.gauche < bureau.droite &&
+         r.droite > bureau.gauche && r.haut < bureau.bas && r.bas > bureau.haut;
+}
+
+class SansHasard final : public SourceHasard {
+public:
+  void resemer_horloge() override {}
+  std::int32_t tirer(std::int32_t) override { return 0; }
+};
+
+void verifier_reglages(const FichierIni &ini, const Edition &edition, const Ecran &ecran) {
+  const ProprieteStockee proprietes[] = {{"RadioGroup1.Tag", edition.tag_defaut, {}},
+                                         {"RadioGroup1.ItemIndex", edition.item_defaut, 4},
+                                         {"niveau.ItemIndex", 1, 2}};
+  const ReglagesLus lus = lire_reglages(ini, "Position", ecran, DESSIN, proprietes);
+  EXIGER(lus.proprietes.size() == std::size(proprietes));
+  EXIGER(lus.proprietes[1] >= -1 && lus.proprietes[1] <= 3);
+  EXIGER(lus.proprietes[2] >= -1 && lus.proprietes[2] <= 1);
+  EXIGER(lus.etat == EtatFenetre::normal || lus.etat == EtatFenetre::minimise ||
+         lus.etat == EtatFenetre::maximise);
+  if (lus.placement) {
+    EXIGER(se_voit(*lus.placement, ecran.bureau));
+  }
+  if (!ini.lire("Position", "RadioGroup1_Tag")) {
+    EXIGER(lus.proprietes[0] == edition.tag_defaut);
+  }
+
+  static SansHasard sans_hasard;
+  static Unit1 jeu_22(EDITION_22, sans_hasard);
+  static Unit1 jeu_14(EDITION_14, sans_hasard);
+  Unit1 &jeu = &edition == &EDITION_22 ? jeu_22 : jeu_14;
+  const std::int32_t n = jeu.taille_demarrage(lus.proprietes[0]);
+  EXIGER(n >= edition.taille_min() && n <= edition.taille_max());
+  jeu.fixe_taille(n);
+  EXIGER(jeu.nb_cases > 0 && jeu.nb_cases <= edition.CASES_MAX);
+
+  // Saved as the window would save it, then read again.
+  const ProprieteStockee a_sauver[] = {{"RadioGroup1.Tag", lus.proprietes[0], {}},
+                                       {"RadioGroup1.ItemIndex", lus.proprietes[1], 4},
+                                       {"niveau.ItemIndex", lus.proprietes[2], 2}};
+  const Rectangle normale = lus.placement.value_or(DESSIN);
+  FichierIni sauve = ini;
+  EXIGER(ecrire_reglages(sauve, "Position", ecran, {normale, lus.etat, a_sauver}));
+  const ReglagesLus relus = lire_reglages(sauve, "Position", ecran, {1, 2, 3, 4}, proprietes);
+  EXIGER(relus.placement == normale);
+  EXIGER(relus.etat == lus.etat);
+  EXIGER(relus.proprietes == lus.proprietes);
+}
+
 } // namespace
 } // namespace quintarel
 
-// Every check reads the same bytes as a settings file; checks of what is
-// built from that file go here beside the store's.
+// Every check reads the same bytes as a settings file: the store's checks,
+// then those of what the window builds from it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille) {
-  quintarel::verifier_fichier_ini(
-      std::string_view(reinterpret_cast<const char *>(donnees), taille));
+  const std::string_view octets(reinterpret_cast<const char *>(donnees), taille);
+  quintarel::verifier_fichier_ini(octets);
+  quintarel::FichierIni ini;
+  if (ini.analyser(octets)) {
+    for (const quintarel::Edition *edition : {&quintarel::EDITION_22, &quintarel::EDITION_14}) {
+      for (const quintarel::Ecran &ecran : quintarel::ECRANS) {
+        quintarel::verifier_reglages(ini, *edition, ecran);
+      }
+    }
+  }
   return 0;
 }
