@@ -1,12 +1,8 @@
 #include "programme.h"
 
+#include "aide.h"
 #include "form1.h"
 #include "platform/systeme.h"
-
-#if __has_include("aide.h")
-#include "aide.h"
-#define QUINTAREL_AVEC_AIDE 1
-#endif
 
 #include <QApplication>
 #include <QIcon>
@@ -22,18 +18,14 @@ int lance_programme(const quintarel::Edition &edition, int argc, char **argv) {
 
   SystemeQt systeme;
   auto Form1 = std::make_unique<TForm1>(edition, systeme);
-#ifdef QUINTAREL_AVEC_AIDE
   auto Form2 = std::make_unique<TForm2>(edition, Form1.get());
   Form1->Form2 = Form2.get();
-#endif
   Form1->show();
   const int code = QApplication::exec();
   // The orderly shutdown: the help window, then the main window, whose
   // destruction saves the settings.
-#ifdef QUINTAREL_AVEC_AIDE
   Form1->Form2 = nullptr;
   Form2.reset();
-#endif
   Form1.reset();
   return code;
 }
