@@ -9,11 +9,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 #include <random>
+#include <vector>
 
 namespace {
 std::atomic<long> allocations{0};
@@ -185,12 +187,24 @@ void evaluation(benchmark::State &state, Niveau niveau, Phase phase) {
   }
 }
 
-BENCHMARK_CAPTURE(evaluation, analyse1_opening, Niveau::Force1, Phase::ouverture);
-BENCHMARK_CAPTURE(evaluation, analyse1_middle_game, Niveau::Force1, Phase::milieu);
-BENCHMARK_CAPTURE(evaluation, analyse1_nearly_full, Niveau::Force1, Phase::presque_plein);
-BENCHMARK_CAPTURE(evaluation, analyse_opening, Niveau::Force2, Phase::ouverture);
-BENCHMARK_CAPTURE(evaluation, analyse_middle_game, Niveau::Force2, Phase::milieu);
-BENCHMARK_CAPTURE(evaluation, analyse_nearly_full, Niveau::Force2, Phase::presque_plein);
+// The machine may be shared: the fastest repetition shows what an
+// evaluation costs when nothing else runs, beside the median.
+double plus_rapide(const std::vector<double> &mesures) {
+  return *std::min_element(mesures.begin(), mesures.end());
+}
+
+BENCHMARK_CAPTURE(evaluation, analyse1_opening, Niveau::Force1, Phase::ouverture)
+    ->ComputeStatistics("min", plus_rapide);
+BENCHMARK_CAPTURE(evaluation, analyse1_middle_game, Niveau::Force1, Phase::milieu)
+    ->ComputeStatistics("min", plus_rapide);
+BENCHMARK_CAPTURE(evaluation, analyse1_nearly_full, Niveau::Force1, Phase::presque_plein)
+    ->ComputeStatistics("min", plus_rapide);
+BENCHMARK_CAPTURE(evaluation, analyse_opening, Niveau::Force2, Phase::ouverture)
+    ->ComputeStatistics("min", plus_rapide);
+BENCHMARK_CAPTURE(evaluation, analyse_middle_game, Niveau::Force2, Phase::milieu)
+    ->ComputeStatistics("min", plus_rapide);
+BENCHMARK_CAPTURE(evaluation, analyse_nearly_full, Niveau::Force2, Phase::presque_plein)
+    ->ComputeStatistics("min", plus_rapide);
 
 } // namespace
 } // namespace quintarel
