@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibilite/accessibilite.h"
 #include "platform/form_storage.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -58,6 +59,7 @@ TForm1::TForm1(const quintarel::Edition &ed, Systeme &sys, quintarel::SourceHasa
       source_propre_(source != nullptr ? nullptr : std::make_unique<quintarel::SourceHorloge>()),
       ui_(std::make_unique<Ui::Form1>()), jeu(ed, source != nullptr ? *source : *source_propre_),
       systeme(sys), composants(*this), Sleep(Timer1) {
+  accessibilite::installe();
   setFont(police_fenetre());
   ui_->setupUi(this);
   Image_0 = ui_->Image_0;
@@ -88,6 +90,7 @@ TForm1::TForm1(const quintarel::Edition &ed, Systeme &sys, quintarel::SourceHasa
 
   applique_edition();
   ordre_tabulation();
+  accessibilite::decrit_commandes(*this);
   relie_evenements();
   FormCreate(this);
 }

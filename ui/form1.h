@@ -127,6 +127,8 @@ private:
   void affiche_textes_reinitialises();
   // The computer's stone on `coup_ordi`: the flash, the pause, the circle.
   void joue_coup_ordi();
+  // A message box of the game, said to a screen reader as it opens.
+  void montre_message(const QString &texte);
   void peint_niveau(quintarel::Niveau force);
 };
 

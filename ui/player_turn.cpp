@@ -72,7 +72,7 @@ void TForm1::Image_0Click(QObject *Sender) {
     for (const Case c : jeu.fenetre_cinq) {
       donne_image(c, *Image4);
     }
-    systeme.message(this, textes::BRAVO);
+    montre_message(textes::BRAVO);
     jeu.partie_en_cours = FAUX;
     montre_partie_en_cours();
     jeu.occupe = FAUX;
@@ -87,8 +87,9 @@ void TForm1::Image_0Click(QObject *Sender) {
     if (const Case gagnante = case_libre(jeu, jeu.fenetre_quatre); gagnante != 0) {
       Lbl_O->setCaption(
           textes::texte_coup(textes::ORDI, jeu.coord_case(gagnante), textes::LONGUEUR_ORDI));
+      systeme.annonce(this, textes::annonce_ordi(jeu.coord_case(gagnante)));
     }
-    systeme.message(this, textes::PERDU);
+    montre_message(textes::PERDU);
     jeu.partie_en_cours = FAUX;
     montre_partie_en_cours();
     jeu.occupe = FAUX;
@@ -98,12 +99,12 @@ void TForm1::Image_0Click(QObject *Sender) {
   if (jeu.coup_ordi != 0 && jeu.plateau[jeu.coup_ordi] == VIDE) {
     joue_coup_ordi();
   } else {
-    systeme.message(this, textes::PLUS_DE_CASE);
+    montre_message(textes::PLUS_DE_CASE);
   }
   Lbl_GP->setVisible(!jeu.gain_possible);
   if (!jeu.gain_possible) {
     jeu.partie_finie = VRAI;
-    systeme.message(this, textes::PLUS_DE_GAIN);
+    montre_message(textes::PLUS_DE_GAIN);
   }
   jeu.occupe = FAUX;
 }
@@ -123,6 +124,13 @@ void TForm1::joue_coup_ordi() {
   donne_image(coup, *Image1);
   jeu.plateau[coup] = ROND;
   Lbl_O->setCaption(textes::texte_coup(textes::ORDI, jeu.coord_case(coup), textes::LONGUEUR_ORDI));
+  systeme.annonce(this, textes::annonce_ordi(jeu.coord_case(coup)));
+}
+
+void TForm1::montre_message(const QString &texte) {
+  // Said first: the box then waits for the player.
+  systeme.annonce(this, texte);
+  systeme.message(this, texte);
 }
 
 void TForm1::donne_image(Case k, const TImage &modele) {

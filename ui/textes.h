@@ -26,6 +26,11 @@ inline QString texte_coup(const QString &prefixe, const std::string &coordonnee,
   return (prefixe + coord).left(longueur_max);
 }
 
+// What a screen reader is told of the computer's move: "Ordi : H9".
+inline QString annonce_ordi(const std::string &coordonnee) {
+  return QStringLiteral("Ordi : ") + QString::fromStdString(coordonnee).left(3);
+}
+
 inline constexpr qsizetype LONGUEUR_JOUEUR = 12;
 inline constexpr qsizetype LONGUEUR_ORDI = 15;
 

@@ -24,7 +24,8 @@
 class SystemeEnregistreur final : public Systeme {
 public:
   // Everything asked, in order: "bip", "message:<text>", "confirme:<text>",
-  // "erreur:<text>", "modal:<name>", "sablier", "defaut", "termine:<code>".
+  // "erreur:<text>", "modal:<name>", "annonce:<text>", "sablier", "defaut",
+  // "termine:<code>".
   QStringList journal;
   // Answers to the Yes/No question, in order; then `reponse_defaut`.
   std::deque<bool> reponses;
@@ -70,6 +71,9 @@ public:
     if (pendant_modal) {
       pendant_modal(fenetre);
     }
+  }
+  void annonce(QWidget *, const QString &texte) override {
+    journal.append(QStringLiteral("annonce:") + texte);
   }
   void curseur_sablier() override { journal.append(QStringLiteral("sablier")); }
   void curseur_defaut() override { journal.append(QStringLiteral("defaut")); }

@@ -1,5 +1,6 @@
 #include "image.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,11 +12,17 @@ TImage::TImage(QWidget *parent) : QWidget(parent) {
 }
 
 void TImage::setPicture(const QPixmap &picture) {
+  const bool autre = picture.cacheKey() != picture_.cacheKey();
   picture_ = picture;
   if (auto_size_) {
     resize(picture_.size());
   }
   update();
+  // What the picture shows is what assistive technology names it by.
+  if (autre && isVisible()) {
+    QAccessibleEvent evenement(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&evenement);
+  }
 }
 
 void TImage::setAutoSize(bool actif) {

@@ -20,6 +20,10 @@ public:
   // a template's look. Pixmaps are shared until written, so this is cheap.
   void copie_image(const TImage &modele) { setPicture(modele.Picture()); }
 
+  // A click that came from elsewhere than the mouse, such as assistive
+  // technology pressing the control: the same event as a mouse click.
+  void Click() { emit OnClick(this); }
+
   int Tag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
 

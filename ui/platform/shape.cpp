@@ -1,5 +1,6 @@
 #include "shape.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -7,8 +8,14 @@
 TShape::TShape(QWidget *parent) : QWidget(parent) {}
 
 void TShape::setBrushColor(const QColor &couleur) {
+  const bool autre = couleur != brosse_;
   brosse_ = couleur;
   update();
+  // The colour is what the shape means; assistive technology describes it.
+  if (autre && isVisible()) {
+    QAccessibleEvent evenement(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&evenement);
+  }
 }
 
 void TShape::paintEvent(QPaintEvent *) {

@@ -1,5 +1,8 @@
 #include "systeme.h"
 
+#include "annonce_accessible.h"
+#include "son_alerte.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
@@ -13,7 +16,7 @@ QString texte_affiche(const QString &texte) {
 }
 
 void SystemeQt::bip() {
-  QApplication::beep();
+  son_alerte();
 }
 
 void SystemeQt::message(QWidget *parent, const QString &texte) {
@@ -42,6 +45,12 @@ void SystemeQt::erreur(QWidget *parent, const QString &texte) {
 
 void SystemeQt::montre_modal(QDialog &fenetre) {
   fenetre.exec();
+}
+
+void SystemeQt::annonce(QWidget *fenetre, const QString &texte) {
+  if (fenetre != nullptr) {
+    ::annonce(*fenetre->window(), texte);
+  }
 }
 
 void SystemeQt::curseur_sablier() {

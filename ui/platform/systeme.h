@@ -24,6 +24,13 @@ public:
   virtual void erreur(QWidget *parent, const QString &texte) = 0;
   // Shows a window modally and returns when it is closed.
   virtual void montre_modal(QDialog &fenetre) = 0;
+  // Says a text to assistive technology (a screen reader) as it happens,
+  // whatever has the focus; nothing is shown. A system without one says
+  // nothing.
+  virtual void annonce(QWidget *fenetre, const QString &texte) {
+    (void)fenetre;
+    (void)texte;
+  }
   // The screen-wide cursor: the hourglass, or back to the default.
   virtual void curseur_sablier() = 0;
   virtual void curseur_defaut() = 0;
@@ -35,7 +42,8 @@ public:
 // The application's title, the caption of every message box.
 inline constexpr char TITRE_APPLICATION[] = "Quintarel";
 
-// The system of a running program: Qt's message boxes, beep and cursor.
+// The system of a running program: Qt's message boxes and cursor, the
+// desktop's alert sound, and notices to a screen reader.
 class SystemeQt final : public Systeme {
 public:
   void bip() override;
@@ -43,6 +51,7 @@ public:
   bool confirme(QWidget *parent, const QString &texte) override;
   void erreur(QWidget *parent, const QString &texte) override;
   void montre_modal(QDialog &fenetre) override;
+  void annonce(QWidget *fenetre, const QString &texte) override;
   void curseur_sablier() override;
   void curseur_defaut() override;
   void termine_programme(int code) override;

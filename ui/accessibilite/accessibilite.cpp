@@ -1,0 +1,73 @@
+#include "accessibilite.h"
+
+#include "etiquettes_accessibles.h"
+#include "fenetre_accessible.h"
+#include "form1.h"
+#include "plateau_accessible.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/radio_group.h"
+#include "platform/shape.h"
+
+#include <QPushButton>
+
+namespace accessibilite {
+
+namespace {
+
+// Qt asks for each object, once, by its class and then by each of its base
+// classes; nullptr leaves the object to the next factory and to Qt.
+QAccessibleInterface *fabrique(const QString &classe, QObject *objet) {
+  if (classe == QLatin1String("TForm1")) {
+    return new FenetreAccessible(*static_cast<TForm1 *>(objet));
+  }
+  if (fenetre_de(objet) == nullptr) {
+    return nullptr;
+  }
+  if (classe == QLatin1String("TImage")) {
+    return new ImageAccessible(*static_cast<TImage *>(objet));
+  }
+  if (classe == QLatin1String("TLabel")) {
+    return new EtiquetteAccessible(*static_cast<TLabel *>(objet));
+  }
+  if (classe == QLatin1String("TShape")) {
+    return new NiveauAccessible(*static_cast<TShape *>(objet));
+  }
+  return nullptr;
+}
+
+// A hint on one line, as a description is read.
+QString sur_une_ligne(const QString &texte) {
+  return texte.simplified();
+}
+
+} // namespace
+
+void installe() {
+  static const bool installee = [] {
+    QAccessible::installFactory(fabrique);
+    return true;
+  }();
+  (void)installee;
+}
+
+void decrit_commandes(TForm1 &f) {
+  // The buttons keep their captions as names; the help button shows only
+  // its glyph.
+  f.Btnaide->setAccessibleName(QStringLiteral("Aide"));
+  f.RadioGroup1->setAccessibleName(QStringLiteral("Taille du jeu"));
+  f.niveau->setAccessibleName(QStringLiteral("Niveau de jeu"));
+  for (QWidget *commande :
+       {static_cast<QWidget *>(f.Quitte), static_cast<QWidget *>(f.Nouveau_jeu),
+        static_cast<QWidget *>(f.Ordi_joue), static_cast<QWidget *>(f.Btnaide),
+        static_cast<QWidget *>(f.RadioGroup1), static_cast<QWidget *>(f.niveau)}) {
+    commande->setAccessibleDescription(sur_une_ligne(commande->toolTip()));
+  }
+  f.Lbl_coup->setAccessibleDescription(QStringLiteral("Nombre de coups joués"));
+  f.Lbl_J->setAccessibleDescription(QStringLiteral("Dernière case jouée par le joueur"));
+  f.Lbl_O->setAccessibleDescription(QStringLiteral("Dernière case jouée par l'ordinateur"));
+  f.Lbl_GP->setAccessibleDescription(
+      QStringLiteral("Plus aucune ligne de cinq ne peut être complétée"));
+}
+
+} // namespace accessibilite

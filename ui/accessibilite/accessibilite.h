@@ -1,0 +1,19 @@
+#pragma once
+
+class TForm1;
+
+// What assistive technology (a screen reader) is given of the main window:
+// the board as a table of cells that can be pressed, French names and
+// descriptions for the other controls, the level indicator's meaning. A
+// player who uses the mouse sees and hears nothing of it.
+namespace accessibilite {
+
+// Lets Qt ask this module for the main window's accessible objects. Runs
+// before the window builds its controls, so that no control is described
+// the default way first.
+void installe();
+
+// Names and descriptions of the design's controls.
+void decrit_commandes(TForm1 &fenetre);
+
+} // namespace accessibilite

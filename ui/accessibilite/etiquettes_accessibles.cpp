@@ -1,0 +1,104 @@
+#include "etiquettes_accessibles.h"
+
+#include "form1.h"
+#include "plateau_accessible.h"
+#include "platform/label.h"
+#include "platform/shape.h"
+
+namespace accessibilite {
+
+namespace {
+
+enum class Marge { Aucune, Ligne, Colonne };
+
+// The design names the row letters "Colonne_<row>" and the column numbers
+// "Ligne_<rows + column>": the letters stand in the column left of the
+// board, the numbers on the line under it.
+Marge marge_de(const TLabel &etiquette) {
+  const TForm1 *fenetre = fenetre_de(&etiquette);
+  if (fenetre == nullptr) {
+    return Marge::Aucune;
+  }
+  const QString nom = etiquette.objectName();
+  const int lignes = fenetre->jeu.nb_lignes;
+  bool nombre = false;
+  if (nom.startsWith(QLatin1String("Colonne_"))) {
+    const int j = nom.mid(8).toInt(&nombre);
+    return nombre && j >= 1 && j <= lignes ? Marge::Ligne : Marge::Aucune;
+  }
+  if (nom.startsWith(QLatin1String("Ligne_"))) {
+    const int i = nom.mid(6).toInt(&nombre) - lignes;
+    return nombre && i >= 1 && i <= fenetre->jeu.nb_colonnes ? Marge::Colonne : Marge::Aucune;
+  }
+  return Marge::Aucune;
+}
+
+} // namespace
+
+EtiquetteAccessible::EtiquetteAccessible(TLabel &etiquette)
+    : QAccessibleWidget(&etiquette, QAccessible::StaticText) {}
+
+const TLabel &EtiquetteAccessible::etiquette() const {
+  return *static_cast<const TLabel *>(widget());
+}
+
+QAccessible::Role EtiquetteAccessible::role() const {
+  switch (marge_de(etiquette())) {
+  case Marge::Ligne:
+    return QAccessible::RowHeader;
+  case Marge::Colonne:
+    return QAccessible::ColumnHeader;
+  case Marge::Aucune:
+    break;
+  }
+  return QAccessible::StaticText;
+}
+
+QString EtiquetteAccessible::text(QAccessible::Text t) const {
+  if (t != QAccessible::Name) {
+    return QAccessibleWidget::text(t);
+  }
+  const QString legende = etiquette().Caption().simplified();
+  switch (marge_de(etiquette())) {
+  case Marge::Ligne:
+    return QStringLiteral("ligne ") + legende;
+  case Marge::Colonne:
+    return QStringLiteral("colonne ") + legende;
+  case Marge::Aucune:
+    break;
+  }
+  return etiquette().accessibleName().isEmpty() ? legende : etiquette().accessibleName();
+}
+
+QAccessibleInterface *EtiquetteAccessible::parent() const {
+  if (marge_de(etiquette()) != Marge::Aucune) {
+    if (PlateauAccessible *plateau = plateau_de(*fenetre_de(widget()))) {
+      return plateau;
+    }
+  }
+  return QAccessibleWidget::parent();
+}
+
+NiveauAccessible::NiveauAccessible(TShape &indicateur)
+    : QAccessibleWidget(&indicateur, QAccessible::Graphic) {}
+
+QString NiveauAccessible::text(QAccessible::Text t) const {
+  if (t == QAccessible::Name) {
+    return QStringLiteral("Niveau");
+  }
+  if (t == QAccessible::Description) {
+    // The indicator's two colours, as the evaluations and the level
+    // selector paint it.
+    const QColor couleur = static_cast<const TShape *>(widget())->BrushColor();
+    if (couleur == QColor(0x00, 0x00, 0xFF)) {
+      return QStringLiteral("Force 2");
+    }
+    if (couleur == QColor(0x80, 0x80, 0x00)) {
+      return QStringLiteral("Force 1");
+    }
+    return {};
+  }
+  return QAccessibleWidget::text(t);
+}
+
+} // namespace accessibilite

@@ -1,0 +1,66 @@
+#include "fenetre_accessible.h"
+
+#include "form1.h"
+#include "plateau_accessible.h"
+#include "platform/annonce_accessible.h"
+#include "platform/image.h"
+#include "platform/label.h"
+
+namespace accessibilite {
+
+bool sur_le_plateau(const QWidget &controle) {
+  if (const auto *image = qobject_cast<const TImage *>(&controle)) {
+    // The templates have no number; every cell has one.
+    return image->Tag() >= 1;
+  }
+  if (qobject_cast<const TLabel *>(&controle) != nullptr) {
+    const QString nom = controle.objectName();
+    return nom.startsWith(QLatin1String("Colonne_")) || nom.startsWith(QLatin1String("Ligne_"));
+  }
+  return false;
+}
+
+FenetreAccessible::FenetreAccessible(TForm1 &fenetre)
+    : QAccessibleWidget(&fenetre, QAccessible::Window), plateau_(new PlateauAccessible(fenetre)) {
+  const QAccessible::Id id = QAccessible::registerAccessibleInterface(plateau_);
+  QObject::connect(&fenetre, &QObject::destroyed,
+                   [id] { QAccessible::deleteAccessibleInterface(id); });
+}
+
+QList<QAccessibleInterface *> FenetreAccessible::enfants() const {
+  QList<QAccessibleInterface *> liste{plateau_};
+  for (QObject *objet : widget()->children()) {
+    auto *controle = qobject_cast<QWidget *>(objet);
+    if (controle == nullptr || controle->isWindow() || sur_le_plateau(*controle)) {
+      continue;
+    }
+    if (QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(controle)) {
+      liste.append(interface);
+    }
+  }
+  liste.append(notification_accessible(*widget()));
+  return liste;
+}
+
+int FenetreAccessible::childCount() const {
+  return static_cast<int>(enfants().size());
+}
+
+QAccessibleInterface *FenetreAccessible::child(int index) const {
+  return enfants().value(index);
+}
+
+int FenetreAccessible::indexOfChild(const QAccessibleInterface *enfant) const {
+  return static_cast<int>(enfants().indexOf(const_cast<QAccessibleInterface *>(enfant)));
+}
+
+QAccessibleInterface *FenetreAccessible::childAt(int x, int y) const {
+  for (QAccessibleInterface *enfant : enfants()) {
+    if (!enfant->state().invisible && enfant->rect().contains(x, y)) {
+      return enfant;
+    }
+  }
+  return nullptr;
+}
+
+} // namespace accessibilite

@@ -1,0 +1,258 @@
+#include "plateau_accessible.h"
+
+#include "fenetre_accessible.h"
+#include "form1.h"
+#include "platform/image.h"
+#include "platform/label.h"
+
+#include <QTimer>
+
+#include <utility>
+
+using namespace quintarel;
+
+namespace accessibilite {
+
+namespace {
+
+QAccessibleInterface *interface_de(QObject *objet) {
+  return objet != nullptr ? QAccessible::queryAccessibleInterface(objet) : nullptr;
+}
+
+// What a cell shows, in the words a screen reader says after its
+// coordinate; the flash is the computer's stone on its way.
+QString contenu(const TForm1 &fenetre, const TImage &image) {
+  const std::pair<const TImage *, const char *> sens[] = {
+      {fenetre.Image_0, "vide"},          {fenetre.Image1, "rond"},
+      {fenetre.Image2, "croix"},          {fenetre.Image3, "rond gagnant"},
+      {fenetre.Image4, "croix gagnante"}, {fenetre.Image5, "rond"},
+  };
+  const qint64 cle = image.Picture().cacheKey();
+  for (const auto &[modele, mot] : sens) {
+    if (modele != nullptr && modele->Picture().cacheKey() == cle) {
+      return QString::fromUtf8(mot);
+    }
+  }
+  return {};
+}
+
+} // namespace
+
+TForm1 *fenetre_de(const QObject *controle) {
+  return controle != nullptr ? qobject_cast<TForm1 *>(controle->parent()) : nullptr;
+}
+
+PlateauAccessible *plateau_de(const TForm1 &fenetre) {
+  auto *interface = dynamic_cast<FenetreAccessible *>(
+      QAccessible::queryAccessibleInterface(const_cast<TForm1 *>(&fenetre)));
+  return interface != nullptr ? interface->plateau() : nullptr;
+}
+
+// The table ----------------------------------------------------------------
+
+QAccessibleInterface *PlateauAccessible::parent() const {
+  return interface_de(fenetre_.data());
+}
+
+int PlateauAccessible::rowCount() const {
+  return fenetre_ ? fenetre_->jeu.nb_lignes : 0;
+}
+
+int PlateauAccessible::columnCount() const {
+  return fenetre_ ? fenetre_->jeu.nb_colonnes : 0;
+}
+
+QAccessibleInterface *PlateauAccessible::cellAt(int row, int column) const {
+  if (!fenetre_ || row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) {
+    return nullptr;
+  }
+  return interface_de(fenetre_->cellule(row * columnCount() + column + 1));
+}
+
+QAccessibleInterface *PlateauAccessible::entete_ligne(int ligne) const {
+  if (!fenetre_ || ligne < 0 || ligne >= rowCount()) {
+    return nullptr;
+  }
+  return interface_de(
+      fenetre_->composants.FindComponent(QStringLiteral("Colonne_%1").arg(ligne + 1)));
+}
+
+QAccessibleInterface *PlateauAccessible::entete_colonne(int colonne) const {
+  if (!fenetre_ || colonne < 0 || colonne >= columnCount()) {
+    return nullptr;
+  }
+  return interface_de(
+      fenetre_->composants.FindComponent(QStringLiteral("Ligne_%1").arg(rowCount() + colonne + 1)));
+}
+
+QString PlateauAccessible::rowDescription(int row) const {
+  return row >= 0 && row < rowCount() ? QStringLiteral("ligne ") + QChar(u'A' + row) : QString();
+}
+
+QString PlateauAccessible::columnDescription(int column) const {
+  return column >= 0 && column < columnCount() ? QStringLiteral("colonne %1").arg(column + 1)
+                                               : QString();
+}
+
+int PlateauAccessible::childCount() const {
+  const int cases = rowCount() * columnCount();
+  return cases + rowCount() + columnCount();
+}
+
+QAccessibleInterface *PlateauAccessible::child(int index) const {
+  const int cases = rowCount() * columnCount();
+  if (index < 0) {
+    return nullptr;
+  }
+  if (index < cases) {
+    return cellAt(index / columnCount(), index % columnCount());
+  }
+  if (index < cases + rowCount()) {
+    return entete_ligne(index - cases);
+  }
+  return entete_colonne(index - cases - rowCount());
+}
+
+int PlateauAccessible::indexOfChild(const QAccessibleInterface *enfant) const {
+  if (enfant == nullptr || enfant->parent() != this) {
+    return -1;
+  }
+  const int cases = rowCount() * columnCount();
+  auto *interface = const_cast<QAccessibleInterface *>(enfant);
+  if (const QAccessibleTableCellInterface *cellule = interface->tableCellInterface()) {
+    return cellule->rowIndex() * columnCount() + cellule->columnIndex();
+  }
+  for (int i = cases; i < childCount(); ++i) {
+    if (child(i) == enfant) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+QString PlateauAccessible::text(QAccessible::Text t) const {
+  if (t == QAccessible::Name) {
+    return QStringLiteral("Plateau");
+  }
+  if (t == QAccessible::Description && rowCount() > 0) {
+    return QStringLiteral("%1 lignes de A à %2, %3 colonnes de 1 à %3")
+        .arg(rowCount())
+        .arg(QChar(u'A' + rowCount() - 1))
+        .arg(columnCount());
+  }
+  return {};
+}
+
+QRect PlateauAccessible::rect() const {
+  QRect cadre;
+  for (int i = 0; i < childCount(); ++i) {
+    if (const QAccessibleInterface *enfant = child(i)) {
+      cadre |= enfant->rect();
+    }
+  }
+  return cadre;
+}
+
+void *PlateauAccessible::interface_cast(QAccessible::InterfaceType type) {
+  return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface *>(this)
+                                             : nullptr;
+}
+
+// The cells ----------------------------------------------------------------
+
+ImageAccessible::ImageAccessible(TImage &image) : QAccessibleWidget(&image, QAccessible::Cell) {}
+
+TImage &ImageAccessible::image() const {
+  return *static_cast<TImage *>(widget());
+}
+
+int ImageAccessible::numero() const {
+  const TForm1 *fenetre = fenetre_de(widget());
+  const int k = image().Tag();
+  // The tag is given last when a cell is built, and the size changes before
+  // the old board is cleared: only a numbered cell of the board in play is
+  // one.
+  if (fenetre == nullptr || k < 1 || k > fenetre->jeu.nb_cases || fenetre->cellule(k) != &image()) {
+    return 0;
+  }
+  return k;
+}
+
+QAccessible::Role ImageAccessible::role() const {
+  return numero() != 0 ? QAccessible::Cell : QAccessible::Graphic;
+}
+
+QString ImageAccessible::text(QAccessible::Text t) const {
+  const int k = numero();
+  if (k == 0 || t != QAccessible::Name) {
+    return QAccessibleWidget::text(t);
+  }
+  const TForm1 &fenetre = *fenetre_de(widget());
+  const QString coordonnee = QString::fromStdString(fenetre.jeu.coord_case(k));
+  const QString quoi = contenu(fenetre, image());
+  return quoi.isEmpty() ? coordonnee : coordonnee + QStringLiteral(", ") + quoi;
+}
+
+QAccessibleInterface *ImageAccessible::parent() const {
+  if (numero() != 0) {
+    if (PlateauAccessible *plateau = plateau_de(*fenetre_de(widget()))) {
+      return plateau;
+    }
+  }
+  return QAccessibleWidget::parent();
+}
+
+void *ImageAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableCellInterface && numero() != 0) {
+    return static_cast<QAccessibleTableCellInterface *>(this);
+  }
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QStringList ImageAccessible::actionNames() const {
+  return numero() != 0 ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+}
+
+void ImageAccessible::doAction(const QString &action) {
+  if (action != pressAction() || numero() == 0) {
+    QAccessibleWidget::doAction(action);
+    return;
+  }
+  // The click arrives through the event loop, as the mouse's would: the
+  // screen reader that asked gets its answer at once, even when the move
+  // ends in a message box that waits for the player.
+  QTimer::singleShot(0, &image(), [cellule = &image()] { cellule->Click(); });
+}
+
+int ImageAccessible::rowIndex() const {
+  const int k = numero();
+  const TForm1 *fenetre = fenetre_de(widget());
+  return k != 0 ? (k - 1) / fenetre->jeu.nb_colonnes : -1;
+}
+
+int ImageAccessible::columnIndex() const {
+  const int k = numero();
+  const TForm1 *fenetre = fenetre_de(widget());
+  return k != 0 ? (k - 1) % fenetre->jeu.nb_colonnes : -1;
+}
+
+QList<QAccessibleInterface *> ImageAccessible::rowHeaderCells() const {
+  const PlateauAccessible *plateau = numero() != 0 ? plateau_de(*fenetre_de(widget())) : nullptr;
+  QAccessibleInterface *entete = plateau != nullptr ? plateau->entete_ligne(rowIndex()) : nullptr;
+  return entete != nullptr ? QList<QAccessibleInterface *>{entete}
+                           : QList<QAccessibleInterface *>{};
+}
+
+QList<QAccessibleInterface *> ImageAccessible::columnHeaderCells() const {
+  const PlateauAccessible *plateau = numero() != 0 ? plateau_de(*fenetre_de(widget())) : nullptr;
+  QAccessibleInterface *entete =
+      plateau != nullptr ? plateau->entete_colonne(columnIndex()) : nullptr;
+  return entete != nullptr ? QList<QAccessibleInterface *>{entete}
+                           : QList<QAccessibleInterface *>{};
+}
+
+QAccessibleInterface *ImageAccessible::table() const {
+  return numero() != 0 ? plateau_de(*fenetre_de(widget())) : nullptr;
+}
+
+} // namespace accessibilite
