@@ -1,0 +1,444 @@
+// What assistive technology gets of the main window, read through Qt's
+// accessibility interfaces as a screen reader reads them: the board as a
+// table of named cells whose press action plays as a click does, the names
+// of the other controls, the notices said during a game; and the alert sound
+// falling back to the X bell.
+//
+// Offscreen, Qt delivers no accessibility event (no platform bridge is
+// active), so the notices are read from the recorder's journal and from the
+// window's notification itself.
+#include "banc_fenetre.h"
+
+#include "platform/label.h"
+#include "platform/shape.h"
+#include "platform/son_alerte.h"
+
+#include <QAccessible>
+#include <QPushButton>
+
+using namespace quintarel;
+
+Q_DECLARE_METATYPE(const quintarel::Edition *)
+
+namespace {
+
+QAccessibleInterface *interface_de(QObject *objet) {
+  return QAccessible::queryAccessibleInterface(objet);
+}
+
+QAccessibleInterface *plateau(TForm1 &f) {
+  QAccessibleInterface *fenetre = interface_de(&f);
+  return fenetre != nullptr ? fenetre->child(0) : nullptr;
+}
+
+QAccessibleInterface *case_accessible(Banc &banc, const char *coord) {
+  return interface_de(banc.f().cellule(banc.numero(coord)));
+}
+
+QString nom(QAccessibleInterface *interface) {
+  return interface != nullptr ? interface->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+void appuie(QAccessibleInterface *cellule) {
+  QVERIFY(cellule != nullptr && cellule->actionInterface() != nullptr);
+  cellule->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The stones on the board in play, cell by cell.
+QList<std::int32_t> plateau_de(Banc &banc) {
+  QList<std::int32_t> pierres;
+  for (Case k = 1; k <= banc.jeu().nb_cases; ++k) {
+    pierres.append(banc.jeu().plateau[k]);
+  }
+  return pierres;
+}
+
+// The notices and boxes of the journal, in order.
+QStringList paroles(const SystemeEnregistreur &systeme) {
+  QStringList lignes;
+  for (const QString &ligne : systeme.journal) {
+    if (ligne.startsWith(QLatin1String("annonce:")) ||
+        ligne.startsWith(QLatin1String("message:"))) {
+      lignes.append(ligne);
+    }
+  }
+  return lignes;
+}
+
+} // namespace
+
+class TestAccessibilite : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+  void plateau_en_table_data();
+  void plateau_en_table();
+  void forme_apres_changement_de_taille();
+  void nom_des_cases_data();
+  void nom_des_cases();
+  void commandes_nommees_data();
+  void commandes_nommees();
+  void niveau_suit_sa_couleur();
+  void appui_joue_la_case();
+  void appui_refuse_comme_un_clic_data();
+  void appui_refuse_comme_un_clic();
+  void annonces_d_une_partie_data();
+  void annonces_d_une_partie();
+  void notification_de_la_fenetre();
+  void alerte_sans_son_retombe_sur_la_cloche_x();
+};
+
+void TestAccessibilite::plateau_en_table_data() {
+  QTest::addColumn<const Edition *>("edition");
+  QTest::addColumn<int>("taille");
+  QTest::newRow("quintarel22") << &EDITION_22 << 16;
+  QTest::newRow("quintarel14") << &EDITION_14 << 10;
+}
+
+// The window shows one table in place of its cells and margin labels; the
+// table's cells sit at their row and column, under the letter and number
+// that head them.
+void TestAccessibilite::plateau_en_table() {
+  QFETCH(const Edition *, edition);
+  QFETCH(int, taille);
+  Banc banc(*edition);
+  TForm1 &f = banc.f();
+
+  QAccessibleInterface *fenetre = interface_de(&f);
+  QCOMPARE(fenetre->role(), QAccessible::Window);
+  QCOMPARE(nom(fenetre), QStringLiteral("Quintarel"));
+  for (int i = 1; i < fenetre->childCount(); ++i) {
+    const QAccessible::Role role = fenetre->child(i)->role();
+    QVERIFY2(role != QAccessible::Cell && role != QAccessible::RowHeader &&
+                 role != QAccessible::ColumnHeader,
+             qPrintable(nom(fenetre->child(i))));
+  }
+
+  QAccessibleInterface *table = plateau(f);
+  QCOMPARE(table->role(), QAccessible::Table);
+  QCOMPARE(nom(table), QStringLiteral("Plateau"));
+  QCOMPARE(table->parent(), fenetre);
+  QCOMPARE(fenetre->indexOfChild(table), 0);
+  QAccessibleTableInterface *grille = table->tableInterface();
+  QVERIFY(grille != nullptr);
+  QCOMPARE(grille->rowCount(), taille);
+  QCOMPARE(grille->columnCount(), taille);
+  QCOMPARE(table->childCount(), taille * taille + 2 * taille);
+
+  // H8: row 7, column 7 from 0.
+  QAccessibleInterface *h8 = grille->cellAt(7, 7);
+  QCOMPARE(h8, case_accessible(banc, "H8"));
+  QCOMPARE(h8->role(), QAccessible::Cell);
+  QCOMPARE(nom(h8), QStringLiteral("H8, vide"));
+  QCOMPARE(h8->parent(), table);
+  QCOMPARE(table->indexOfChild(h8), 7 * taille + 7);
+  QCOMPARE(table->child(7 * taille + 7), h8);
+  QAccessibleTableCellInterface *cellule = h8->tableCellInterface();
+  QVERIFY(cellule != nullptr);
+  QCOMPARE(cellule->rowIndex(), 7);
+  QCOMPARE(cellule->columnIndex(), 7);
+  QCOMPARE(cellule->table(), table);
+  QCOMPARE(grille->rowDescription(7), QStringLiteral("ligne H"));
+  QCOMPARE(grille->columnDescription(7), QStringLiteral("colonne 8"));
+
+  const QList<QAccessibleInterface *> lignes = cellule->rowHeaderCells();
+  const QList<QAccessibleInterface *> colonnes = cellule->columnHeaderCells();
+  QCOMPARE(lignes.size(), 1);
+  QCOMPARE(colonnes.size(), 1);
+  QCOMPARE(lignes[0]->role(), QAccessible::RowHeader);
+  QCOMPARE(nom(lignes[0]), QStringLiteral("ligne H"));
+  QCOMPARE(lignes[0]->object(), f.composants.FindComponent(QStringLiteral("Colonne_8")));
+  QCOMPARE(colonnes[0]->role(), QAccessible::ColumnHeader);
+  QCOMPARE(nom(colonnes[0]), QStringLiteral("colonne 8"));
+  QCOMPARE(lignes[0]->parent(), table);
+  QVERIFY(table->indexOfChild(lignes[0]) >= taille * taille);
+  QCOMPARE(table->child(table->indexOfChild(colonnes[0])), colonnes[0]);
+
+  // The last cell and the corner labels.
+  const QString derniere = QString(QChar(u'A' + taille - 1)) + QString::number(taille);
+  QCOMPARE(nom(grille->cellAt(taille - 1, taille - 1)), derniere + QStringLiteral(", vide"));
+  QVERIFY(grille->cellAt(taille, 0) == nullptr);
+
+  // A point on a cell: the window finds the table there, the table the cell.
+  const QPoint centre = h8->rect().center();
+  QCOMPARE(fenetre->childAt(centre.x(), centre.y()), table);
+  QCOMPARE(table->childAt(centre.x(), centre.y()), h8);
+
+  // The templates are hidden pictures, not cells.
+  QAccessibleInterface *modele = interface_de(f.Image2);
+  QCOMPARE(modele->role(), QAccessible::Graphic);
+  QVERIFY(modele->state().invisible);
+  QVERIFY(modele->tableCellInterface() == nullptr);
+}
+
+// The table is the board in play: a new size gives a new shape and new
+// cells, headed by the new margin labels.
+void TestAccessibilite::forme_apres_changement_de_taille() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  QCOMPARE(plateau(f)->tableInterface()->rowCount(), 16);
+
+  for (const auto &[item, taille] : {std::pair{3, 22}, std::pair{0, 16}, std::pair{1, 18}}) {
+    banc.change_taille(item);
+    QAccessibleInterface *table = plateau(f);
+    QAccessibleTableInterface *grille = table->tableInterface();
+    QCOMPARE(grille->rowCount(), taille);
+    QCOMPARE(grille->columnCount(), taille);
+    QCOMPARE(table->childCount(), taille * taille + 2 * taille);
+    QAccessibleInterface *coin = grille->cellAt(taille - 1, taille - 1);
+    const QString lettre(QChar(u'A' + taille - 1));
+    QCOMPARE(nom(coin), lettre + QString::number(taille) + QStringLiteral(", vide"));
+    QCOMPARE(coin->object(), f.cellule(taille * taille));
+    QCOMPARE(nom(coin->tableCellInterface()->rowHeaderCells().value(0)),
+             QStringLiteral("ligne ") + lettre);
+    QCOMPARE(nom(coin->tableCellInterface()->columnHeaderCells().value(0)),
+             QStringLiteral("colonne %1").arg(taille));
+    QCOMPARE(table->indexOfChild(coin), taille * taille - 1);
+  }
+}
+
+void TestAccessibilite::nom_des_cases_data() {
+  QTest::addColumn<int>("modele");
+  QTest::addColumn<QString>("attendu");
+  QTest::newRow("vide") << 0 << "H8, vide";
+  QTest::newRow("rond") << 1 << "H8, rond";
+  QTest::newRow("croix") << 2 << "H8, croix";
+  QTest::newRow("rond gagnant") << 3 << "H8, rond gagnant";
+  QTest::newRow("croix gagnante") << 4 << "H8, croix gagnante";
+  QTest::newRow("clignotement") << 5 << "H8, rond";
+}
+
+// A cell is named by what it shows, the flash and the highlighted stones
+// included, and named empty again by a new game.
+void TestAccessibilite::nom_des_cases() {
+  QFETCH(int, modele);
+  QFETCH(QString, attendu);
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  const TImage *modeles[] = {f.Image_0, f.Image1, f.Image2, f.Image3, f.Image4, f.Image5};
+  QAccessibleInterface *h8 = case_accessible(banc, "H8");
+
+  f.cellule(banc.numero("H8"))->copie_image(*modeles[modele]);
+  QCOMPARE(nom(h8), attendu);
+
+  f.Nouveau_jeuClick(f.Nouveau_jeu);
+  QCOMPARE(nom(h8), QStringLiteral("H8, vide"));
+}
+
+void TestAccessibilite::commandes_nommees_data() {
+  QTest::addColumn<QString>("controle");
+  QTest::addColumn<QAccessible::Role>("role");
+  QTest::addColumn<QString>("attendu");
+  QTest::addColumn<QString>("description");
+  const auto ligne = [](const char *controle, QAccessible::Role role, const char *attendu,
+                        const char *description) {
+    QTest::newRow(controle) << QString::fromUtf8(controle) << role << QString::fromUtf8(attendu)
+                            << QString::fromUtf8(description);
+  };
+  ligne("Quitte", QAccessible::Button, "Quitter", "Quitte le jeu.");
+  ligne("Nouveau_jeu", QAccessible::Button, "Nouveau jeu", "Commence une nouvelle partie...");
+  ligne("Ordi_joue", QAccessible::Button, "Ordi joue...", "L'ordinateur joue le premier coup...");
+  ligne("Btnaide", QAccessible::Button, "Aide", "Affiche l'aide");
+  ligne("RadioGroup1", QAccessible::Grouping, "Taille du jeu",
+        "Change la taille du plateau et initialise une nouvelle partie.");
+  ligne("niveau", QAccessible::Grouping, "Niveau de jeu",
+        "Niveau de jeu : il peut être modifié en cours de partie.");
+  ligne("Lbl_coup", QAccessible::StaticText, "Coup : 0", "Nombre de coups joués");
+  ligne("Lbl_J", QAccessible::StaticText, "Joueur : --", "Dernière case jouée par le joueur");
+  ligne("Lbl_O", QAccessible::StaticText, "Ordi : --", "Dernière case jouée par l'ordinateur");
+  ligne("Lbl_GP", QAccessible::StaticText, "Pas de Gain possible !",
+        "Plus aucune ligne de cinq ne peut être complétée");
+  ligne("top_niveau", QAccessible::Graphic, "Niveau", "Force 2");
+}
+
+// Every control has a French name and description; a label's name follows
+// its caption, on one line.
+void TestAccessibilite::commandes_nommees() {
+  QFETCH(QString, controle);
+  QFETCH(QAccessible::Role, role);
+  QFETCH(QString, attendu);
+  QFETCH(QString, description);
+  Banc banc(EDITION_22);
+  QAccessibleInterface *interface =
+      interface_de(banc.f().findChild<QWidget *>(controle, Qt::FindDirectChildrenOnly));
+  QVERIFY(interface != nullptr);
+  QCOMPARE(interface->role(), role);
+  QCOMPARE(nom(interface), attendu);
+  QCOMPARE(interface->text(QAccessible::Description), description);
+  QCOMPARE(interface->parent(), interface_de(&banc.f()));
+
+  if (auto *etiquette = qobject_cast<TLabel *>(interface->object())) {
+    etiquette->setCaption(QStringLiteral("Ordi :      K11"));
+    QCOMPARE(nom(interface), QStringLiteral("Ordi : K11"));
+  }
+}
+
+void TestAccessibilite::niveau_suit_sa_couleur() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  QAccessibleInterface *indicateur = interface_de(f.top_niveau);
+  f.niveau->setItemIndex(0);
+  QCOMPARE(indicateur->text(QAccessible::Description), QStringLiteral("Force 1"));
+  f.niveau->setItemIndex(1);
+  QCOMPARE(indicateur->text(QAccessible::Description), QStringLiteral("Force 2"));
+  // An evaluation paints the level that played.
+  f.niveau->setItemIndex(0);
+  banc.clique(banc.numero("H8"));
+  QCOMPARE(indicateur->text(QAccessible::Description), QStringLiteral("Force 1"));
+}
+
+// Pressing a cell plays the whole turn, as a left click does, once the
+// screen reader has had its answer.
+void TestAccessibilite::appui_joue_la_case() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  Unit1 &jeu = banc.jeu();
+  const Case h8 = banc.numero("H8");
+  QAccessibleInterface *cellule = case_accessible(banc, "H8");
+  QCOMPARE(cellule->actionInterface()->actionNames(),
+           QStringList{QAccessibleActionInterface::pressAction()});
+
+  appuie(cellule);
+  QCOMPARE(jeu.plateau[h8], VIDE);
+  QTRY_COMPARE(jeu.nb_coups, 1);
+  QCOMPARE(jeu.plateau[h8], CROIX);
+  QCOMPARE(nom(cellule), QStringLiteral("H8, croix"));
+  QCOMPARE(f.Lbl_J->Caption(), QStringLiteral("Joueur : H8"));
+  QVERIFY(jeu.coup_ordi != 0);
+  QCOMPARE(jeu.plateau[jeu.coup_ordi], ROND);
+  const QString reponse = QString::fromStdString(jeu.coord_case(jeu.coup_ordi));
+  QCOMPARE(nom(interface_de(f.cellule(jeu.coup_ordi))), reponse + QStringLiteral(", rond"));
+  QCOMPARE(banc.systeme.bips(), 0);
+}
+
+void TestAccessibilite::appui_refuse_comme_un_clic_data() {
+  QTest::addColumn<QString>("cas");
+  QTest::addColumn<int>("bips");
+  QTest::newRow("case occupee") << "case occupee" << 1;
+  QTest::newRow("partie finie") << "partie finie" << 1;
+  QTest::newRow("tour en cours") << "tour en cours" << 0;
+}
+
+// Where a click is refused, pressing is refused the same way: the same
+// beep, the board and the counter unchanged.
+void TestAccessibilite::appui_refuse_comme_un_clic() {
+  QFETCH(QString, cas);
+  QFETCH(int, bips);
+  for (const bool par_appui : {false, true}) {
+    Banc banc(EDITION_22);
+    Unit1 &jeu = banc.jeu();
+    const Case h8 = banc.numero("H8");
+    if (cas == "case occupee") {
+      banc.pose(h8, ROND);
+    } else if (cas == "partie finie") {
+      jeu.partie_finie = VRAI;
+    } else {
+      jeu.occupe = VRAI;
+    }
+    const QList<std::int32_t> avant = plateau_de(banc);
+    if (par_appui) {
+      appuie(case_accessible(banc, "H8"));
+      QCoreApplication::processEvents();
+    } else {
+      banc.clique(h8);
+    }
+    QCOMPARE(banc.systeme.bips(), bips);
+    QCOMPARE(plateau_de(banc), avant);
+    QCOMPARE(jeu.nb_coups, 0);
+    QCOMPARE(banc.image_de(h8), cas == "case occupee" ? 1 : 0);
+  }
+}
+
+void TestAccessibilite::annonces_d_une_partie_data() {
+  QTest::addColumn<QString>("fin");
+  QTest::newRow("le joueur gagne") << "cinq";
+  QTest::newRow("l'ordi gagne") << "quatre";
+}
+
+// A short game: the computer opens, the player answers, and the game ends.
+// Each move of the computer is said as it is shown, and each message as its
+// box opens, before the box waits for the player.
+void TestAccessibilite::annonces_d_une_partie() {
+  QFETCH(QString, fin);
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  Unit1 &jeu = banc.jeu();
+  banc.source.tirages = {0}; // the first opening cell: H8
+
+  f.Ordi_joue->click();
+  QCOMPARE(paroles(banc.systeme), QStringList{QStringLiteral("annonce:Ordi : H8")});
+
+  banc.clique(banc.numero("J10"));
+  const QString reponse = QString::fromStdString(jeu.coord_case(jeu.coup_ordi));
+  QCOMPARE(paroles(banc.systeme).mid(1), QStringList{QStringLiteral("annonce:Ordi : ") + reponse});
+
+  banc.systeme.journal.clear();
+  QStringList attendu;
+  if (fin == "cinq") {
+    for (const char *c : {"B2", "B3", "B4", "B5"}) {
+      banc.pose(banc.numero(c), CROIX);
+    }
+    banc.clique(banc.numero("B6"));
+    attendu = {QStringLiteral("annonce:Bravo, vous avez gagné !"),
+               QStringLiteral("message:Bravo, vous avez gagné !")};
+  } else {
+    // At the edge, only one window holds the four: its free cell is P5.
+    for (const char *c : {"P1", "P2", "P3", "P4"}) {
+      banc.pose(banc.numero(c), ROND);
+    }
+    banc.clique(banc.numero("A16"));
+    attendu = {QStringLiteral("annonce:Ordi : P5"),
+               QStringLiteral("annonce:Désolé, vous avez perdu !"),
+               QStringLiteral("message:Désolé, vous avez perdu !")};
+    // The computer's winning cell, drawn and not played, is named by what it
+    // shows.
+    QCOMPARE(nom(case_accessible(banc, "P1")), QStringLiteral("P1, rond gagnant"));
+  }
+  QCOMPARE(paroles(banc.systeme), attendu);
+  QVERIFY(jeu.partie_finie != 0);
+}
+
+// The running program's system puts each notice on the window's
+// notification, which screen readers read out as it shows: its name and
+// its one label hold the notice, on one line.
+void TestAccessibilite::notification_de_la_fenetre() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  SystemeQt systeme;
+  QAccessibleInterface *fenetre = interface_de(&f);
+
+  for (const QString &texte :
+       {QStringLiteral("Ordi : H9"),
+        QStringLiteral("Plus de possibilité de gain.\r\nPartie terminée...")}) {
+    systeme.annonce(f.Lbl_O, texte);
+    QAccessibleInterface *notification = fenetre->child(fenetre->childCount() - 1);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->parent(), fenetre);
+    QCOMPARE(fenetre->indexOfChild(notification), fenetre->childCount() - 1);
+    QVERIFY(!notification->state().invisible);
+    const QString attendu = texte.simplified();
+    QCOMPARE(nom(notification), attendu);
+    QCOMPARE(notification->childCount(), 1);
+    QAccessibleInterface *etiquette = notification->child(0);
+    QCOMPARE(etiquette->role(), QAccessible::StaticText);
+    QCOMPARE(nom(etiquette), attendu);
+    QCOMPARE(etiquette->parent(), notification);
+    QCOMPARE(notification->indexOfChild(etiquette), 0);
+  }
+}
+
+// No driver can play the theme's sound here: the X bell rings instead, on
+// every refusal, from the one context opened by the first.
+void TestAccessibilite::alerte_sans_son_retombe_sur_la_cloche_x() {
+  // Read by libcanberra when the context is opened, on the first alert of
+  // this process.
+  qputenv("CANBERRA_DRIVER", "aucun");
+  for (int i = 0; i < 3; ++i) {
+    QCOMPARE(son_alerte(), SonAlerte::ClocheX);
+  }
+}
+
+QTEST_MAIN(TestAccessibilite)
+#include "test_accessibilite.moc"
