@@ -551,64 +551,80 @@ private:
 
   void verifie_clic(Case k, const Instantane &avant, const QStringList &messages, int bips) {
     const Unit1 &j = jeu();
-    const Instantane apres = releve();
     if (avant.partie_finie || avant.plateau[k - 1] != VIDE) {
-      // Refused with a beep; after the end it gives `Ordi_joue` back.
-      QCOMPARE(bips, 1);
-      QVERIFY(messages.isEmpty());
-      QCOMPARE(apres.plateau, avant.plateau);
-      QCOMPARE(apres.nb_coups, avant.nb_coups);
-      QCOMPARE(apres.partie_finie, avant.partie_finie);
-      QCOMPARE(apres.partie_en_cours, avant.partie_finie ? FAUX : avant.partie_en_cours);
+      verifie_clic_refuse(avant, messages, bips);
       return;
     }
     QCOMPARE(bips, 0);
     QCOMPARE(j.plateau[k], CROIX);
     QCOMPARE(j.nb_coups, avant.nb_coups + 1);
     attendu_j_ = JOUEUR + QString::fromStdString(j.coord_case(k));
-    // Besides the cross, at most one circle, and only on an empty cell.
     Case rond = 0;
-    for (Case c = 1; c <= j.nb_cases; ++c) {
-      if (c == k || apres.plateau[c - 1] == avant.plateau[c - 1]) {
+    cherche_rond(k, avant, rond);
+    ARRETE_SI_ECHEC();
+    QCOMPARE(j.cinq_joueur != 0, cinq_alignes(j, CROIX));
+    if (j.cinq_joueur || j.quatre_ordi) {
+      verifie_fin_sans_reponse(k, rond, messages);
+    } else {
+      verifie_reponse(rond, messages);
+    }
+  }
+
+  // Refused with a beep; after the end it gives `Ordi_joue` back.
+  void verifie_clic_refuse(const Instantane &avant, const QStringList &messages, int bips) {
+    const Instantane apres = releve();
+    QCOMPARE(bips, 1);
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(apres.plateau, avant.plateau);
+    QCOMPARE(apres.nb_coups, avant.nb_coups);
+    QCOMPARE(apres.partie_finie, avant.partie_finie);
+    QCOMPARE(apres.partie_en_cours, avant.partie_finie ? FAUX : avant.partie_en_cours);
+  }
+
+  // Besides the cross on k, at most one circle, and only on an empty cell.
+  void cherche_rond(Case k, const Instantane &avant, Case &rond) {
+    const Instantane apres = releve();
+    for (std::size_t i = 0; i < avant.plateau.size(); ++i) {
+      const auto c = static_cast<Case>(i + 1);
+      if (c == k || apres.plateau[i] == avant.plateau[i]) {
         continue;
       }
-      QCOMPARE(avant.plateau[c - 1], VIDE);
-      QCOMPARE(apres.plateau[c - 1], ROND);
+      QCOMPARE(avant.plateau[i], VIDE);
+      QCOMPARE(apres.plateau[i], ROND);
       QCOMPARE(rond, 0);
       rond = c;
     }
-    QCOMPARE(j.cinq_joueur != 0, cinq_alignes(j, CROIX));
+  }
 
+  // The player's five or the computer's four: the game ends with no reply.
+  void verifie_fin_sans_reponse(Case k, Case rond, const QStringList &messages) {
+    const Unit1 &j = jeu();
+    QCOMPARE(rond, 0);
+    QCOMPARE(j.partie_finie, VRAI);
+    QCOMPARE(j.partie_en_cours, FAUX);
     if (j.cinq_joueur) {
       ++gagnees_;
-      QCOMPARE(rond, 0);
       QCOMPARE(messages, QStringList{BRAVO});
-      QCOMPARE(j.partie_finie, VRAI);
-      QCOMPARE(j.partie_en_cours, FAUX);
       QVERIFY(dans(j.fenetre_cinq, k));
       return;
     }
-    if (j.quatre_ordi) {
-      ++perdues_;
-      QCOMPARE(rond, 0);
-      QCOMPARE(messages, QStringList{PERDU});
-      QCOMPARE(j.partie_finie, VRAI);
-      QCOMPARE(j.partie_en_cours, FAUX);
-      // Four circles and the free cell, which is only drawn.
-      Case libre = 0;
-      int ronds = 0;
-      for (const Case c : j.fenetre_quatre) {
-        QVERIFY(c >= 1 && c <= j.nb_cases);
-        if (j.plateau[c] == VIDE) {
-          libre = c;
-        }
-        ronds += j.plateau[c] == ROND ? 1 : 0;
-      }
-      QCOMPARE(ronds, 4);
-      QVERIFY(libre != 0);
-      attendu_o_ = ORDI + QString::fromStdString(j.coord_case(libre));
-      return;
+    ++perdues_;
+    QCOMPARE(messages, QStringList{PERDU});
+    // Four circles and the free cell, where the winning stone is only drawn.
+    Case libre = 0;
+    int ronds = 0;
+    for (const Case c : j.fenetre_quatre) {
+      QVERIFY(c >= 1 && c <= j.nb_cases);
+      libre = j.plateau[c] == VIDE ? c : libre;
+      ronds += j.plateau[c] == ROND ? 1 : 0;
     }
+    QCOMPARE(ronds, 4);
+    QVERIFY(libre != 0);
+    attendu_o_ = ORDI + QString::fromStdString(j.coord_case(libre));
+  }
+
+  void verifie_reponse(Case rond, const QStringList &messages) {
+    const Unit1 &j = jeu();
     QCOMPARE(j.partie_en_cours, VRAI);
     QStringList attendus;
     if (rond != 0) {
