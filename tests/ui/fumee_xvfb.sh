@@ -2,24 +2,34 @@
 # Starts the large-board program on a virtual X server of its own, with no
 # window manager, and plays it as a user would: every cell shows the empty
 # picture; a click gives a cross and, a moment later, a circle elsewhere;
-# Alt+O opens on a centre cell; Alt+Q ends the program with status 0.
+# Alt+O opens on a centre cell; Alt+Q ends the program with status 0 and
+# writes its settings file, keys in order. The next start restores a size
+# changed through the selector. Under a window manager, a window moved by
+# the user opens the next time exactly where it was left.
 # Usage: fumee_xvfb.sh PROGRAM PICTURES_DIR (the 19-pixel templates).
 set -euo pipefail
-programme=$1
 images=$2
-for outil in Xvfb xdotool import compare convert; do
+for outil in Xvfb xdotool xwininfo import compare convert openbox; do
   command -v "$outil" >/dev/null || { echo "missing $outil"; exit 1; }
 done
 
 travail=$(mktemp -d)
 pid_x=""
 pid_prog=""
+pid_wm=""
 nettoie() {
   [[ -n $pid_prog ]] && kill "$pid_prog" 2>/dev/null || true
+  [[ -n $pid_wm ]] && kill "$pid_wm" 2>/dev/null || true
   [[ -n $pid_x ]] && kill "$pid_x" 2>/dev/null || true
   rm -rf "$travail"
 }
 trap nettoie EXIT
+
+# The settings file lies beside the program: a copy of it here keeps the
+# file of this run apart from any other.
+cp "$1" "$travail/"
+programme="$travail/$(basename "$1")"
+reglages="$travail/$(basename "$1" | sed 's/\.[^.]*$//').ini"
 
 # The server picks a free display and tells which.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$travail/xvfb.log" 2>&1 3>"$travail/display" &
@@ -29,14 +39,31 @@ export DISPLAY=":$(head -n1 "$travail/display")"
 echo "display $DISPLAY"
 
 W=19
-N=16
+N=16 # the board in play
 for nom in image_0 image1 image2; do
   convert "$images/$nom.xpm" "$travail/$nom.png"
 done
 
-"$programme" &
-pid_prog=$!
-timeout 30 xdotool search --sync --onlyvisible --name '^Quintarel$' >/dev/null
+fenetre=""
+demarre() {
+  "$programme" &
+  pid_prog=$!
+  fenetre=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1)
+}
+# Alt+Q, then the program must end by itself with status 0. The window gets
+# the keyboard first: with no window manager, nothing gives it back after a
+# message box has closed.
+quitte() {
+  local statut=0
+  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+  xdotool key alt+q
+  for _ in $(seq 100); do kill -0 "$pid_prog" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid_prog" 2>/dev/null && echoue "Alt+Q: the program is still running"
+  wait "$pid_prog" || statut=$?
+  pid_prog=""
+  [[ $statut == 0 ]] || echoue "Alt+Q: exit status $statut"
+}
+demarre
 
 ecran() { import -window root "$travail/ecran.png"; }
 # One line per cell, row by row: which template it shows (image_0, image1,
@@ -91,10 +118,50 @@ done
 [[ -n $ouverture ]] || echoue "the opening is not on a centre cell"
 echo "Alt+O: opening on cell $ouverture"
 
-xdotool key alt+q
-for _ in $(seq 100); do kill -0 "$pid_prog" 2>/dev/null || break; sleep 0.1; done
-statut=0
-wait "$pid_prog" || statut=$?
-pid_prog=""
-[[ $statut == 0 ]] || echoue "Alt+Q: exit status $statut"
+quitte
 echo "Alt+Q: exit status 0"
+
+# Without a window manager the window's client area is where the design put
+# the window: the screen's top-left corner.
+[[ -f $reglages ]] || echoue "Alt+Q wrote no settings file"
+cles=$(sed -n 's/=.*//p' "$reglages" | paste -sd' ')
+[[ $(head -n1 "$reglages") == "[Position]" ]] || echoue "settings: first line $(head -n1 "$reglages")"
+[[ $cles == "Flags ShowCmd MinMaxPos(1024x768) MinMaxPos NormPos(1024x768) NormPos Visible RadioGroup1_Tag RadioGroup1_ItemIndex niveau_ItemIndex" ]] ||
+  echoue "settings keys: $cles"
+grep -qx 'NormPos=0,0,640,465' "$reglages" || echoue "settings: $(grep '^NormPos=' "$reglages")"
+grep -qx 'RadioGroup1_Tag=16' "$reglages" || echoue "settings: $(grep '^RadioGroup1_Tag=' "$reglages")"
+echo "settings: written, keys in order"
+
+# "18 x 18", the selector's second item, at the right of the 16 x 16 board;
+# Return answers the question with its default, Yes.
+demarre
+attend_cases "256 0 0 0" || echoue "second start: $(compte_cases)"
+xdotool mousemove $((W * 18 + 30)) 172 click 1
+sleep 1
+xdotool key Return
+N=18
+attend_cases "324 0 0 0" || echoue "after choosing 18 x 18: $(compte_cases)"
+quitte
+grep -qx 'RadioGroup1_Tag=18' "$reglages" || echoue "settings: $(grep '^RadioGroup1_Tag=' "$reglages")"
+demarre
+attend_cases "324 0 0 0" || echoue "third start: $(compte_cases)"
+quitte
+echo "settings: 18 x 18 restored at the next start"
+
+# Under a window manager: the window is framed, moved by the user, and put
+# back exactly where it was left, frame and all.
+openbox >"$travail/openbox.log" 2>&1 &
+pid_wm=$!
+sleep 1
+place() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'; }
+demarre
+xdotool windowmove --sync "$fenetre" 120 90 || true
+sleep 0.5
+avant=$(place "$fenetre")
+quitte
+demarre
+sleep 0.5
+apres=$(place "$fenetre")
+[[ $apres == "$avant" ]] || echoue "moved to $avant, opened at $apres"
+quitte
+echo "settings: placement $avant kept under a window manager"
