@@ -101,14 +101,19 @@ void FormStorage::restaure() {
   restaure_ = true;
   // Whatever goes wrong, the window is shown; the user is told why.
   try {
-    lit_et_applique();
+    const EtatFenetre etat = lit_et_applique();
     emit OnRestorePlacement(this);
+    // Once the board is built, which takes the window through maximised and
+    // back to normal. The window is not mapped yet: it maps as an icon.
+    if (etat == EtatFenetre::minimise) {
+      fenetre_.setWindowState(fenetre_.windowState() | Qt::WindowMinimized);
+    }
   } catch (const std::exception &erreur) {
     signale_erreur(QString::fromLocal8Bit(erreur.what()));
   }
 }
 
-void FormStorage::lit_et_applique() {
+EtatFenetre FormStorage::lit_et_applique() {
   FichierIni ini;
   if (!IniFileName.isEmpty()) {
     // A file that cannot be read counts as none: every value keeps its own.
@@ -123,29 +128,18 @@ void FormStorage::lit_et_applique() {
   for (std::size_t i = 0; i < proprietes.size(); ++i) {
     proprietes[i].composant->setProperty(proprietes[i].nom_qt.constData(), lus.proprietes[i]);
   }
+  return lus.etat;
 }
 
 void FormStorage::applique_placement(const ReglagesLus &lus) {
-  // The normal rectangle is the client area: see the README for why.
+  // The normal rectangle is the client area: a window manager frames the
+  // window only once it is mapped, so only the client area can be put back
+  // exactly where it was.
   if (lus.placement) {
     fenetre_.setGeometry(rect_de(*lus.placement));
   }
-  switch (lus.etat) {
-  case EtatFenetre::maximise:
+  if (lus.etat == EtatFenetre::maximise) {
     fenetre_.setWindowState(fenetre_.windowState() | Qt::WindowMaximized);
-    break;
-  case EtatFenetre::minimise:
-    // Once the window is shown with its board built; minimising a window
-    // that is not mapped yet would leave nothing to restore it from.
-    QMetaObject::invokeMethod(
-        &fenetre_,
-        [fenetre = &fenetre_] {
-          fenetre->setWindowState(fenetre->windowState() | Qt::WindowMinimized);
-        },
-        Qt::QueuedConnection);
-    break;
-  case EtatFenetre::normal:
-    break;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class Systeme;
 namespace quintarel {
 struct ProprieteStockee;
 struct ReglagesLus;
+enum class EtatFenetre : std::int32_t;
 } // namespace quintarel
 
 // Keeps a window's placement and a few control properties between runs. It
@@ -56,7 +58,8 @@ private:
   valeurs_actuelles(const std::vector<Propriete> &proprietes);
 
   void restaure();
-  void lit_et_applique();
+  // Reads the file and applies all but a minimised state, which is returned.
+  quintarel::EtatFenetre lit_et_applique();
   void applique_placement(const quintarel::ReglagesLus &lus);
   void sauve();
   bool ecrit_fichier() const;
