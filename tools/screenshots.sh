@@ -38,11 +38,16 @@ export QT_QPA_PLATFORM=xcb
 
 mkdir -p "$sortie"
 
-# photographie PROGRAM CELL_SIZE MOVE...: a move is a row letter and a column
-# number, as the board's margins show them (H8).
+# The signature of a picture's pixels, to tell which template a cell shows.
+signature() { identify -format '%#' "$1"; }
+
+# photographie PROGRAM CELL_SIZE MOVES CANDIDATE...: plays MOVES crosses on the
+# first candidate cells still empty, each a row letter and a column number as
+# the board's margins show them (H8). The computer's replies are random, so a
+# candidate it took is passed over.
 photographie() {
-  local programme=$1 cote=$2
-  shift 2
+  local programme=$1 cote=$2 coups=$3
+  shift 3
   mkdir -p "$travail/$programme"
   cp "$construction/$programme" "$travail/$programme/"
   "$travail/$programme/$programme" &
@@ -51,16 +56,25 @@ photographie() {
   fenetre=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1)
   sleep 0.5
 
+  convert "$racine/resources/images/$cote/image_0.xpm" "$travail/vide.png"
+  local vide
+  vide=$(signature "$travail/vide.png")
   local coup ligne colonne
   for coup in "$@"; do
+    ((coups > 0)) || break
     ligne=$(($(printf '%d' "'${coup:0:1}") - 64))
     colonne=${coup:1}
     # Cell (row r, column c) lies at (c, r) cell sizes from the corner.
+    import -window "$fenetre" -crop "${cote}x${cote}+$((colonne * cote))+$((ligne * cote))" \
+      +repage "$travail/case.png"
+    [[ $(signature "$travail/case.png") == "$vide" ]] || continue
     xdotool mousemove --window "$fenetre" $((colonne * cote + cote / 2)) $((ligne * cote + cote / 2)) click 1
     # The computer's reply flashes for a quarter of a second.
     sleep 0.8
+    coups=$((coups - 1))
   done
-  # Out of the way of the board; X servers leave the pointer out of pictures.
+  ((coups == 0)) || { echo "$programme: $coups moves left unplayed" >&2; exit 1; }
+  # Away from the buttons, which change their look under the pointer.
   xdotool mousemove --window "$fenetre" 1 1
   sleep 0.3
 
@@ -70,13 +84,15 @@ photographie() {
 
   # Alt+Q ends the program in order; its settings file stays in the copy's
   # directory, which goes with the rest.
-  xdotool key --window "$fenetre" alt+q
+  xdotool key alt+q
   for _ in $(seq 50); do kill -0 "$pid_prog" 2>/dev/null || break; sleep 0.1; done
-  kill "$pid_prog" 2>/dev/null || true
+  if kill "$pid_prog" 2>/dev/null; then
+    echo "$programme did not end on Alt+Q" >&2
+  fi
   wait "$pid_prog" 2>/dev/null || true
   pid_prog=""
   echo "$sortie/$programme.png"
 }
 
-photographie quintarel22 19 H8 I9 G9 H10
-photographie quintarel14 31 E5 F6 D6 E7
+photographie quintarel22 19 4 H8 I9 G9 H10 G7 I7 J8 F10
+photographie quintarel14 31 4 E5 F6 D6 E7 D4 F4 G5 C7
