@@ -84,6 +84,7 @@ private slots:
   void appui_joue_la_case();
   void appui_refuse_comme_un_clic_data();
   void appui_refuse_comme_un_clic();
+  void appui_bloque_par_une_fenetre_modale();
   void annonces_d_une_partie_data();
   void annonces_d_une_partie();
   void notification_de_la_fenetre();
@@ -166,10 +167,12 @@ void TestAccessibilite::plateau_en_table() {
   QCOMPARE(fenetre->childAt(centre.x(), centre.y()), table);
   QCOMPARE(table->childAt(centre.x(), centre.y()), h8);
 
-  // The templates are hidden pictures, not cells.
+  // The templates are never shown, to a screen reader either.
+  for (int i = 0; i < fenetre->childCount(); ++i) {
+    QVERIFY(qobject_cast<TImage *>(fenetre->child(i)->object()) == nullptr);
+  }
   QAccessibleInterface *modele = interface_de(f.Image2);
   QCOMPARE(modele->role(), QAccessible::Graphic);
-  QVERIFY(modele->state().invisible);
   QVERIFY(modele->tableCellInterface() == nullptr);
 }
 
@@ -351,6 +354,30 @@ void TestAccessibilite::appui_refuse_comme_un_clic() {
   }
 }
 
+// While a modal box or window is open, a click cannot reach the board, and
+// neither can a press: it is dropped without a sound. Once it is closed, a
+// press plays.
+void TestAccessibilite::appui_bloque_par_une_fenetre_modale() {
+  Banc banc(EDITION_22);
+  Unit1 &jeu = banc.jeu();
+  QAccessibleInterface *h8 = case_accessible(banc, "H8");
+  QDialog boite;
+  boite.setModal(true);
+  boite.show();
+  QCOMPARE(QApplication::activeModalWidget(), &boite);
+
+  appuie(h8);
+  QCoreApplication::processEvents();
+  QCOMPARE(jeu.nb_coups, 0);
+  QCOMPARE(jeu.plateau[banc.numero("H8")], VIDE);
+  QCOMPARE(banc.systeme.bips(), 0);
+
+  boite.hide();
+  appuie(h8);
+  QTRY_COMPARE(jeu.nb_coups, 1);
+  QCOMPARE(jeu.plateau[banc.numero("H8")], CROIX);
+}
+
 void TestAccessibilite::annonces_d_une_partie_data() {
   QTest::addColumn<QString>("fin");
   QTest::newRow("le joueur gagne") << "cinq";
@@ -400,30 +427,46 @@ void TestAccessibilite::annonces_d_une_partie() {
   QVERIFY(jeu.partie_finie != 0);
 }
 
-// The running program's system puts each notice on the window's
-// notification, which screen readers read out as it shows: its name and
-// its one label hold the notice, on one line.
+// The running program's system puts each notice on one of the window's
+// notifications, which screen readers read out as it shows: its name and its
+// one label hold the notice, on one line. A screen reader reads the text when
+// it gets to the event: two notices in a row keep both texts.
 void TestAccessibilite::notification_de_la_fenetre() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   SystemeQt systeme;
   QAccessibleInterface *fenetre = interface_de(&f);
+  const auto notification_disant = [fenetre](const QString &texte) -> QAccessibleInterface * {
+    for (int i = 0; i < fenetre->childCount(); ++i) {
+      QAccessibleInterface *enfant = fenetre->child(i);
+      if (enfant->role() == QAccessible::Notification && nom(enfant) == texte) {
+        return enfant;
+      }
+    }
+    return nullptr;
+  };
+  for (int i = 0; i < fenetre->childCount(); ++i) {
+    QVERIFY(fenetre->child(i)->role() != QAccessible::Notification ||
+            fenetre->child(i)->state().invisible);
+  }
 
-  for (const QString &texte :
-       {QStringLiteral("Ordi : H9"),
-        QStringLiteral("Plus de possibilité de gain.\r\nPartie terminée...")}) {
+  const QStringList textes{QStringLiteral("Ordi : P5"), QStringLiteral("Désolé, vous avez perdu !"),
+                           QStringLiteral("Plus de possibilité de gain.\r\nPartie terminée...")};
+  for (const QString &texte : textes) {
     systeme.annonce(f.Lbl_O, texte);
-    QAccessibleInterface *notification = fenetre->child(fenetre->childCount() - 1);
-    QCOMPARE(notification->role(), QAccessible::Notification);
-    QCOMPARE(notification->parent(), fenetre);
-    QCOMPARE(fenetre->indexOfChild(notification), fenetre->childCount() - 1);
-    QVERIFY(!notification->state().invisible);
+  }
+  for (const QString &texte : textes) {
     const QString attendu = texte.simplified();
-    QCOMPARE(nom(notification), attendu);
+    QAccessibleInterface *notification = notification_disant(attendu);
+    QVERIFY2(notification != nullptr, qPrintable(attendu));
+    QCOMPARE(notification->parent(), fenetre);
+    QCOMPARE(fenetre->child(fenetre->indexOfChild(notification)), notification);
+    QVERIFY(!notification->state().invisible);
     QCOMPARE(notification->childCount(), 1);
     QAccessibleInterface *etiquette = notification->child(0);
     QCOMPARE(etiquette->role(), QAccessible::StaticText);
     QCOMPARE(nom(etiquette), attendu);
+    QVERIFY(!etiquette->state().invisible);
     QCOMPARE(etiquette->parent(), notification);
     QCOMPARE(notification->indexOfChild(etiquette), 0);
   }

@@ -8,10 +8,14 @@
 
 namespace accessibilite {
 
-bool sur_le_plateau(const QWidget &controle) {
-  if (const auto *image = qobject_cast<const TImage *>(&controle)) {
-    // The templates have no number; every cell has one.
-    return image->Tag() >= 1;
+namespace {
+
+// The controls the window does not list itself: the cells and the margin
+// labels, which the board's table holds, and the templates, which are never
+// shown to anyone.
+bool hors_liste(const QWidget &controle) {
+  if (controle.isWindow() || qobject_cast<const TImage *>(&controle) != nullptr) {
+    return true;
   }
   if (qobject_cast<const TLabel *>(&controle) != nullptr) {
     const QString nom = controle.objectName();
@@ -19,6 +23,8 @@ bool sur_le_plateau(const QWidget &controle) {
   }
   return false;
 }
+
+} // namespace
 
 FenetreAccessible::FenetreAccessible(TForm1 &fenetre)
     : QAccessibleWidget(&fenetre, QAccessible::Window), plateau_(new PlateauAccessible(fenetre)) {
@@ -31,14 +37,14 @@ QList<QAccessibleInterface *> FenetreAccessible::enfants() const {
   QList<QAccessibleInterface *> liste{plateau_};
   for (QObject *objet : widget()->children()) {
     auto *controle = qobject_cast<QWidget *>(objet);
-    if (controle == nullptr || controle->isWindow() || sur_le_plateau(*controle)) {
+    if (controle == nullptr || hors_liste(*controle)) {
       continue;
     }
     if (QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(controle)) {
       liste.append(interface);
     }
   }
-  liste.append(notification_accessible(*widget()));
+  liste.append(notifications_accessibles(*widget()));
   return liste;
 }
 

@@ -10,8 +10,8 @@ class PlateauAccessible;
 
 // The main window as assistive technology sees it: a window whose first
 // child is the board, a table in place of its cells and margin labels, then
-// the design's controls, then the window's notification, which speaks the
-// computer's moves and the end of a game.
+// the design's controls but its hidden templates, then the window's
+// notifications, which speak the computer's moves and the end of a game.
 class FenetreAccessible final : public QAccessibleWidget {
 public:
   explicit FenetreAccessible(TForm1 &fenetre);
@@ -29,8 +29,5 @@ private:
   // Registered with Qt's cache, and deleted when the window is.
   PlateauAccessible *plateau_;
 };
-
-// A control that the board's table stands for: a cell or a margin label.
-bool sur_le_plateau(const QWidget &controle);
 
 } // namespace accessibilite

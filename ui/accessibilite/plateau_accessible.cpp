@@ -5,6 +5,7 @@
 #include "platform/image.h"
 #include "platform/label.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include <utility>
@@ -220,8 +221,14 @@ void ImageAccessible::doAction(const QString &action) {
   }
   // The click arrives through the event loop, as the mouse's would: the
   // screen reader that asked gets its answer at once, even when the move
-  // ends in a message box that waits for the player.
-  QTimer::singleShot(0, &image(), [cellule = &image()] { cellule->Click(); });
+  // ends in a message box that waits for the player. And like the mouse's,
+  // it does not reach a window that a modal box or window blocks.
+  QTimer::singleShot(0, &image(), [cellule = &image()] {
+    const QWidget *modale = QApplication::activeModalWidget();
+    if (modale == nullptr || modale == cellule->window()) {
+      cellule->Click();
+    }
+  });
 }
 
 int ImageAccessible::rowIndex() const {

@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
+#include <memory>
+
 namespace {
 
 class Notification;
@@ -23,6 +26,7 @@ public:
   QString text(QAccessible::Text t) const override;
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
+  QAccessible::State state() const override;
 
 private:
   Notification &notification_;
@@ -49,6 +53,11 @@ public:
   }
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State etat;
+    etat.invisible = texte.isEmpty();
+    return etat;
+  }
 
 private:
   QPointer<QWidget> fenetre_;
@@ -62,27 +71,45 @@ QString TexteNotification::text(QAccessible::Text t) const {
   return t == QAccessible::Name ? notification_.texte : QString();
 }
 
-QHash<const QWidget *, Notification *> &notifications() {
-  static QHash<const QWidget *, Notification *> toutes;
-  return toutes;
+QAccessible::State TexteNotification::state() const {
+  return notification_.state();
 }
 
-Notification &notification_de(QWidget &fenetre) {
-  Notification *&notification = notifications()[&fenetre];
-  if (notification == nullptr) {
+// Enough for the notices of one move (the computer's cell, then a message)
+// and those of the next, however late the screen reader reads.
+constexpr std::size_t NOTIFICATIONS = 4;
+
+struct Notifications {
+  std::array<Notification *, NOTIFICATIONS> tour{};
+  std::size_t suivante = 0;
+};
+
+QHash<const QWidget *, Notifications> &toutes() {
+  static QHash<const QWidget *, Notifications> fenetres;
+  return fenetres;
+}
+
+Notifications &notifications_de(QWidget &fenetre) {
+  const auto trouvees = toutes().find(&fenetre);
+  if (trouvees != toutes().end()) {
+    return trouvees.value();
+  }
+  Notifications &nouvelles = toutes()[&fenetre];
+  QList<QAccessible::Id> ids;
+  for (Notification *&notification : nouvelles.tour) {
     notification = new Notification(fenetre);
     notification->etiquette = new TexteNotification(*notification);
-    // The cache owns both from here on.
-    const QAccessible::Id id = QAccessible::registerAccessibleInterface(notification);
-    const QAccessible::Id id_etiquette =
-        QAccessible::registerAccessibleInterface(notification->etiquette);
-    QObject::connect(&fenetre, &QObject::destroyed, [cle = &fenetre, id, id_etiquette] {
-      notifications().remove(cle);
-      QAccessible::deleteAccessibleInterface(id_etiquette);
-      QAccessible::deleteAccessibleInterface(id);
-    });
+    // The cache owns them from here on.
+    ids.append(QAccessible::registerAccessibleInterface(notification->etiquette));
+    ids.append(QAccessible::registerAccessibleInterface(notification));
   }
-  return *notification;
+  QObject::connect(&fenetre, &QObject::destroyed, [cle = &fenetre, ids] {
+    toutes().remove(cle);
+    for (const QAccessible::Id id : ids) {
+      QAccessible::deleteAccessibleInterface(id);
+    }
+  });
+  return nouvelles;
 }
 
 void signale(QAccessibleInterface *interface, QAccessible::Event type) {
@@ -92,12 +119,15 @@ void signale(QAccessibleInterface *interface, QAccessible::Event type) {
 
 } // namespace
 
-QAccessibleInterface *notification_accessible(QWidget &fenetre) {
-  return &notification_de(fenetre);
+QList<QAccessibleInterface *> notifications_accessibles(QWidget &fenetre) {
+  const Notifications &notifications = notifications_de(fenetre);
+  return {notifications.tour.cbegin(), notifications.tour.cend()};
 }
 
 void annonce(QWidget &fenetre, const QString &texte) {
-  Notification &notification = notification_de(fenetre);
+  Notifications &notifications = notifications_de(fenetre);
+  Notification &notification = *notifications.tour[notifications.suivante];
+  notifications.suivante = (notifications.suivante + 1) % NOTIFICATIONS;
   // Line breaks are for boxes; a voice reads one sentence after the other.
   notification.texte = texte.simplified();
   signale(&notification, QAccessible::NameChanged);

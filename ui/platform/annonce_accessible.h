@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QAccessibleInterface;
@@ -7,13 +8,15 @@ class QWidget;
 
 // A window's spoken notices. A desktop program has no live region that a
 // screen reader watches, but screen readers read a notification out as soon
-// as it shows, wherever the keyboard focus is. So each notice shows the
-// window's notification anew, holding the text as a label, as desktop
-// notifications do. Nothing is drawn: the notification stands for no widget.
+// as it shows, wherever the keyboard focus is: so each notice shows one of
+// the window's notifications, holding the text as its label, as desktop
+// notifications do. Nothing is drawn: the notifications stand for no widget.
 //
-// The text is kept even when no assistive technology listens, so that the
-// last notice can be read back at any time.
+// A screen reader reads a notification's text when it gets to the event,
+// which may be after the next notice: so notices take turns among a few
+// notifications, and each keeps its text until its turn comes again.
 void annonce(QWidget &fenetre, const QString &texte);
 
-// The window's notification, made on first use and deleted with the window.
-QAccessibleInterface *notification_accessible(QWidget &fenetre);
+// The window's notifications, made on first use and deleted with the window.
+// Those that never held a notice are invisible.
+QList<QAccessibleInterface *> notifications_accessibles(QWidget &fenetre);
