@@ -4,8 +4,10 @@
 # picture; a click gives a cross and, a moment later, a circle elsewhere;
 # Alt+O opens on a centre cell; Alt+Q ends the program with status 0 and
 # writes its settings file, keys in order. The next start restores a size
-# changed through the selector. Under a window manager, a window moved by
-# the user opens the next time exactly where it was left.
+# changed through the selector; a settings file that cannot be written is
+# told in an error box, and the program still ends with status 0. Under a
+# window manager, a window moved by the user opens the next time exactly
+# where it was left.
 # Usage: fumee_xvfb.sh PROGRAM PICTURES_DIR (the 19-pixel templates).
 set -euo pipefail
 images=$2
@@ -147,6 +149,36 @@ demarre
 attend_cases "324 0 0 0" || echoue "third start: $(compte_cases)"
 quitte
 echo "settings: 18 x 18 restored at the next start"
+
+# The settings file's name taken by a folder: the run starts on its defaults,
+# says at the end that it cannot write, and still ends with status 0.
+rm -f "$reglages"
+mkdir "$reglages"
+N=16
+demarre
+attend_cases "256 0 0 0" || echoue "start beside a folder: $(compte_cases)"
+xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+xdotool key alt+q
+boite=""
+for _ in $(seq 100); do
+  for id in $(xdotool search --onlyvisible --name '^Quintarel$' 2>/dev/null); do
+    [[ $id != "$fenetre" ]] && boite=$id
+  done
+  [[ -n $boite ]] && break
+  sleep 0.1
+done
+[[ -n $boite ]] || echoue "no error box when the settings file cannot be written"
+xdotool windowfocus --sync "$boite" 2>/dev/null || true
+xdotool key Return
+for _ in $(seq 100); do kill -0 "$pid_prog" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid_prog" 2>/dev/null && echoue "still running after the error box"
+statut=0
+wait "$pid_prog" || statut=$?
+pid_prog=""
+[[ $statut == 0 ]] || echoue "after the error box: exit status $statut"
+[[ -d $reglages ]] || echoue "the folder in the settings file's place is gone"
+rmdir "$reglages"
+echo "settings: cannot write, error box, exit status 0"
 
 # Under a window manager: the window is framed, moved by the user, and put
 # back exactly where it was left, frame and all.
