@@ -8,6 +8,10 @@ namespace {
 
 ca_context *contexte = nullptr;
 bool contexte_essaye = false;
+// No sound driver, or no sound for the event: that holds for the whole
+// session, so the X bell rings from then on without asking again (and
+// without the sound library's complaints each time).
+bool sans_son = false;
 
 void ferme_contexte() {
   if (contexte != nullptr) {
@@ -33,13 +37,17 @@ ca_context *ouvre_contexte() {
 } // namespace
 
 SonAlerte son_alerte() {
-  // Playing only starts the sound: libcanberra mixes it in on its own
-  // thread, or through the sound server, while the window goes on.
-  ca_context *c = ouvre_contexte();
-  if (c != nullptr &&
-      ca_context_play(c, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Coup refusé",
-                      CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr) == CA_SUCCESS) {
-    return SonAlerte::Theme;
+  ca_context *c = sans_son ? nullptr : ouvre_contexte();
+  if (c != nullptr) {
+    // Playing only starts the sound: libcanberra plays it on a thread of its
+    // own, or through the sound server, while the window goes on.
+    const int resultat =
+        ca_context_play(c, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Coup refusé",
+                        CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+    if (resultat == CA_SUCCESS) {
+      return SonAlerte::Theme;
+    }
+    sans_son = resultat == CA_ERROR_NODRIVER || resultat == CA_ERROR_NOTFOUND;
   }
   QApplication::beep();
   return SonAlerte::ClocheX;
