@@ -190,10 +190,16 @@ demarre
 xdotool windowmove --sync "$fenetre" 120 90 || true
 sleep 0.5
 avant=$(place "$fenetre")
+# A double click on the title bar maximises; the window closed maximised
+# opens normal, at its normal place.
+xdotool mousemove 300 100 click --repeat 2 --delay 80 1
+for _ in $(seq 50); do [[ $(place "$fenetre") != "$avant" ]] && break; sleep 0.1; done
+[[ $(place "$fenetre") != "$avant" ]] || echoue "the window did not maximise"
 quitte
+grep -qx 'ShowCmd=3' "$reglages" || echoue "settings: $(grep '^ShowCmd=' "$reglages")"
 demarre
 sleep 0.5
 apres=$(place "$fenetre")
 [[ $apres == "$avant" ]] || echoue "moved to $avant, opened at $apres"
 quitte
-echo "settings: placement $avant kept under a window manager"
+echo "settings: placement $avant kept under a window manager, maximised or not"
