@@ -205,6 +205,7 @@ public:
     aide_.setObjectName(QStringLiteral("Form2"));
     sonde_.setInterval(0);
     QObject::connect(&sonde_, &QTimer::timeout, [this] { sonde(); });
+    systeme_.pendant_modal = [this](QDialog &aide) { montre_aide(aide); };
     ouvre_fenetre();
     signale_echec(QStringLiteral("start-up"));
   }
@@ -380,6 +381,7 @@ private:
     systeme_.journal.clear();
     bips_injectes_ = 0;
     modaux_injectes_ = 0;
+    avant_pause_vue_ = false;
     sonde_.start();
     applique(e, false);
     sonde_.stop();
@@ -392,19 +394,26 @@ private:
     signale_echec(e.decrit());
   }
 
-  // Runs inside the pause's loop: the pause's timer is running only there.
+  // Runs at every pass of the event loop while a top-level event is handled.
+  // A turn dispatches events twice: once as the flash is shown, and then in
+  // the pause's loop, where the pause's timer is running.
   void sonde() {
-    if (dans_la_pause_ || !f().Timer1->isActive()) {
+    const bool en_pause = f().Timer1->isActive();
+    if (dans_le_flash_ || (!en_pause && (!jeu().occupe || avant_pause_vue_))) {
       return;
     }
-    sonde_.stop();
-    dans_la_pause_ = true;
-    ++pauses_;
-    const int n = tire(5);
-    for (int i = 0; i < n && evenements_ < total_ && !QTest::currentTestFailed(); ++i) {
-      evenement_pendant_pause();
+    dans_le_flash_ = true;
+    if (en_pause) {
+      sonde_.stop();
+      ++pauses_;
+    } else {
+      avant_pause_vue_ = true;
     }
-    if (!f().Sleep.fin_attente) {
+    const int n = tire(en_pause ? 5 : 3);
+    for (int i = 0; i < n && evenements_ < total_ && !QTest::currentTestFailed(); ++i) {
+      evenement_pendant_flash(en_pause);
+    }
+    if (en_pause && !f().Sleep.fin_attente) {
       if (QTest::currentTestFailed() || tire(8) != 0) {
         // The timer's event, come early: a whole session of quarter-second
         // pauses would not fit a test run. One pause in eight runs its course.
@@ -413,10 +422,10 @@ private:
         ++pauses_entieres_;
       }
     }
-    dans_la_pause_ = false;
+    dans_le_flash_ = false;
   }
 
-  void evenement_pendant_pause() {
+  void evenement_pendant_flash(bool en_pause) {
     const Evenement e = tire_evenement(true);
     ++evenements_;
     ++pendant_flash_;
@@ -424,11 +433,35 @@ private:
     const Case clignote = jeu().coup_ordi;
     const qsizetype debut = systeme_.journal.size();
     applique(e, true);
-    verifie_pendant_pause(e, avant, clignote, systeme_.journal.mid(debut));
-    signale_echec(e.decrit() + QStringLiteral(" during the flash"));
+    verifie_pendant_flash(e, avant, clignote, systeme_.journal.mid(debut));
+    // The pause ends at its timer's event or after a help request; before
+    // it, its timer is not running.
+    if (en_pause) {
+      QVERIFY(f().Timer1->isActive() || f().Sleep.fin_attente);
+    } else {
+      QVERIFY(!f().Timer1->isActive());
+    }
+    signale_echec(e.decrit() + (en_pause ? QStringLiteral(" during the pause")
+                                         : QStringLiteral(" as the flash is shown")));
   }
 
-  void verifie_pendant_pause(const Evenement &e, const Instantane &avant, Case clignote,
+  // One help request in four opens the window for real, in a loop of its own
+  // in which the pause's timer may fire, until a timer closes it. The others
+  // are closed at once.
+  void montre_aide(QDialog &aide) {
+    if (tire(4) != 0) {
+      return;
+    }
+    const bool sonde_active = sonde_.isActive();
+    sonde_.stop();
+    QTimer::singleShot(tire(300), &aide, &QDialog::reject);
+    aide.exec();
+    if (sonde_active) {
+      sonde_.start();
+    }
+  }
+
+  void verifie_pendant_flash(const Evenement &e, const Instantane &avant, Case clignote,
                              const QStringList &journal) {
     const auto compte = [&](const QString &genre) {
       return static_cast<int>(lignes(journal, genre).size());
@@ -459,8 +492,6 @@ private:
     if (e.genre == Genre::Taille) {
       QCOMPARE(f().RadioGroup1->ItemIndex(), e.item);
     }
-    // The pause ends at the timer's event or after a help request.
-    QVERIFY(f().Timer1->isActive() || f().Sleep.fin_attente);
     verifie_cases(clignote);
     ARRETE_SI_ECHEC();
     verifie_commandes();
@@ -776,7 +807,8 @@ private:
   // The computer opened this game: its first circle has no cross to answer.
   bool ouverture_ = false;
 
-  bool dans_la_pause_ = false;
+  bool dans_le_flash_ = false;
+  bool avant_pause_vue_ = false;
   int bips_injectes_ = 0;
   int modaux_injectes_ = 0;
   bool signale_ = false;
