@@ -196,7 +196,7 @@ int image_attendue(const Unit1 &jeu, Case k, Case clignote) {
 }
 
 // One session of one edition. Every event is checked right after it; events
-// injected during a flash are checked inside the pause, and the event that
+// injected during a flash are checked inside it, and the event that
 // started the flash once it has returned.
 class Session {
 public:
@@ -251,11 +251,11 @@ private:
     verifie_coherence();
   }
 
-  Evenement tire_evenement(bool pendant_pause) {
+  Evenement tire_evenement(bool pendant_flash) {
     // Weights out of 100: mostly clicks on cells, every command now and then.
     static constexpr std::array<int, 8> poids_principal{74, 0, 4, 6, 1, 5, 5, 5};
-    static constexpr std::array<int, 8> poids_pause{30, 12, 9, 9, 9, 9, 11, 11};
-    const auto &poids = pendant_pause ? poids_pause : poids_principal;
+    static constexpr std::array<int, 8> poids_flash{30, 12, 9, 9, 9, 9, 11, 11};
+    const auto &poids = pendant_flash ? poids_flash : poids_principal;
     int t = tire(100);
     int g = 0;
     while (t >= poids[static_cast<std::size_t>(g)]) {
@@ -265,7 +265,7 @@ private:
     Evenement e;
     e.genre = static_cast<Genre>(g);
     e.k = 1 + tire(jeu().nb_cases);
-    if (e.genre == Genre::Case && !pendant_pause && tire(10) < 8) {
+    if (e.genre == Genre::Case && !pendant_flash && tire(10) < 8) {
       e.k = case_visee();
     }
     if (e.genre == Genre::CaseQuiClignote) {
@@ -302,7 +302,7 @@ private:
     return choisie;
   }
 
-  void applique(const Evenement &e, bool pendant_pause) {
+  void applique(const Evenement &e, bool pendant_flash) {
     switch (e.genre) {
     case Genre::Case:
     case Genre::CaseQuiClignote:
@@ -314,7 +314,7 @@ private:
     case Genre::OrdiJoue:
       // The button is disabled during a flash; its handler's own guard is
       // what stands then.
-      if (pendant_pause) {
+      if (pendant_flash) {
         f().Ordi_joueClick(f().Ordi_joue);
       } else {
         f().Ordi_joue->click();
