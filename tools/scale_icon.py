@@ -27,8 +27,8 @@ def read_xpm(path):
     width, height, ncolours, cpp = (int(v) for v in rows[0].split()[:4])
     palette = {}
     for line in rows[1 : 1 + ncolours]:
-        key, spec = line[:cpp], line[cpp:].split()
-        value = spec[spec.index("c") + 1]
+        key, words = line[:cpp], line[cpp:].split()
+        value = words[words.index("c") + 1]
         if value.lower() == "none":
             palette[key] = (0, 0, 0, 0)
         else:
