@@ -9,14 +9,8 @@ namespace {
 // The window rules of level 1 that add to empty cells, in their order: what
 // a window with these counts adds to each of its empty cells.
 TablePoids poids_force1(std::int32_t N) {
-  return somme_des_regles([N](std::int32_t croix, std::int32_t ronds, std::int32_t vides) {
-    if (vides == 5) {
-      return 1;
-    }
-    std::int32_t p = vides == 1 ? 1 : 0;
-    if (croix >= 1 && ronds >= 1) {
-      return p; // nobody can complete this line any more
-    }
+  return poids_des_fenetres([N](std::int32_t croix, std::int32_t ronds, std::int32_t vides) {
+    std::int32_t p = 0;
     if (ronds == 1 || ronds == 2) {
       p += N * ronds;
     }

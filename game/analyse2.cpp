@@ -126,14 +126,8 @@ const Effet &effet_des_motifs(const Unit1 &u, const Vue &v) {
 // The window rules of level 2 that add to every empty cell, in their order;
 // the pattern bonuses come on top.
 TablePoids poids_force2(std::int32_t N) {
-  return somme_des_regles([N](std::int32_t croix, std::int32_t ronds, std::int32_t vides) {
-    if (vides == 5) {
-      return 1;
-    }
-    std::int32_t p = vides == 1 ? 1 : 0;
-    if (croix >= 1 && ronds >= 1) {
-      return p; // nobody can complete this line any more
-    }
+  return poids_des_fenetres([N](std::int32_t croix, std::int32_t ronds, std::int32_t vides) {
+    std::int32_t p = 0;
     if (ronds == 3) {
       p += 15 * N;
     }

@@ -114,6 +114,23 @@ template <typename Regles> TablePoids somme_des_regles(Regles &&poids_de) {
   return t;
 }
 
+// The rules both levels open with: an empty window gives 1 to each cell, a
+// window with one empty cell gives it 1 whatever else it holds, and a window
+// holding both sides gives nothing more. `un_camp` adds the level's own
+// weights for a window with stones of at most one side.
+template <typename Regles> TablePoids poids_des_fenetres(Regles &&un_camp) {
+  return somme_des_regles([&un_camp](std::int32_t croix, std::int32_t ronds, std::int32_t vides) {
+    if (vides == 5) {
+      return 1;
+    }
+    const std::int32_t p = vides == 1 ? 1 : 0;
+    if (croix >= 1 && ronds >= 1) {
+      return p; // nobody can complete this line any more
+    }
+    return p + un_camp(croix, ronds, vides);
+  });
+}
+
 inline std::int32_t poids(const TablePoids &t, const Vue &v) {
   return t[v.contenu.classe];
 }
