@@ -78,20 +78,20 @@ public:
   // that do not need it.
   QDialog *Form2 = nullptr;
 
-  // Start-up (startup.cpp).
+  // Start-up (demarrage.cpp).
   void FormCreate(QObject *Sender);
   void FormStorage1RestorePlacement(QObject *Sender);
 
-  // Board view (board_view.cpp).
+  // Board view (cadre.cpp).
   void Trace_Cadre();
   void Efface_Cadre();
   TImage *cellule(quintarel::Case k) const;
 
-  // The player's turn and the computer's reply (player_turn.cpp).
+  // The player's turn and the computer's reply (tour_joueur.cpp).
   void Image_0Click(QObject *Sender);
   void Image_0MouseMove(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
 
-  // Commands (commands.cpp).
+  // Commands (commandes.cpp).
   void Nouveau_jeuClick(QObject *Sender);
   void Ordi_joueClick(QObject *Sender);
   void RadioGroup1Click(QObject *Sender);
@@ -133,11 +133,11 @@ private:
 };
 
 // Moves the side controls to the right of the board and the level indicator
-// to the top-left corner, for the current size (board_view.cpp).
+// to the top-left corner, for the current size (cadre.cpp).
 void place_commandes(TForm1 &Form1);
 
 // Grows the window, never shrinking it, until the board, its labels and the
-// side controls all lie inside it (board_view.cpp).
+// side controls all lie inside it (cadre.cpp).
 void agrandit_pour_plateau(TForm1 &Form1);
 
 // The virtual key code of F1, as FormKeyDown receives it.

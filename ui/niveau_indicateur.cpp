@@ -1,7 +1,7 @@
 // The game's routines as the window runs them: the evaluations also paint the
 // level indicator in the colour of the level that played.
 #include "form1.h"
-#include "platform/shape.h"
+#include "platform/forme.h"
 
 using namespace quintarel;
 

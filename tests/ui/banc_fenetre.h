@@ -5,9 +5,9 @@
 // offscreen with its first board built.
 
 #include "form1.h"
-#include "platform/form_storage.h"
+#include "platform/groupe_radio.h"
 #include "platform/image.h"
-#include "platform/radio_group.h"
+#include "platform/stockage_fiche.h"
 #include "platform/systeme.h"
 
 #include <QDialog>

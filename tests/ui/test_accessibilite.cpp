@@ -9,8 +9,8 @@
 // window's notification itself.
 #include "banc_fenetre.h"
 
-#include "platform/label.h"
-#include "platform/shape.h"
+#include "platform/etiquette.h"
+#include "platform/forme.h"
 #include "platform/son_alerte.h"
 
 #include <QAccessible>

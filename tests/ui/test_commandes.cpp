@@ -2,8 +2,8 @@
 #include "banc_fenetre.h"
 
 #include "aide.h"
-#include "platform/label.h"
-#include "platform/shape.h"
+#include "platform/etiquette.h"
+#include "platform/forme.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

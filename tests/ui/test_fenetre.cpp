@@ -2,8 +2,8 @@
 // programs and at every board size.
 #include "banc_fenetre.h"
 
-#include "platform/label.h"
-#include "platform/shape.h"
+#include "platform/etiquette.h"
+#include "platform/forme.h"
 
 #include <QPushButton>
 #include <QRadioButton>

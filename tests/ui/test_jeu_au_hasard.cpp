@@ -10,8 +10,8 @@
 //   build-asan/tests/ui/test_jeu_au_hasard
 #include "banc_fenetre.h"
 
-#include "platform/label.h"
-#include "platform/shape.h"
+#include "platform/etiquette.h"
+#include "platform/forme.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 // computer's move is flashing.
 #include "banc_fenetre.h"
 
-#include "platform/label.h"
-#include "platform/shape.h"
+#include "platform/etiquette.h"
+#include "platform/forme.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

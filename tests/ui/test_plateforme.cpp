@@ -1,7 +1,7 @@
 // Our stand-ins for the platform's components, on their own.
 #include "platform/composants.h"
+#include "platform/groupe_radio.h"
 #include "platform/image.h"
-#include "platform/radio_group.h"
 #include "platform/systeme.h"
 
 #include <QRadioButton>

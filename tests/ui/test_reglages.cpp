@@ -2,7 +2,7 @@
 // restores from it before its window first shows, whatever the file holds.
 #include "banc_fenetre.h"
 
-#include "platform/shape.h"
+#include "platform/forme.h"
 
 #include <QDir>
 #include <QFile>

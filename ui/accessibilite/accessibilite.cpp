@@ -4,10 +4,10 @@
 #include "fenetre_accessible.h"
 #include "form1.h"
 #include "plateau_accessible.h"
+#include "platform/etiquette.h"
+#include "platform/forme.h"
+#include "platform/groupe_radio.h"
 #include "platform/image.h"
-#include "platform/label.h"
-#include "platform/radio_group.h"
-#include "platform/shape.h"
 
 #include <QPushButton>
 

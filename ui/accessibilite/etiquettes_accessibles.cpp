@@ -2,8 +2,8 @@
 
 #include "form1.h"
 #include "plateau_accessible.h"
-#include "platform/label.h"
-#include "platform/shape.h"
+#include "platform/etiquette.h"
+#include "platform/forme.h"
 
 namespace accessibilite {
 

@@ -3,8 +3,8 @@
 #include "form1.h"
 #include "plateau_accessible.h"
 #include "platform/annonce_accessible.h"
+#include "platform/etiquette.h"
 #include "platform/image.h"
-#include "platform/label.h"
 
 namespace accessibilite {
 

@@ -2,8 +2,8 @@
 
 #include "fenetre_accessible.h"
 #include "form1.h"
+#include "platform/etiquette.h"
 #include "platform/image.h"
-#include "platform/label.h"
 
 #include <QApplication>
 #include <QTimer>

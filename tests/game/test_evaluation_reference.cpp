@@ -5,8 +5,8 @@
 // games where the circles follow the reference. Every score, flag, saved
 // window, reply, draw and reseed must agree.
 
+#include "banc_partie.h"
 #include "evaluation_reference.h"
-#include "plateau_test.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ namespace {
 using test::Attendu;
 using test::Jeu;
 using test::Position;
-using test::ScriptedSource;
+using test::SourceScriptee;
 
 constexpr Case TEMOIN_COUP = -7;
 constexpr std::array<Case, 5> TEMOIN_FENETRE{-1, -2, -3, -4, -5};
@@ -76,7 +76,7 @@ void verifie(const Position &p, int niveau, Hasard &hasard, Bilan &bilan) {
   for (std::int32_t &t : script) {
     t = hasard.entier(2);
   }
-  Jeu j(p.N, ScriptedSource(script));
+  Jeu j(p.N, SourceScriptee(script));
   for (std::int32_t k = 1; k <= p.N * p.N; ++k) {
     j.u.plateau[k] = p.cases[static_cast<std::size_t>(k - 1)];
   }

@@ -1,4 +1,4 @@
-#include "form_storage.h"
+#include "stockage_fiche.h"
 
 #include "fichier_ini.h"
 #include "reglages_fenetre.h"

@@ -4,8 +4,8 @@
 # directory (so that its settings file is written there and thrown away),
 # plays four moves, and its main window is written to docs/<program>.png.
 #
-# Usage: tools/screenshots.sh [BUILD_DIR]   (default: build)
-# Needs xvfb, xdotool and imagemagick (tools/debian-packages.txt).
+# Usage: tools/captures_ecran.sh [BUILD_DIR]   (default: build)
+# Needs xvfb, xdotool and imagemagick (tools/paquets_debian.txt).
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 construction=$(cd "${1:-$racine/build}" && pwd)

@@ -1,7 +1,7 @@
 // Board size, the quantities derived from it, cell coordinates and the
 // start-up clamp, for every size of both editions.
 
-#include "plateau_test.h"
+#include "banc_partie.h"
 #include "unit1.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +13,12 @@
 namespace quintarel {
 namespace {
 
-using test::ScriptedSource;
+using test::SourceScriptee;
 
 class TailleGeometrie : public ::testing::TestWithParam<test::Taille> {};
 
 TEST_P(TailleGeometrie, FixeTailleSetsEveryDerivedQuantity) {
-  ScriptedSource source;
+  SourceScriptee source;
   Unit1 u(*GetParam().edition, source);
   const std::int32_t n = GetParam().n;
   u.fixe_taille(n);
@@ -33,7 +33,7 @@ TEST_P(TailleGeometrie, FixeTailleSetsEveryDerivedQuantity) {
 }
 
 TEST_P(TailleGeometrie, CoordCaseNamesRowLetterAndColumnOfEveryCell) {
-  ScriptedSource source;
+  SourceScriptee source;
   Unit1 u(*GetParam().edition, source);
   const std::int32_t n = GetParam().n;
   u.fixe_taille(n);
@@ -48,7 +48,7 @@ TEST_P(TailleGeometrie, CoordCaseNamesRowLetterAndColumnOfEveryCell) {
 }
 
 TEST_P(TailleGeometrie, SizeWithinTheClampRangeIsKept) {
-  ScriptedSource source;
+  SourceScriptee source;
   Unit1 u(*GetParam().edition, source);
   EXPECT_EQ(u.taille_demarrage(GetParam().n), GetParam().n);
 }
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(DeuxEditions, TailleGeometrie,
                          ::testing::ValuesIn(test::toutes_les_tailles()), test::nom_taille);
 
 TEST(Geometrie, SixteenBoardQuantities) {
-  ScriptedSource source;
+  SourceScriptee source;
   Unit1 u(EDITION_22, source);
   u.fixe_taille(16);
   EXPECT_EQ(u.nb_cases, 256);
@@ -81,7 +81,7 @@ TEST(Geometrie, CoordCaseWorkedExamples) {
       {&EDITION_22, 22, 484, "V22"}, {&EDITION_22, 17, 289, "Q17"}, {&EDITION_14, 9, 81, "I9"},
   };
   for (const Cas &c : cas) {
-    ScriptedSource source;
+    SourceScriptee source;
     Unit1 u(*c.edition, source);
     u.fixe_taille(c.n);
     EXPECT_EQ(u.coord_case(c.k), c.texte) << "cell " << c.k << " on " << c.n;
@@ -103,7 +103,7 @@ TEST(Geometrie, StartupClampOutsideTheRange) {
       {&EDITION_14, 9, 9},        {&EDITION_14, 16, 14},     {&EDITION_22, 14, 16},
   };
   for (const Cas &c : cas) {
-    ScriptedSource source;
+    SourceScriptee source;
     Unit1 u(*c.edition, source);
     EXPECT_EQ(u.taille_demarrage(c.tag), c.taille)
         << c.edition->programme << " restoring " << c.tag;
@@ -111,7 +111,7 @@ TEST(Geometrie, StartupClampOutsideTheRange) {
 }
 
 TEST(Geometrie, RestoredSeventeenGivesSeventeenBoard) {
-  ScriptedSource source;
+  SourceScriptee source;
   Unit1 u(EDITION_22, source);
   u.fixe_taille(u.taille_demarrage(17));
   EXPECT_EQ(u.taille, 17);

@@ -6,9 +6,9 @@
 //   (target: under 20 ms each);
 // - processor time used during one 250 ms pause (should be near zero).
 #include "form1.h"
-#include "platform/form_storage.h"
+#include "platform/groupe_radio.h"
 #include "platform/image.h"
-#include "platform/radio_group.h"
+#include "platform/stockage_fiche.h"
 #include "platform/systeme.h"
 
 #include <QApplication>

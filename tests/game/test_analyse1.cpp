@@ -1,7 +1,7 @@
 // Level 1 ("Force 1") on the worked 8 x 8 positions: scores, flags, saved
 // windows and the reply.
 
-#include "plateau_test.h"
+#include "banc_partie.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace quintarel {
 namespace {
 
 using test::Jeu;
-using test::ScriptedSource;
+using test::SourceScriptee;
 
 TEST(Analyse1, SingleCrossRepliesAmongTheThreeBestCells) {
   struct Cas {
@@ -18,7 +18,7 @@ TEST(Analyse1, SingleCrossRepliesAmongTheThreeBestCells) {
   };
   // Never replacing keeps the first of the three; always replacing the last.
   for (const Cas c : {Cas{0, 29}, Cas{1, 37}}) {
-    Jeu j(8, ScriptedSource::always(c.tirage));
+    Jeu j(8, SourceScriptee::always(c.tirage));
     j.croix({28});
     EXPECT_EQ(j.u.analyse1(), Niveau::Force1);
     EXPECT_EQ(j.u.cinq_joueur, FAUX);

@@ -1,10 +1,10 @@
 // The board view: one picture per cell, row letters down the left margin,
 // column numbers under the board, and the side column to the right.
 #include "form1.h"
+#include "platform/etiquette.h"
+#include "platform/forme.h"
+#include "platform/groupe_radio.h"
 #include "platform/image.h"
-#include "platform/label.h"
-#include "platform/radio_group.h"
-#include "platform/shape.h"
 
 #include <QPushButton>
 

@@ -5,7 +5,7 @@
 // evaluation recorded.
 
 #include "evaluation_reference.h"
-#include "scripted_source.h"
+#include "source_scriptee.h"
 #include "unit1.h"
 
 #include <initializer_list>
@@ -40,7 +40,7 @@ inline const Edition &edition_de(std::int32_t taille) {
 }
 
 struct Jeu {
-  explicit Jeu(std::int32_t taille, ScriptedSource s = ScriptedSource::always(0))
+  explicit Jeu(std::int32_t taille, SourceScriptee s = SourceScriptee::always(0))
       : source(std::move(s)), u(edition_de(taille), source) {
     u.fixe_taille(taille);
     u.limites_cadre();
@@ -92,7 +92,7 @@ struct Jeu {
     return cases;
   }
 
-  ScriptedSource source;
+  SourceScriptee source;
   Unit1 u;
   TableScores scores{};
 };

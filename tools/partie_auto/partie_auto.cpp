@@ -1,7 +1,7 @@
 // Plays many games between the computer's levels and a random player, at
 // every board size of both programs, and prints how each level fares.
 //
-//   build/quintarel_self_play [games per row, default 200] [seed, default 1]
+//   build/partie_auto [games per row, default 200] [seed, default 1]
 
 #include "edition.h"
 #include "source_hasard.h"

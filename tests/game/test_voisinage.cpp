@@ -1,7 +1,7 @@
 // The neighbour table and the line windows, checked against plain row and
 // column geometry for every size of both editions, plus the worked cases.
 
-#include "plateau_test.h"
+#include "banc_partie.h"
 #include "unit1.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 namespace quintarel {
 namespace {
 
-using test::ScriptedSource;
+using test::SourceScriptee;
 
 struct Pas {
   std::int32_t dr, dc;
@@ -34,11 +34,11 @@ struct Geometrie {
 
 struct Plateau {
   explicit Plateau(const Edition &e, std::int32_t n)
-      : source(ScriptedSource::always(0)), u(e, source) {
+      : source(SourceScriptee::always(0)), u(e, source) {
     u.fixe_taille(n);
     u.limites_cadre();
   }
-  ScriptedSource source;
+  SourceScriptee source;
   Unit1 u;
 };
 

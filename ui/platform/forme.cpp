@@ -1,4 +1,4 @@
-#include "shape.h"
+#include "forme.h"
 
 #include <QAccessible>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // Level 2 ("Force 2") on the worked 8 x 8 positions: pattern bonuses, the
 // direct reply and when it is dropped.
 
-#include "plateau_test.h"
+#include "banc_partie.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,11 +10,11 @@ namespace quintarel {
 namespace {
 
 using test::Jeu;
-using test::ScriptedSource;
+using test::SourceScriptee;
 
 TEST(Analyse2, SingleCrossRepliesAmongTheThreeBestCells) {
   for (const std::int32_t tirage : {0, 1}) {
-    Jeu j(8, ScriptedSource::always(tirage));
+    Jeu j(8, SourceScriptee::always(tirage));
     j.croix({28});
     EXPECT_EQ(j.u.analyse(), Niveau::Force2);
     EXPECT_EQ(j.meilleures(), (std::vector<Case>{29, 36, 37}));
@@ -125,7 +125,7 @@ TEST(Analyse2, ThreeAgainstAnEdgeGivesNoDirectReply) {
       {{48, 56, 64}, 40, 411},
   };
   for (const Cas &c : cas) {
-    Jeu j(8, ScriptedSource::always(1));
+    Jeu j(8, SourceScriptee::always(1));
     j.pose(c.ronds, ROND);
     j.u.analyse();
     EXPECT_EQ(j.source.reseeds, 1) << "the move choice ran, cell " << c.vide;

@@ -13,14 +13,14 @@ namespace quintarel::test {
 
 // A random source whose draws are written in advance, and which records what
 // the game asked of it: every bound it drew with and every reseed.
-class ScriptedSource final : public SourceHasard {
+class SourceScriptee final : public SourceHasard {
 public:
   // Draws `script` in order; one draw too many is a test failure.
-  explicit ScriptedSource(std::vector<std::int32_t> script = {}) : script_(std::move(script)) {}
+  explicit SourceScriptee(std::vector<std::int32_t> script = {}) : script_(std::move(script)) {}
 
   // Draws `valeur` for ever.
-  static ScriptedSource always(std::int32_t valeur) {
-    ScriptedSource source;
+  static SourceScriptee always(std::int32_t valeur) {
+    SourceScriptee source;
     source.toujours_ = valeur;
     source.repete_ = true;
     return source;

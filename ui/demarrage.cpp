@@ -1,7 +1,7 @@
 // The window's create event and the restore that builds the first board.
 #include "form1.h"
-#include "platform/form_storage.h"
-#include "platform/radio_group.h"
+#include "platform/groupe_radio.h"
+#include "platform/stockage_fiche.h"
 #include "platform/systeme.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // a middle game and on a nearly full board, and the number of heap
 // allocations made while it runs, which must be 0.
 //
-//   build/bench/evaluation_bench --benchmark_repetitions=10
+//   build/bench/banc_evaluation --benchmark_repetitions=10
 //                                --benchmark_report_aggregates_only=true
 
 #include "unit1.h"

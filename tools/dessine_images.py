@@ -8,8 +8,8 @@ small rings, the flash). Motifs too small to draw by formula (the large ring,
 the help-button glyph, the icon's stones) are given as pixel art.
 
 Usage:
-    tools/draw_pictures.py            rewrite resources/images/
-    tools/draw_pictures.py --check    exit 1 if a written file differs from
+    tools/dessine_images.py            rewrite resources/images/
+    tools/dessine_images.py --check    exit 1 if a written file differs from
                                       what this script draws
 """
 

@@ -5,8 +5,8 @@ Each size is a whole multiple of the 32 x 32 picture, enlarged pixel by
 pixel so that it stays as sharp as the original.
 
 Usage:
-    tools/scale_icon.py            rewrite resources/icons/
-    tools/scale_icon.py --check    exit 1 if a written file differs
+    tools/agrandit_icone.py            rewrite resources/icons/
+    tools/agrandit_icone.py --check    exit 1 if a written file differs
 """
 
 import pathlib
@@ -71,7 +71,7 @@ def main():
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_bytes(data)
     if stale:
-        print("out of date, run tools/scale_icon.py:", *stale, sep="\n  ")
+        print("out of date, run tools/agrandit_icone.py:", *stale, sep="\n  ")
         return 1
     return 0
 

@@ -1,4 +1,4 @@
-#include "label.h"
+#include "etiquette.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

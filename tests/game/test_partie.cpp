@@ -1,6 +1,6 @@
 // The game state at program start and the game reset.
 
-#include "scripted_source.h"
+#include "source_scriptee.h"
 #include "unit1.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +8,11 @@
 namespace quintarel {
 namespace {
 
-using test::ScriptedSource;
+using test::SourceScriptee;
 
 TEST(Partie, EverythingIsZeroAtProgramStart) {
   for (const Edition *e : {&EDITION_22, &EDITION_14}) {
-    ScriptedSource source;
+    SourceScriptee source;
     const Unit1 u(*e, source);
     EXPECT_EQ(u.taille, 0);
     EXPECT_EQ(u.nb_cases, 0);
@@ -34,7 +34,7 @@ TEST(Partie, EverythingIsZeroAtProgramStart) {
 }
 
 TEST(Partie, ResetClearsTheBoardCountersAndFlags) {
-  ScriptedSource source;
+  SourceScriptee source;
   Unit1 u(EDITION_22, source);
   u.fixe_taille(22);
   for (Case k = 1; k <= u.nb_cases; ++k) {

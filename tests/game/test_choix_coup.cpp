@@ -2,7 +2,7 @@
 // reseed per choice, one coin flip per tie and none otherwise, and a move
 // even when every empty cell scores 0.
 
-#include "plateau_test.h"
+#include "banc_partie.h"
 #include "source_hasard.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +14,10 @@ namespace quintarel {
 namespace {
 
 using test::Jeu;
-using test::ScriptedSource;
+using test::SourceScriptee;
 
 TEST(Hasard, IsOneDrawPlusOneWithoutReseeding) {
-  ScriptedSource source({0, 3, 1, 0});
+  SourceScriptee source({0, 3, 1, 0});
   Unit1 u(EDITION_14, source);
   EXPECT_EQ(u.hasard(4), 1);
   EXPECT_EQ(u.hasard(4), 4);
@@ -68,13 +68,13 @@ TEST_P(ChaqueNiveau, AllZeroScoresStillGiveAMoveWithTheSameTieBreak) {
   std::vector<std::int32_t> un_seul(15, 0);
   un_seul[4] = 1; // the draw for the sixth empty cell, 19
   struct Cas {
-    ScriptedSource source;
+    SourceScriptee source;
     Case coup;
   };
   std::vector<Cas> cas;
-  cas.push_back({ScriptedSource::always(0), 1});  // the first is kept
-  cas.push_back({ScriptedSource::always(1), 55}); // every later one replaces it
-  cas.push_back({ScriptedSource(un_seul), 19});
+  cas.push_back({SourceScriptee::always(0), 1});  // the first is kept
+  cas.push_back({SourceScriptee::always(1), 55}); // every later one replaces it
+  cas.push_back({SourceScriptee(un_seul), 19});
   for (Cas &c : cas) {
     Jeu j(8, std::move(c.source));
     j.dessine(SANS_ISSUE);
@@ -96,7 +96,7 @@ TEST_P(ChaqueNiveau, AllZeroScoresStillGiveAMoveWithTheSameTieBreak) {
 // with the starting best of 0 and costs a draw; H8 then wins outright.
 TEST_P(ChaqueNiveau, OnePositiveScoreKeepsTheOrdinaryChoice) {
   for (const std::int32_t tirage : {0, 1}) {
-    Jeu j(8, ScriptedSource::always(tirage));
+    Jeu j(8, SourceScriptee::always(tirage));
     j.dessine(SANS_ISSUE);
     j.u.plateau[64] = VIDE;
     evalue(j.u, GetParam());
@@ -111,7 +111,7 @@ TEST_P(ChaqueNiveau, OnePositiveScoreKeepsTheOrdinaryChoice) {
 }
 
 TEST_P(ChaqueNiveau, FullBoardGivesNoMove) {
-  Jeu j(8, ScriptedSource::always(1));
+  Jeu j(8, SourceScriptee::always(1));
   j.dessine({"XXOOXXOO", "OOXXOOXX", "XXOOXXOO", "OOXXOOXX", "XXOOXXOO", "OOXXOOXX", "XXOOXXOO",
              "OOXXOOXX"});
   j.u.coup_ordi = 12;

@@ -1,9 +1,9 @@
 // The player's turn and the computer's reply: one click on an empty cell
 // plays a whole turn.
 #include "form1.h"
+#include "platform/etiquette.h"
+#include "platform/groupe_radio.h"
 #include "platform/image.h"
-#include "platform/label.h"
-#include "platform/radio_group.h"
 #include "platform/systeme.h"
 #include "textes.h"
 

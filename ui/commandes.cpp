@@ -1,9 +1,9 @@
 // The game commands: new game, the computer's opening, the board size, the
 // level, quitting and the help window.
 #include "form1.h"
+#include "platform/etiquette.h"
+#include "platform/groupe_radio.h"
 #include "platform/image.h"
-#include "platform/label.h"
-#include "platform/radio_group.h"
 #include "platform/systeme.h"
 #include "textes.h"
 

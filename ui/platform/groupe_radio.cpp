@@ -1,4 +1,4 @@
-#include "radio_group.h"
+#include "groupe_radio.h"
 
 #include <QEvent>
 #include <QRadioButton>
