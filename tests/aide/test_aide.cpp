@@ -305,7 +305,9 @@ private slots:
     const QStringList texte = texte_memo(*fenetre);
     const std::array<std::pair<Qt::Key, int>, 2> fermetures{
         {{Qt::Key_Escape, QDialog::Rejected}, {Qt::Key_Return, QDialog::Accepted}}};
-    for (auto [touche, resultat] : fermetures) {
+    for (const auto &fermeture : fermetures) {
+      const Qt::Key touche = fermeture.first;
+      const int resultat = fermeture.second;
       QTimer::singleShot(0, fenetre,
                          [fenetre, touche] { QTest::keyClick(fenetre->windowHandle(), touche); });
       QCOMPARE(fenetre->exec(), resultat);

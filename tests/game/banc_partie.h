@@ -31,8 +31,15 @@ inline std::vector<Taille> toutes_les_tailles() {
   return tailles;
 }
 
+// Built by appending: g++ 12 at -O3 sees a false overlap in "N" + string.
+inline std::string nom_de_taille(std::int32_t n) {
+  std::string nom = "N";
+  nom += std::to_string(n);
+  return nom;
+}
+
 inline std::string nom_taille(const ::testing::TestParamInfo<Taille> &info) {
-  return "N" + std::to_string(info.param.n);
+  return nom_de_taille(info.param.n);
 }
 
 inline const Edition &edition_de(std::int32_t taille) {

@@ -125,7 +125,9 @@ void verifie(const Position &p, int niveau, Hasard &hasard, Bilan &bilan) {
   const test::Choix choix = test::choix_reference(a.scores, script);
   EXPECT_EQ(j.u.coup_ordi, choix.coup);
   EXPECT_EQ(j.source.bounds, std::vector<std::int32_t>(choix.nb_tirages, 2));
-  EXPECT_EQ(j.source.journal, "R" + std::string(choix.nb_tirages, 'D')) << "reseed, then draw";
+  std::string reseme_puis_tire = "R";
+  reseme_puis_tire.append(choix.nb_tirages, 'D');
+  EXPECT_EQ(j.source.journal, reseme_puis_tire) << "reseed, then draw";
 
   // The reply is one of the best cells, an empty one when every score is 0,
   // and none only on a full board.
@@ -379,7 +381,7 @@ TEST_P(TailleReference, GamePositionsMatchTheReference) {
 
 INSTANTIATE_TEST_SUITE_P(DeuxEditions, TailleReference,
                          ::testing::Values(8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22),
-                         [](const auto &info) { return "N" + std::to_string(info.param); });
+                         [](const auto &info) { return test::nom_de_taille(info.param); });
 
 } // namespace
 } // namespace quintarel

@@ -39,8 +39,8 @@ TEST_P(TailleGeometrie, CoordCaseNamesRowLetterAndColumnOfEveryCell) {
   u.fixe_taille(n);
   for (std::int32_t r = 0; r < n; ++r) {
     for (std::int32_t c = 0; c < n; ++c) {
-      const std::string attendu =
-          std::string(1, static_cast<char>('A' + r)) + std::to_string(c + 1);
+      std::string attendu(1, static_cast<char>('A' + r));
+      attendu += std::to_string(c + 1);
       EXPECT_EQ(u.coord_case(r * n + c + 1), attendu);
       EXPECT_LE(attendu.size(), 3U);
     }
