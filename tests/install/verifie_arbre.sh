@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Checks an installed tree: both programs, their desktop entries and
+# metainfo, the icons. Prints what is wrong and fails on it.
+#   verifie_arbre.sh PREFIX BINDIR DESKTOP-FILE-VALIDATE APPSTREAMCLI
+set -uo pipefail
+prefix=$1 bindir=$2 desktop_validate=$3 appstreamcli=$4
+
+status=0
+for programme in quintarel22 quintarel14; do
+  id=org.example.quintarel.$programme
+  for fichier in "$bindir/$programme" share/applications/$id.desktop share/metainfo/$id.metainfo.xml; do
+    [ -e "$prefix/$fichier" ] || { echo "missing: $fichier"; status=1; }
+  done
+  [ -x "$prefix/$bindir/$programme" ] || { echo "not executable: $bindir/$programme"; status=1; }
+  "$desktop_validate" "$prefix/share/applications/$id.desktop" || status=1
+  "$appstreamcli" validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" || status=1
+done
+for taille in 32 64 128 256; do
+  icone=share/icons/hicolor/${taille}x${taille}/apps/org.example.quintarel.png
+  [ -e "$prefix/$icone" ] || { echo "missing: $icone"; status=1; }
+done
+exit $status
