@@ -1,5 +1,7 @@
 #include "aide.h"
 
+#include "platform/titre_seul.h"
+#include "police.h"
 #include "ui_form2.h"
 
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
+
 #include <array>
 
 namespace {
@@ -76,6 +79,7 @@ TForm2::TForm2(const quintarel::Edition &edition, QWidget *parent)
   Image1 = ui_->Image1;
   BtnOk = ui_->BtnOk;
   MoAide = ui_->MoAide;
+  setFont(police_fenetre());
 
   // The window keeps the system's button-face colour whatever the style's window colour.
   QPalette palette_fenetre = palette();
@@ -139,6 +143,7 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event) {
 
 void TForm2::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  titre_seul(*this);
   FormShow(this);
 }
 

@@ -6,6 +6,9 @@
 #include "platform/groupe_radio.h"
 #include "platform/image.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPushButton>
 
 #include <algorithm>
@@ -31,11 +34,17 @@ TLabel *cree_etiquette(TForm1 &fenetre, const QRect &cadre, const QString &nom,
   etiquette->setAutoSize(false);
   etiquette->setGeometry(cadre);
   fenetre.composants.nomme(*etiquette, nom);
-  if (fenetre.edition.etiquettes_grasses) {
-    QFont police = etiquette->font();
-    police.setBold(true);
-    etiquette->setFont(police);
+  QFont police = etiquette->font();
+  police.setBold(fenetre.edition.etiquettes_grasses);
+  // On a scaled screen a scalable face stands in for the bitmap one, and a
+  // wide one would run two-digit numbers into their neighbours: it is
+  // narrowed until a gap of a few pixels stays between them.
+  const int largeur = QFontMetrics(police).horizontalAdvance(texte);
+  const int place = cadre.width() - 4;
+  if (largeur > place && QFontDatabase::isSmoothlyScalable(QFontInfo(police).family())) {
+    police.setStretch(std::max(50, 100 * place / largeur));
   }
+  etiquette->setFont(police);
   etiquette->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   etiquette->setCaption(texte);
   etiquette->show();
@@ -128,8 +137,23 @@ void agrandit_pour_plateau(TForm1 &Form1) {
       besoin |= composant->geometry();
     }
   }
-  const QSize taille(std::max(Form1.width(), besoin.right() + 1),
-                     std::max(Form1.height(), besoin.bottom() + 1));
+  const auto couvre = [&besoin](QSize base) {
+    return QSize(std::max(base.width(), besoin.right() + 1),
+                 std::max(base.height(), besoin.bottom() + 1));
+  };
+  // The size to grow from: the one before our last growth while the window
+  // still has the size that growth gave it; the design's when the window has
+  // just the size the design grown for this board would have (a placement
+  // saved after a growth); otherwise the player's.
+  QSize base = Form1.size();
+  if (base == Form1.taille_agrandie && Form1.taille_avant_agrandissement.isValid()) {
+    base = Form1.taille_avant_agrandissement;
+  } else if (base == couvre(Form1.taille_conception)) {
+    base = Form1.taille_conception;
+  }
+  const QSize taille = couvre(base);
+  Form1.taille_avant_agrandissement = taille != base ? base : QSize();
+  Form1.taille_agrandie = taille != base ? taille : QSize();
   if (taille != Form1.size()) {
     Form1.resize(taille);
   }

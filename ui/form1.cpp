@@ -100,8 +100,9 @@ TForm1::~TForm1() {
 }
 
 void TForm1::applique_edition() {
-  resize(edition.largeur_fenetre - 2 * BORD_CADRE,
-         edition.hauteur_fenetre - BARRE_TITRE - 2 * BORD_CADRE);
+  taille_conception = QSize(edition.largeur_fenetre - 2 * BORD_CADRE,
+                            edition.hauteur_fenetre - BARRE_TITRE - 2 * BORD_CADRE);
+  resize(taille_conception);
   move(0, 0);
 
   const int w = edition.taille_image;

@@ -78,6 +78,12 @@ public:
   // that do not need it.
   QDialog *Form2 = nullptr;
 
+  // The client size of the design, and the last growth for a board that did
+  // not fit: the size before it and the size it gave (agrandit_pour_plateau).
+  QSize taille_conception;
+  QSize taille_avant_agrandissement;
+  QSize taille_agrandie;
+
   // Start-up (demarrage.cpp).
   void FormCreate(QObject *Sender);
   void FormStorage1RestorePlacement(QObject *Sender);
@@ -136,8 +142,8 @@ private:
 // to the top-left corner, for the current size (cadre.cpp).
 void place_commandes(TForm1 &Form1);
 
-// Grows the window, never shrinking it, until the board, its labels and the
-// side controls all lie inside it (cadre.cpp).
+// Grows the window until the board, its labels and the side controls all lie
+// inside it, and gives that growth back once a board fits again (cadre.cpp).
 void agrandit_pour_plateau(TForm1 &Form1);
 
 // The virtual key code of F1, as FormKeyDown receives it.

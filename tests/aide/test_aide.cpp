@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 
 Q_DECLARE_METATYPE(const quintarel::Edition *)
@@ -125,8 +127,8 @@ class TestAide : public QObject {
 
 private slots:
   void initTestCase() {
-    police_chargee_ = QFile::exists(QStringLiteral(POLICE_MS_SANS_SERIF)) &&
-                      QFontDatabase::addApplicationFont(QStringLiteral(POLICE_MS_SANS_SERIF)) >= 0;
+    // The window loads the face itself, with the strike it uses.
+    police_chargee_ = QFile::exists(QStringLiteral(POLICE_MS_SANS_SERIF));
   }
 
   void texte_data() {
@@ -213,13 +215,43 @@ private slots:
          {static_cast<QWidget *>(&fenetre), static_cast<QWidget *>(fenetre.MoAide),
           static_cast<QWidget *>(fenetre.BtnOk)}) {
       const QFont police = controle->font();
-      QCOMPARE(police.family(), QStringLiteral("MS Sans Serif"));
       QVERIFY(!police.bold() && !police.italic());
-      QCOMPARE(QFontInfo(police).pixelSize(), 13);
+      // A character height of 13 pixels: the bitmap face's 16-pixel cell
+      // (ascent 13), or a scalable face's 13-pixel em.
       if (police_chargee_) {
         QCOMPARE(QFontInfo(police).family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(QFontInfo(police).pixelSize(), 16);
+        QCOMPARE(QFontMetrics(police).ascent(), 13);
+      } else {
+        QCOMPARE(police.pixelSize(), 13);
       }
     }
+  }
+
+  // The lines were broken by hand for the window's text size: each fits the
+  // memo's width, and the longest nearly fills it.
+  void lignes_remplissent_le_memo_data() {
+    QTest::addColumn<const quintarel::Edition *>("edition");
+    QTest::newRow("quintarel22") << &quintarel::EDITION_22;
+    QTest::newRow("quintarel14") << &quintarel::EDITION_14;
+  }
+  void lignes_remplissent_le_memo() {
+    QFETCH(const quintarel::Edition *, edition);
+    TForm2 fenetre(*edition);
+    montre(fenetre);
+    QPlainTextEdit *memo = fenetre.MoAide;
+    const int largeur =
+        memo->viewport()->width() - 2 * static_cast<int>(memo->document()->documentMargin());
+    const QFontMetrics mesures(memo->font());
+    int plus_longue = 0;
+    for (int i = 0; i < fenetre.nombre_lignes(); ++i) {
+      const int ligne = mesures.horizontalAdvance(fenetre.ligne(i));
+      QVERIFY2(ligne <= largeur,
+               qPrintable(QStringLiteral("%1 > %2: ").arg(ligne).arg(largeur) + fenetre.ligne(i)));
+      plus_longue = std::max(plus_longue, ligne);
+    }
+    QVERIFY2(plus_longue * 10 >= largeur * 9,
+             qPrintable(QStringLiteral("%1 of %2").arg(plus_longue).arg(largeur)));
   }
 
   void logo() {

@@ -4,9 +4,12 @@
 
 #include "platform/etiquette.h"
 #include "platform/forme.h"
+#include "police.h"
 
+#include <QFontInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 using namespace quintarel;
@@ -23,6 +26,17 @@ QString sans_esperluette(QString texte) {
   return texte.remove(QLatin1Char('&'));
 }
 
+// The largest difference of one colour channel between two pixels.
+int ecart_couleur(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                   std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The pixels of a control as it shows on the window.
+QImage vue(QWidget *controle) {
+  return controle->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class TestFenetre : public QObject {
@@ -36,12 +50,15 @@ private slots:
   void commandes_et_bulles();
   void ordre_tabulation();
   void legendes_tiennent();
+  void ordi_joue_grise_hors_service();
+  void focus_visible();
+  void groupes_encadres();
   void demarrage_pret();
   void restauration_ignore_selecteur();
   void plateau_par_taille_data();
   void plateau_par_taille();
   void reconstruction_22_vers_16();
-  void fenetre_ne_retrecit_pas();
+  void fenetre_revient_a_sa_taille();
 };
 
 void TestFenetre::conception_data() {
@@ -76,7 +93,15 @@ void TestFenetre::conception() {
   QCOMPARE(f.jeu.taille, 0);
   QCOMPARE(f.palette().color(QPalette::Window), QColor(0x00, 0xFF, 0x00));
   QCOMPARE(f.palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
-  QCOMPARE(f.font().pixelSize(), 13);
+  // A character height of 13 pixels: the bitmap face's 16-pixel cell, or a
+  // scalable face's 13-pixel em.
+  if (QFontInfo(f.font()).family() == QLatin1String("MS Sans Serif")) {
+    QCOMPARE(QFontInfo(f.font()).pixelSize(), CELLULE_MS_SANS_SERIF);
+    QCOMPARE(f.fontMetrics().ascent(), HAUTEUR_CARACTERE);
+    QCOMPARE(f.fontMetrics().height(), CELLULE_MS_SANS_SERIF);
+  } else {
+    QCOMPARE(f.font().pixelSize(), HAUTEUR_CARACTERE);
+  }
 
   const int w = edition.taille_image;
   for (const char *nom : {"Image_0", "Image1", "Image2", "Image3", "Image4", "Image5"}) {
@@ -200,7 +225,14 @@ void TestFenetre::legendes_tiennent() {
         QRadioButton *bouton = groupe->bouton(i);
         QVERIFY2(bouton->geometry().right() < groupe->width(), qPrintable(bouton->text()));
         QVERIFY2(bouton->sizeHint().width() <= bouton->width(), qPrintable(bouton->text()));
-        QVERIFY2(bouton->sizeHint().height() <= bouton->height() + 2, qPrintable(bouton->text()));
+        // The style's size hint pads for a focus frame; the text line and the
+        // circle are what must fit the item's height.
+        QVERIFY2(bouton->fontMetrics().height() <= bouton->height(), qPrintable(bouton->text()));
+        QStyleOptionButton option;
+        option.initFrom(bouton);
+        QVERIFY2(bouton->rect().contains(bouton->style()->subElementRect(
+                     QStyle::SE_RadioButtonIndicator, &option, bouton)),
+                 qPrintable(bouton->text()));
       }
       QVERIFY(groupe->fontMetrics().horizontalAdvance(groupe->title()) < groupe->width());
     }
@@ -214,6 +246,95 @@ void TestFenetre::legendes_tiennent() {
     f.Lbl_O->setCaption(QStringLiteral("Ordi :      V22"));
     QVERIFY(f.Lbl_J->geometry().right() < f.RadioGroup1->geometry().right());
     QVERIFY(f.Lbl_O->geometry().right() < f.RadioGroup1->geometry().right());
+  }
+}
+
+void TestFenetre::ordi_joue_grise_hors_service() {
+  // While a game is under way the button is off, and its caption says so.
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  const auto plus_sombre = [](const QImage &image) {
+    int gris = 255;
+    for (int y = 4; y < image.height() - 4; ++y) {
+      for (int x = 4; x < image.width() - 4; ++x) {
+        gris = std::min(gris, qGray(image.pixel(x, y)));
+      }
+    }
+    return gris;
+  };
+  QVERIFY(f.Ordi_joue->isEnabled());
+  QCOMPARE(plus_sombre(vue(f.Ordi_joue)), 0);
+  banc.clique(banc.numero("H8"));
+  QVERIFY(!f.Ordi_joue->isEnabled());
+  const QImage eteint = vue(f.Ordi_joue);
+  QVERIFY2(plus_sombre(eteint) >= 0x60, qPrintable(QString::number(plus_sombre(eteint))));
+  // ... and still shows its caption.
+  QVERIFY(plus_sombre(eteint) <= 0xA0);
+}
+
+void TestFenetre::focus_visible() {
+  // Tab through the cycle: each control looks different with the focus.
+  for (const Edition *edition : {&EDITION_22, &EDITION_14}) {
+    Banc banc(*edition);
+    TForm1 &f = banc.f();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    const QList<QWidget *> cycle{f.Quitte,
+                                 f.Nouveau_jeu,
+                                 f.Ordi_joue,
+                                 f.Btnaide,
+                                 f.RadioGroup1->bouton(f.RadioGroup1->ItemIndex()),
+                                 f.niveau->bouton(f.niveau->ItemIndex())};
+    if (QWidget *focus = QApplication::focusWidget()) {
+      focus->clearFocus();
+    }
+    QList<QImage> sans_focus;
+    for (QWidget *controle : cycle) {
+      sans_focus.append(vue(controle));
+    }
+    // As the Tab key would, which is when the style shows the focus.
+    f.Quitte->setFocus(Qt::TabFocusReason);
+    f.setAttribute(Qt::WA_KeyboardFocusChange);
+    for (int i = 0; i < cycle.size(); ++i) {
+      if (i > 0) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      QCOMPARE(QApplication::focusWidget(), cycle[i]);
+      QVERIFY2(vue(cycle[i]) != sans_focus[i], qPrintable(cycle[i]->objectName()));
+    }
+  }
+}
+
+void TestFenetre::groupes_encadres() {
+  // Each selector: a frame line that shows on lime, the caption on it, every
+  // item inside it below the line, and the window's own colour within.
+  for (const Edition *edition : {&EDITION_22, &EDITION_14}) {
+    Banc banc(*edition);
+    TForm1 &f = banc.f();
+    const QRgb lime = qRgb(0x00, 0xFF, 0x00);
+    for (TRadioGroup *groupe : {f.RadioGroup1, f.niveau}) {
+      const QImage image = vue(groupe);
+      const int x = image.width() - 4;
+      int ligne = 0;
+      while (ligne < image.height() && image.pixel(x, ligne) == lime) {
+        ++ligne;
+      }
+      QVERIFY2(ligne < groupe->fontMetrics().height(), qPrintable(groupe->objectName()));
+      QVERIFY(std::max(ecart_couleur(image.pixel(x, ligne), lime),
+                       ecart_couleur(image.pixel(x, ligne + 1), lime)) > 100);
+      for (int i = 0; i < groupe->Items().size(); ++i) {
+        QRadioButton *bouton = groupe->bouton(i);
+        QStyleOptionButton option;
+        option.initFrom(bouton);
+        const QRect rond = bouton->style()
+                               ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, bouton)
+                               .translated(bouton->pos());
+        QVERIFY2(rond.top() > ligne + 1, qPrintable(bouton->text()));
+        QVERIFY2(rond.bottom() < image.height() - 2, qPrintable(bouton->text()));
+        QVERIFY(bouton->y() >= groupe->fontMetrics().height());
+        const QPoint fond(image.width() - 6, bouton->geometry().center().y());
+        QCOMPARE(image.pixel(fond), lime);
+      }
+    }
   }
 }
 
@@ -387,16 +508,28 @@ void TestFenetre::reconstruction_22_vers_16() {
   QCOMPARE(f.RadioGroup1->Tag(), 16);
 }
 
-void TestFenetre::fenetre_ne_retrecit_pas() {
+void TestFenetre::fenetre_revient_a_sa_taille() {
+  // The window grows for a board that needs it and gives the growth back
+  // when a board fits again, so the settings keep what is shown.
   Banc banc(EDITION_14);
   TForm1 &f = banc.f();
+  const QSize design = f.size();
   banc.change_taille(3);
   QCoreApplication::processEvents();
   const QSize grande = f.size();
-  QVERIFY(grande.width() > 644 || grande.height() > 458);
+  QVERIFY(grande.width() > design.width() || grande.height() > design.height());
   banc.change_taille(0);
   QCoreApplication::processEvents();
+  QCOMPARE(f.size(), design);
+  banc.change_taille(3);
+  QCoreApplication::processEvents();
   QCOMPARE(f.size(), grande);
+  // A size the player gave the window is kept through the round trip.
+  f.resize(design.width() + 40, design.height() + 30);
+  QCoreApplication::processEvents();
+  banc.change_taille(1);
+  QCoreApplication::processEvents();
+  QCOMPARE(f.size(), QSize(design.width() + 40, design.height() + 30));
 }
 
 QTEST_MAIN(TestFenetre)

@@ -4,9 +4,14 @@
 #include "platform/image.h"
 #include "platform/systeme.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
+
+#include <cstdlib>
 
 class TestPlateforme : public QObject {
   Q_OBJECT
@@ -19,6 +24,8 @@ private slots:
   void image_taille_et_clic();
   void composants_par_nom();
   void textes_affiches();
+  void boites_centrees_data();
+  void boites_centrees();
 };
 
 void TestPlateforme::groupe_index_borne_data() {
@@ -138,6 +145,55 @@ void TestPlateforme::composants_par_nom() {
 void TestPlateforme::textes_affiches() {
   QCOMPARE(texte_affiche(QStringLiteral("Plus de possibilité de gain.\r\nPartie terminée...")),
            QStringLiteral("Plus de possibilité de gain.\nPartie terminée..."));
+}
+
+void TestPlateforme::boites_centrees_data() {
+  QTest::addColumn<int>("boite");
+  QTest::newRow("message") << 0;
+  QTest::newRow("confirmation") << 1;
+  QTest::newRow("erreur") << 2;
+}
+
+void TestPlateforme::boites_centrees() {
+  // With no window manager to place them, the boxes still come up over the
+  // middle of the window they belong to, wherever that window is.
+  QFETCH(int, boite);
+  QWidget principale;
+  principale.setGeometry(150, 90, 640, 465);
+  principale.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&principale));
+
+  QRect vue;
+  QTimer guetteur;
+  guetteur.setInterval(10);
+  QObject::connect(&guetteur, &QTimer::timeout, [&] {
+    auto *ouverte = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (ouverte == nullptr || !ouverte->isVisible()) {
+      return;
+    }
+    vue = ouverte->frameGeometry();
+    ouverte->done(0);
+  });
+  guetteur.start();
+  SystemeQt systeme;
+  const QString texte = QStringLiteral("Vous avez gagné !!!\r\nBravo...");
+  if (boite == 0) {
+    systeme.message(&principale, texte);
+  } else if (boite == 1) {
+    systeme.confirme(&principale, texte);
+  } else {
+    systeme.erreur(&principale, texte);
+  }
+  guetteur.stop();
+  QVERIFY(vue.isValid());
+  QVERIFY2(principale.frameGeometry().contains(vue), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                    .arg(vue.x())
+                                                                    .arg(vue.y())
+                                                                    .arg(vue.width())
+                                                                    .arg(vue.height())));
+  const QPoint ecart = vue.center() - principale.frameGeometry().center();
+  QVERIFY2(std::abs(ecart.x()) <= 1 && std::abs(ecart.y()) <= 1,
+           qPrintable(QStringLiteral("%1,%2").arg(ecart.x()).arg(ecart.y())));
 }
 
 QTEST_MAIN(TestPlateforme)

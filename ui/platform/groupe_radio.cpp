@@ -1,7 +1,9 @@
 #include "groupe_radio.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -87,4 +89,21 @@ void TRadioGroup::changeEvent(QEvent *event) {
   if (event->type() == QEvent::FontChange) {
     range_boutons();
   }
+}
+
+void TRadioGroup::paintEvent(QPaintEvent * /*event*/) {
+  // Nothing is filled: the window's colour shows through, inside the frame
+  // as around it. The items sit below the caption (range_boutons), so the
+  // frame line at half the caption's height stays clear of them.
+  QPainter peintre(this);
+  const QFontMetrics mesures = fontMetrics();
+  const QRect cadre = rect().adjusted(0, mesures.height() / 2, 0, 0);
+  qDrawShadeRect(&peintre, cadre, palette(), true, 1);
+  if (title().isEmpty()) {
+    return;
+  }
+  const QRect legende(8, 0, mesures.horizontalAdvance(title()), mesures.height());
+  peintre.fillRect(legende, palette().brush(QPalette::Window));
+  peintre.setPen(palette().color(QPalette::WindowText));
+  peintre.drawText(legende, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
 }

@@ -6,7 +6,9 @@
 
 class QRadioButton;
 
-// A captioned group of radio buttons, one column, with one selected item.
+// A captioned group of radio buttons, one column, with one selected item,
+// drawn the classic way: an etched frame whose top line runs through the
+// middle of the caption, on the window's own colour.
 // ItemIndex stays within -1 (none) .. count - 1, and OnClick fires whenever
 // the selected item changes, whether the user clicked or code set it.
 class TRadioGroup : public QGroupBox {
@@ -35,6 +37,7 @@ signals:
 protected:
   void resizeEvent(QResizeEvent *event) override;
   void changeEvent(QEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
 
 private:
   void range_boutons();

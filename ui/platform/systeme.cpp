@@ -9,6 +9,29 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace {
+
+// A box that comes up over the middle of its window, as a window manager
+// would place it; without one it would open at a corner. Its size is known
+// only once it is being shown, just before it maps.
+class BoiteCentree final : public QMessageBox {
+public:
+  using QMessageBox::QMessageBox;
+
+protected:
+  void showEvent(QShowEvent *event) override {
+    QMessageBox::showEvent(event);
+    if (const QWidget *parent = parentWidget()) {
+      const QRect fenetre = parent->window()->frameGeometry();
+      QRect boite = frameGeometry();
+      boite.moveCenter(fenetre.center());
+      move(boite.topLeft());
+    }
+  }
+};
+
+} // namespace
+
 QString texte_affiche(const QString &texte) {
   QString affiche = texte;
   affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -20,14 +43,14 @@ void SystemeQt::bip() {
 }
 
 void SystemeQt::message(QWidget *parent, const QString &texte) {
-  QMessageBox boite(QMessageBox::NoIcon, QString::fromUtf8(TITRE_APPLICATION), texte_affiche(texte),
-                    QMessageBox::Ok, parent);
+  BoiteCentree boite(QMessageBox::NoIcon, QString::fromUtf8(TITRE_APPLICATION),
+                     texte_affiche(texte), QMessageBox::Ok, parent);
   boite.exec();
 }
 
 bool SystemeQt::confirme(QWidget *parent, const QString &texte) {
-  QMessageBox boite(QMessageBox::Question, QStringLiteral("Confirmation"), texte_affiche(texte),
-                    QMessageBox::NoButton, parent);
+  BoiteCentree boite(QMessageBox::Question, QStringLiteral("Confirmation"), texte_affiche(texte),
+                     QMessageBox::NoButton, parent);
   QPushButton *oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
   QPushButton *non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
   boite.setDefaultButton(oui);
@@ -38,8 +61,8 @@ bool SystemeQt::confirme(QWidget *parent, const QString &texte) {
 }
 
 void SystemeQt::erreur(QWidget *parent, const QString &texte) {
-  QMessageBox boite(QMessageBox::Critical, QString::fromUtf8(TITRE_APPLICATION),
-                    texte_affiche(texte), QMessageBox::Ok, parent);
+  BoiteCentree boite(QMessageBox::Critical, QString::fromUtf8(TITRE_APPLICATION),
+                     texte_affiche(texte), QMessageBox::Ok, parent);
   boite.exec();
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// Asks the X window manager for a title bar and a border and nothing else:
+// no window menu, no minimise, maximise or close box, no resizing; the window
+// can still be moved. Call it once the native window exists and before it
+// maps (from a show event). Elsewhere than on X11 it does nothing.
+void titre_seul(QWidget &fenetre);
