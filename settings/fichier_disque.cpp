@@ -262,7 +262,10 @@ bool ecrire_fichier_atomique(const std::filesystem::path &chemin, std::string_vi
     std::filesystem::path temporaire;
     Descripteur fd(creer_temporaire(cible, temporaire));
     if (fd.get() < 0) {
-      return existe && sur_place == EcritureSurPlace::permise && ecrire_sur_place(cible, octets);
+      // Only a folder that refuses new files sends the save into the file.
+      const bool dossier_ferme = errno == EACCES || errno == EPERM;
+      return dossier_ferme && existe && sur_place == EcritureSurPlace::permise &&
+             ecrire_sur_place(cible, octets);
     }
     const bool ecrit = remplir_temporaire(fd.get(), cible, octets);
     if (!fd.fermer() || !ecrit || ::rename(temporaire.c_str(), cible.c_str()) != 0) {
