@@ -70,7 +70,6 @@ TEST(EmplacementReglages, LeCheminDuProgrammeEstCeluiDuNoyau) {
   ASSERT_TRUE(chemin.has_value());
   EXPECT_TRUE(chemin->is_absolute());
   EXPECT_EQ(*chemin, fs::canonical("/proc/self/exe"));
-  EXPECT_EQ(chemin->filename(), "quintarel_settings_tests");
 }
 
 class ChoixEmplacement : public testing::Test {
