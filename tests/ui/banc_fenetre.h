@@ -119,6 +119,7 @@ struct Banc {
         QFile::encodeName(dossier_reglages.filePath(QString::fromUtf8(edition.programme) +
                                                     QStringLiteral(".ini")))
             .toStdString();
+    fenetre->FormStorage1->dossier_a_creer = false;
     if (avant_affichage) {
       avant_affichage(*fenetre);
     }

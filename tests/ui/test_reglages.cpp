@@ -5,6 +5,7 @@
 #include "platform/forme.h"
 
 #include "emplacement_reglages.h"
+#include "fichier_disque.h"
 
 #include <QDir>
 #include <QFile>
@@ -488,9 +489,17 @@ void TestReglages::nomme_a_cote_du_programme() {
   SourceScriptee source;
   TForm1 f(EDITION_14, systeme, &source);
   const std::filesystem::path programme = std::filesystem::canonical("/proc/self/exe");
-  QCOMPARE(f.FormStorage1->IniFileName, programme.parent_path() / "test_reglages.ini");
-  QVERIFY(!f.FormStorage1->dossier_a_creer);
   QVERIFY(f.FormStorage1->fichier_sans_place.isEmpty());
+  if (inscriptible(programme.parent_path())) {
+    QCOMPARE(f.FormStorage1->IniFileName, programme.parent_path() / "test_reglages.ini");
+    QVERIFY(!f.FormStorage1->dossier_a_creer);
+  } else {
+    // A test program built in a folder the tester cannot write.
+    const auto dossier = dossier_utilisateur(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    QVERIFY(dossier.has_value());
+    QCOMPARE(f.FormStorage1->IniFileName, *dossier / "test_reglages.ini");
+    QVERIFY(f.FormStorage1->dossier_a_creer);
+  }
 }
 
 // A folder whose name is not UTF-8 (a Latin-1 "é") is a folder like any: the
