@@ -1,10 +1,14 @@
 #include "fichier_disque.h"
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,14 +54,95 @@ bool tout_ecrire(int fd, std::string_view octets) {
 }
 
 // A name of our own beside the target, hidden, short enough for any file
-// system even when the target's name is long.
+// system even when the target's name is long:
+// ".<name>.<process id>.<clock, hexadecimal>.<attempt>.tmp".
+std::string prefixe_temporaire(const std::filesystem::path &chemin) {
+  return "." + chemin.filename().string().substr(0, 200) + ".";
+}
+
 std::filesystem::path nom_temporaire(const std::filesystem::path &chemin, unsigned essai) {
-  const std::string nom = chemin.filename().string().substr(0, 200);
   const auto instant = std::chrono::steady_clock::now().time_since_epoch().count();
   char suffixe[64];
-  std::snprintf(suffixe, sizeof suffixe, ".%ld.%llx.%u.tmp", static_cast<long>(::getpid()),
+  std::snprintf(suffixe, sizeof suffixe, "%ld.%llx.%u.tmp", static_cast<long>(::getpid()),
                 static_cast<unsigned long long>(instant), essai);
-  return chemin.parent_path() / ("." + nom + suffixe);
+  return chemin.parent_path() / (prefixe_temporaire(chemin) + suffixe);
+}
+
+// Reads one run of characters of `chiffres` followed by `fin`, moving past both.
+bool lire_champ(std::string_view &texte, std::string_view chiffres, std::string_view fin) {
+  const std::size_t n = texte.find_first_not_of(chiffres);
+  if (n == 0 || n == std::string_view::npos || texte.substr(n, fin.size()) != fin) {
+    return false;
+  }
+  texte.remove_prefix(n + fin.size());
+  return true;
+}
+
+// The process that made a temporary file of ours for `chemin`, from its name;
+// nothing when the name is not exactly of our pattern.
+std::optional<pid_t> auteur_temporaire(std::string_view nom, const std::filesystem::path &chemin) {
+  const std::string prefixe = prefixe_temporaire(chemin);
+  if (nom.substr(0, prefixe.size()) != prefixe) {
+    return std::nullopt;
+  }
+  nom.remove_prefix(prefixe.size());
+  const std::string_view champ_pid = nom;
+  if (!lire_champ(nom, "0123456789", ".") || !lire_champ(nom, "0123456789abcdef", ".") ||
+      !lire_champ(nom, "0123456789", ".tmp") || !nom.empty()) {
+    return std::nullopt;
+  }
+  pid_t pid = 0;
+  const auto [fin, erreur] =
+      std::from_chars(champ_pid.data(), champ_pid.data() + champ_pid.size(), pid);
+  if (erreur != std::errc() || *fin != '.' || pid <= 0) {
+    return std::nullopt;
+  }
+  return pid;
+}
+
+// A save killed between creating its temporary file and renaming it leaves
+// that file for good. Another instance may be saving at this very moment, so
+// only the files of processes that are gone are removed (or of an earlier
+// process that had our id), and only regular files of our own user.
+void supprimer_restes(const std::filesystem::path &chemin) {
+  const std::filesystem::path dossier = chemin.has_parent_path() ? chemin.parent_path() : ".";
+  DIR *flux = ::opendir(dossier.c_str());
+  if (flux == nullptr) {
+    return;
+  }
+  while (const dirent *entree = ::readdir(flux)) {
+    const std::optional<pid_t> auteur = auteur_temporaire(entree->d_name, chemin);
+    if (!auteur || (*auteur != ::getpid() && (::kill(*auteur, 0) == 0 || errno != ESRCH))) {
+      continue;
+    }
+    struct stat etat {};
+    if (::fstatat(::dirfd(flux), entree->d_name, &etat, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(etat.st_mode) && etat.st_uid == ::geteuid()) {
+      ::unlinkat(::dirfd(flux), entree->d_name, 0);
+    }
+  }
+  ::closedir(flux);
+}
+
+// The file a save replaces: a symbolic link is followed, link after link, to
+// the file it names, which need not exist yet. A loop of links is left to
+// fail where the file is opened.
+std::filesystem::path cible_des_liens(std::filesystem::path chemin) {
+  for (int liens = 0; liens < 40; ++liens) {
+    struct stat etat {};
+    if (::lstat(chemin.c_str(), &etat) != 0 || !S_ISLNK(etat.st_mode)) {
+      return chemin;
+    }
+    std::string cible(static_cast<std::size_t>(etat.st_size > 0 ? etat.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(chemin.c_str(), cible.data(), cible.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= cible.size()) {
+      return chemin;
+    }
+    cible.resize(static_cast<std::size_t>(n));
+    const std::filesystem::path suivant(cible);
+    chemin = suivant.is_absolute() ? suivant : chemin.parent_path() / suivant;
+  }
+  return chemin;
 }
 
 int creer_temporaire(const std::filesystem::path &chemin, std::filesystem::path &temporaire) {
@@ -87,6 +172,22 @@ bool remplir_temporaire(int fd, const std::filesystem::path &chemin, std::string
     ::fchmod(fd, ancien.st_mode & 07777);
   }
   return tout_ecrire(fd, octets) && ::fsync(fd) == 0;
+}
+
+// The folder takes no new file but the file itself may be written: the new
+// bytes go over the old ones, then the file is cut to their length. A save
+// cut short here leaves the new text's start followed by the old text's end,
+// which still reads as settings; there is no other way to keep them.
+bool ecrire_sur_place(const std::filesystem::path &chemin, std::string_view octets) {
+  Descripteur fd(::open(chemin.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat etat {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &etat) != 0 || !S_ISREG(etat.st_mode)) {
+    return false;
+  }
+  const bool ecrit = tout_ecrire(fd.get(), octets) &&
+                     ::ftruncate(fd.get(), static_cast<off_t>(octets.size())) == 0 &&
+                     ::fsync(fd.get()) == 0;
+  return fd.fermer() && ecrit;
 }
 
 LectureFichier lire_ouvert(int fd, std::size_t taille_max, std::string &octets) {
@@ -144,27 +245,47 @@ LectureFichier lire_fichier_borne(const std::filesystem::path &chemin, std::size
   }
 }
 
-bool ecrire_fichier_atomique(const std::filesystem::path &chemin,
-                             std::string_view octets) noexcept {
+bool ecrire_fichier_atomique(const std::filesystem::path &chemin, std::string_view octets,
+                             EcritureSurPlace sur_place) noexcept {
   try {
     if (!chemin.has_filename()) {
       return false;
     }
-    std::filesystem::path temporaire;
-    Descripteur fd(creer_temporaire(chemin, temporaire));
-    if (fd.get() < 0) {
+    const std::filesystem::path cible = cible_des_liens(chemin);
+    struct stat ancien {};
+    const bool existe = ::stat(cible.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode);
+    // The player protected the file: it is not ours to replace.
+    if (existe && !inscriptible(cible)) {
       return false;
     }
-    const bool ecrit = remplir_temporaire(fd.get(), chemin, octets);
-    if (!fd.fermer() || !ecrit || ::rename(temporaire.c_str(), chemin.c_str()) != 0) {
+    supprimer_restes(cible);
+    std::filesystem::path temporaire;
+    Descripteur fd(creer_temporaire(cible, temporaire));
+    if (fd.get() < 0) {
+      // Only a folder that refuses new files sends the save into the file.
+      const bool dossier_ferme = errno == EACCES || errno == EPERM;
+      return dossier_ferme && existe && sur_place == EcritureSurPlace::permise &&
+             ecrire_sur_place(cible, octets);
+    }
+    const bool ecrit = remplir_temporaire(fd.get(), cible, octets);
+    if (!fd.fermer() || !ecrit || ::rename(temporaire.c_str(), cible.c_str()) != 0) {
       ::unlink(temporaire.c_str());
       return false;
     }
-    synchroniser_dossier(chemin);
+    synchroniser_dossier(cible);
     return true;
   } catch (...) {
     return false;
   }
+}
+
+bool inscriptible(const std::filesystem::path &chemin) noexcept {
+  struct stat etat {};
+  if (chemin.empty() || ::stat(chemin.c_str(), &etat) != 0 || (etat.st_mode & 0222) == 0) {
+    return false;
+  }
+  const int acces = S_ISDIR(etat.st_mode) ? W_OK | X_OK : W_OK;
+  return ::faccessat(AT_FDCWD, chemin.c_str(), acces, AT_EACCESS) == 0;
 }
 
 } // namespace quintarel

@@ -20,12 +20,30 @@ enum class LectureFichier {
 LectureFichier lire_fichier_borne(const std::filesystem::path &chemin, std::size_t taille_max,
                                   std::string &octets) noexcept;
 
+// Whether a new save may rewrite the file in place when its folder takes no
+// new file: the file stays but is no longer replaced in one step.
+enum class EcritureSurPlace { refusee, permise };
+
 // Replaces the file at `chemin` with `octets` so that, at every moment, the
 // path holds either the whole old file or the whole new one: the bytes go to
 // a new file in the same folder, are flushed to disk, and that file is renamed
-// over the old one. An existing file's permission bits are kept. False (and no
-// file left behind) when any step fails: missing folder, read-only folder, a
-// folder of that name, a full disk.
-bool ecrire_fichier_atomique(const std::filesystem::path &chemin, std::string_view octets) noexcept;
+// over the old one. An existing file's permission bits are kept.
+// - A symbolic link is saved through: the new file goes beside the link's
+//   final target and replaces it, and the link stays.
+// - A file without write permission (see `inscriptible`) is left as it is.
+// - Temporary files that earlier saves of the same file left when they were
+//   killed are removed first; only names of our own pattern, made by a
+//   process that is gone, are touched.
+// - With `EcritureSurPlace::permise`, a folder that takes no new file but
+//   holds the file writable gets the bytes written into the file itself.
+// False (and no file left behind) when any step fails: missing folder,
+// read-only folder or file, a folder of that name, a full disk.
+bool ecrire_fichier_atomique(const std::filesystem::path &chemin, std::string_view octets,
+                             EcritureSurPlace sur_place = EcritureSurPlace::refusee) noexcept;
+
+// Whether the file or folder may be written, as its permission bits say: one
+// without any write bit counts as protected even for the superuser, who could
+// write it anyway. A folder must also be searchable.
+bool inscriptible(const std::filesystem::path &chemin) noexcept;
 
 } // namespace quintarel

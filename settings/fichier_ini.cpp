@@ -148,9 +148,10 @@ FichierIni::Chargement FichierIni::charger(const std::filesystem::path &chemin) 
   return Chargement::illisible;
 }
 
-bool FichierIni::enregistrer(const std::filesystem::path &chemin) const noexcept {
+bool FichierIni::enregistrer(const std::filesystem::path &chemin,
+                             EcritureSurPlace sur_place) const noexcept {
   try {
-    return ecrire_fichier_atomique(chemin, texte());
+    return ecrire_fichier_atomique(chemin, texte(), sur_place);
   } catch (...) {
     return false;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fichier_disque.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -51,8 +53,11 @@ public:
 
   // Writes the whole text to a temporary file beside `chemin`, then renames
   // it over `chemin`: the old file stays whole if the save fails half-way.
-  // False when the file cannot be written.
-  bool enregistrer(const std::filesystem::path &chemin) const noexcept;
+  // False when the file cannot be written. ecrire_fichier_atomique
+  // (fichier_disque.h) says how links, protected files and a folder that
+  // takes no new file are met.
+  bool enregistrer(const std::filesystem::path &chemin,
+                   EcritureSurPlace sur_place = EcritureSurPlace::refusee) const noexcept;
 
   // The text as it would be saved: the bytes read, with the changes made.
   // Lines added use the line ending of the text's first line break; a text

@@ -4,17 +4,52 @@
 #include "platform/stockage_fiche.h"
 #include "platform/systeme.h"
 
+#include "emplacement_reglages.h"
+
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 
 using namespace quintarel;
 
+namespace {
+
+// The program file's full path, as bytes. Qt's own path is text: it stands
+// in only where the system does not tell, and only when it gives the bytes
+// back whole, for a path that failed to decode would name another file.
+std::optional<std::filesystem::path> chemin_programme() {
+  if (auto reel = chemin_programme_reel()) {
+    return reel;
+  }
+  const QString texte = QCoreApplication::applicationFilePath();
+  const QByteArray octets = QFile::encodeName(texte);
+  if (texte.isEmpty() || texte.contains(QChar::ReplacementCharacter) ||
+      QFile::decodeName(octets) != texte || !octets.startsWith('/')) {
+    return std::nullopt;
+  }
+  return std::filesystem::path(octets.toStdString());
+}
+
+} // namespace
+
 void TForm1::FormCreate(QObject *) {
   jeu.demarrage = VRAI;
-  // The settings file lies beside the program and bears its name.
-  const QFileInfo programme(QCoreApplication::applicationFilePath());
-  FormStorage1->IniFileName =
-      programme.path() + QLatin1Char('/') + programme.completeBaseName() + QStringLiteral(".ini");
+  // The settings file lies beside the program and bears its name, unless
+  // that folder cannot keep it (a system-wide install): then it goes to the
+  // user's settings folder.
+  const EmplacementReglages emplacement =
+      choisir_emplacement(chemin_programme(), std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  FormStorage1->IniFileName = emplacement.fichier;
+  FormStorage1->dossier_a_creer = emplacement.dossier_a_creer;
+  if (emplacement.fichier.empty()) {
+    FormStorage1->fichier_sans_place =
+        QString::fromUtf8(edition.programme.data(),
+                          static_cast<qsizetype>(edition.programme.size())) +
+        QStringLiteral(".ini");
+  }
 }
 
 void TForm1::FormStorage1RestorePlacement(QObject *) {

@@ -1,5 +1,6 @@
 #include "programme.h"
 
+#include "affichage.h"
 #include "aide.h"
 #include "form1.h"
 #include "platform/systeme.h"
@@ -10,7 +11,10 @@
 #include <memory>
 
 int lance_programme(const quintarel::Edition &edition, int argc, char **argv) {
+  // Qt opens the display here; without one the guard ends the program.
+  auto garde = std::make_unique<GardeAffichage>(edition.programme);
   QApplication application(argc, argv);
+  garde.reset();
   QApplication::setApplicationName(QString::fromUtf8(TITRE_APPLICATION));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/quintarel.xpm")));
   // The close request ends the program; closing a window ends nothing.

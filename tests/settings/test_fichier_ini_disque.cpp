@@ -15,7 +15,9 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace quintarel {
@@ -247,6 +249,192 @@ TEST_F(FichierIniDisque, UneSauvegardeInterrompueLaisseLAncienFichierEntier) {
       testing::KilledBySignal(SIGXFSZ), "");
   EXPECT_EQ(lire_octets(chemin), REGLAGES);
   EXPECT_EQ(noms_dans(dossier_).size(), 2u) << "the cut-off temporary file";
+}
+
+// A file without write permission is the player's to keep: the save fails as
+// any failed write does and the file keeps its bytes and its mode, for the
+// superuser too, and even where a file may be rewritten in place.
+TEST_F(FichierIniDisque, UnFichierProtegeNEstPasRemplace) {
+  const fs::perms modes[] = {
+      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, // 0444
+      fs::perms::owner_read,                                                  // 0400
+      fs::perms::none,
+  };
+  const FichierIni ini = grand_fichier();
+  for (const fs::perms mode : modes) {
+    for (const EcritureSurPlace sur_place :
+         {EcritureSurPlace::refusee, EcritureSurPlace::permise}) {
+      SCOPED_TRACE(testing::Message() << std::oct << static_cast<unsigned>(mode) << " "
+                                      << (sur_place == EcritureSurPlace::permise));
+      const fs::path chemin = dossier_ / "quintarel22.ini";
+      ecrire_octets(chemin, REGLAGES);
+      fs::permissions(chemin, mode);
+      EXPECT_FALSE(ini.enregistrer(chemin, sur_place));
+      EXPECT_EQ(fs::status(chemin).permissions() & fs::perms::all, mode);
+      fs::permissions(chemin, fs::perms::owner_read, fs::perm_options::add);
+      EXPECT_EQ(lire_octets(chemin), REGLAGES);
+      EXPECT_EQ(noms_dans(dossier_), std::vector<std::string>{"quintarel22.ini"});
+      fs::remove(chemin);
+    }
+  }
+}
+
+// Saving through a symbolic link writes the file it names, beside that file,
+// and leaves the link as it was.
+TEST_F(FichierIniDisque, EnregistreAuTraversDUnLien) {
+  const struct {
+    const char *nom;
+    std::vector<std::pair<const char *, const char *>> liens; // link, what it names
+    const char *cible;
+    bool cible_existe;
+  } cas[] = {
+      {"lien relatif",
+       {{"jeu/quintarel22.ini", "../reglages/vrai.ini"}},
+       "reglages/vrai.ini",
+       true},
+      {"lien absolu", {{"jeu/quintarel22.ini", "@/reglages/vrai.ini"}}, "reglages/vrai.ini", true},
+      {"deux liens",
+       {{"jeu/quintarel22.ini", "intermediaire.ini"},
+        {"jeu/intermediaire.ini", "../reglages/vrai.ini"}},
+       "reglages/vrai.ini",
+       true},
+      {"cible encore absente",
+       {{"jeu/quintarel22.ini", "../reglages/vrai.ini"}},
+       "reglages/vrai.ini",
+       false},
+  };
+  for (const auto &c : cas) {
+    SCOPED_TRACE(c.nom);
+    const fs::path base = dossier_ / c.nom;
+    fs::create_directories(base / "jeu");
+    fs::create_directories(base / "reglages");
+    for (const auto &[lien, vise] : c.liens) {
+      const std::string texte = vise[0] == '@' ? (base / (vise + 2)).string() : vise;
+      fs::create_symlink(texte, base / lien);
+    }
+    const fs::path cible = base / c.cible;
+    if (c.cible_existe) {
+      ecrire_octets(cible, "[Position]\nRadioGroup1_Tag=16\n");
+      fs::permissions(cible, fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    FichierIni ini;
+    ASSERT_EQ(ini.charger(base / "jeu/quintarel22.ini"),
+              c.cible_existe ? FichierIni::Chargement::lu : FichierIni::Chargement::absent);
+    ini.ecrire_entier("Position", "RadioGroup1_Tag", 20);
+    EXPECT_TRUE(ini.enregistrer(base / "jeu/quintarel22.ini"));
+
+    for (const auto &[lien, vise] : c.liens) {
+      EXPECT_TRUE(fs::is_symlink(base / lien)) << lien;
+      const std::string texte = vise[0] == '@' ? (base / (vise + 2)).string() : vise;
+      EXPECT_EQ(fs::read_symlink(base / lien), texte);
+    }
+    EXPECT_EQ(lire_octets(cible), "[Position]\nRadioGroup1_Tag=20\n");
+    if (c.cible_existe) {
+      EXPECT_EQ(fs::status(cible).permissions() & fs::perms::all,
+                fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_EQ(noms_dans(base / "reglages"), std::vector<std::string>{"vrai.ini"});
+  }
+}
+
+// The id of a process that has ended.
+pid_t processus_fini() {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    std::_Exit(0);
+  }
+  waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+// A save killed before its rename leaves its temporary file; the next save
+// removes it, and only such files: nothing of another process still running,
+// of another file, or that merely looks like ours.
+TEST_F(FichierIniDisque, LesRestesDeSauvegardesTueesSontEnleves) {
+  const fs::path chemin = dossier_ / "quintarel22.ini";
+  ecrire_octets(chemin, REGLAGES);
+  const std::string fini = std::to_string(processus_fini());
+  const std::string vivant = std::to_string(getppid());
+  const std::string moi = std::to_string(getpid());
+  const std::vector<std::string> restes = {
+      ".quintarel22.ini." + fini + ".1a2b3c.0.tmp",
+      ".quintarel22.ini." + fini + ".ff.15.tmp",
+      // An earlier process that had this very id.
+      ".quintarel22.ini." + moi + ".9.0.tmp",
+  };
+  const std::vector<std::string> gardes = {
+      ".quintarel22.ini." + vivant + ".1a2b3c.0.tmp", // a save under way elsewhere
+      ".quintarel14.ini." + fini + ".1a2b3c.0.tmp",   // another program's file
+      ".quintarel22.ini." + fini + ".1A2B3C.0.tmp",
+      ".quintarel22.ini." + fini + ".1a2b3c.0.tmp.bak",
+      ".quintarel22.ini." + fini + ".1a2b3c.tmp",
+      ".quintarel22.ini." + fini + ".1a2b3c.x.tmp",
+      ".quintarel22.ini.-" + fini + ".1a2b3c.0.tmp",
+      ".quintarel22.ini." + fini + "x.1a2b3c.0.tmp",
+      "quintarel22.ini." + fini + ".1a2b3c.0.tmp",
+      ".quintarel22.ini..1a2b3c.0.tmp",
+      "notes.txt",
+  };
+  for (const std::string &nom : restes) {
+    ecrire_octets(dossier_ / nom, "reste");
+  }
+  for (const std::string &nom : gardes) {
+    ecrire_octets(dossier_ / nom, "garde");
+  }
+  // Of our pattern but no regular file: a folder, and a link to a file
+  // elsewhere, which stays where it is.
+  const std::string dossier_pris = ".quintarel22.ini." + fini + ".aa.0.tmp";
+  const std::string lien = ".quintarel22.ini." + fini + ".bb.0.tmp";
+  fs::create_directory(dossier_ / dossier_pris);
+  fs::create_symlink(dossier_ / "notes.txt", dossier_ / lien);
+
+  EXPECT_TRUE(grand_fichier().enregistrer(chemin));
+  std::vector<std::string> attendus = gardes;
+  attendus.insert(attendus.end(), {"quintarel22.ini", dossier_pris, lien});
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(noms_dans(dossier_), attendus);
+  EXPECT_EQ(lire_octets(dossier_ / "notes.txt"), "garde");
+}
+
+// The temporary file that a killed save left beside the target of a link is
+// removed there too.
+TEST_F(FichierIniDisque, LeResteDUneSauvegardeTueeEstEnleveALaSuivante) {
+  const fs::path chemin = dossier_ / "quintarel22.ini";
+  ecrire_octets(chemin, REGLAGES);
+  EXPECT_EXIT(
+      {
+        rlimit limite{};
+        getrlimit(RLIMIT_FSIZE, &limite);
+        limite.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &limite);
+        grand_fichier().enregistrer(chemin);
+        std::_Exit(0);
+      },
+      testing::KilledBySignal(SIGXFSZ), "");
+  ASSERT_EQ(noms_dans(dossier_).size(), 2u);
+  FichierIni ini;
+  ASSERT_EQ(ini.charger(chemin), FichierIni::Chargement::lu);
+  EXPECT_TRUE(ini.enregistrer(chemin));
+  EXPECT_EQ(noms_dans(dossier_), std::vector<std::string>{"quintarel22.ini"});
+  EXPECT_EQ(lire_octets(chemin), REGLAGES);
+}
+
+// A folder that takes no new file but holds the file writable: where it is
+// allowed, the file is rewritten in place, to the byte, shorter or longer.
+TEST_F(FichierIniDisque, EcritSurPlaceQuandLeDossierEstFerme) {
+  const fs::path chemin = dossier_ / "quintarel22.ini";
+  const std::string long_texte = REGLAGES + "; " + std::string(500, 'x') + "\n";
+  for (const std::string &avant : {long_texte, std::string("[Position]\n")}) {
+    ecrire_octets(chemin, avant);
+    fs::permissions(dossier_, fs::perms::owner_read | fs::perms::owner_exec);
+    FichierIni ini;
+    ini.analyser(REGLAGES);
+    EXPECT_TRUE(ini.enregistrer(chemin, EcritureSurPlace::permise));
+    EXPECT_EQ(lire_octets(chemin), REGLAGES);
+    fs::permissions(dossier_, fs::perms::owner_all);
+    EXPECT_EQ(noms_dans(dossier_), std::vector<std::string>{"quintarel22.ini"});
+  }
 }
 
 } // namespace

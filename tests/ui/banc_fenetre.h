@@ -11,6 +11,7 @@
 #include "platform/systeme.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -115,7 +116,10 @@ struct Banc {
                 const std::function<void(TForm1 &)> &avant_affichage = {}) {
     fenetre = std::make_unique<TForm1>(edition, systeme, &source);
     fenetre->FormStorage1->IniFileName =
-        dossier_reglages.filePath(QString::fromUtf8(edition.programme) + QStringLiteral(".ini"));
+        QFile::encodeName(dossier_reglages.filePath(QString::fromUtf8(edition.programme) +
+                                                    QStringLiteral(".ini")))
+            .toStdString();
+    fenetre->FormStorage1->dossier_a_creer = false;
     if (avant_affichage) {
       avant_affichage(*fenetre);
     }

@@ -7,7 +7,12 @@
 # changed through the selector; a settings file that cannot be written is
 # told in an error box, and the program still ends with status 0. Under a
 # window manager, a window moved by the user opens the next time exactly
-# where it was left.
+# where it was left. Then, without one: the settings file beside the program
+# in a folder whose name is not UTF-8, a read-only settings file kept, one
+# that is a symbolic link saved through, the leftovers of killed saves
+# removed, the user's folder when the program's folder is read-only; a double
+# click plays one turn; with no display the program says so and ends with
+# status 1.
 # Usage: fumee_xvfb.sh PROGRAM PICTURES_DIR (the 19-pixel templates).
 set -euo pipefail
 images=$2
@@ -23,6 +28,7 @@ nettoie() {
   [[ -n $pid_prog ]] && kill "$pid_prog" 2>/dev/null || true
   [[ -n $pid_wm ]] && kill "$pid_wm" 2>/dev/null || true
   [[ -n $pid_x ]] && kill "$pid_x" 2>/dev/null || true
+  chmod -R u+w "$travail" 2>/dev/null || true
   rm -rf "$travail"
 }
 trap nettoie EXIT
@@ -203,3 +209,185 @@ apres=$(place "$fenetre")
 [[ $apres == "$avant" ]] || echoue "moved to $avant, opened at $apres"
 quitte
 echo "settings: placement $avant kept under a window manager, maximised or not"
+
+# The settings file's place and its protection, a double click, and a start
+# with no display. Each case runs a copy of the program in a folder of its
+# own, with no window manager: the cells are found at the screen's corner.
+if [[ -n $pid_wm ]]; then
+  kill "$pid_wm" 2>/dev/null || true
+  wait "$pid_wm" 2>/dev/null || true
+  pid_wm=""
+fi
+modele="$travail/$(basename "$1")"
+
+# Puts a copy of the program in folder $1; `programme` and `reglages` name it
+# and the settings file beside it.
+copie_programme() {
+  mkdir -p "$1"
+  cp "$modele" "$1/"
+  programme="$1/$(basename "$modele")"
+  reglages="$1/$(basename "$modele" | sed 's/\.[^.]*$//').ini"
+}
+
+# Alt+Q when the settings cannot be written: an error box, then the program
+# ends with status 0 once it is answered.
+quitte_avec_boite() {
+  local boite="" id statut=0
+  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+  xdotool key alt+q
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name '^Quintarel$' 2>/dev/null); do
+      [[ $id != "$fenetre" ]] && boite=$id
+    done
+    [[ -n $boite ]] && break
+    sleep 0.1
+  done
+  [[ -n $boite ]] || echoue "$1: no error box"
+  xdotool windowfocus --sync "$boite" 2>/dev/null || true
+  xdotool key Return
+  for _ in $(seq 100); do kill -0 "$pid_prog" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid_prog" 2>/dev/null && echoue "$1: still running after the error box"
+  wait "$pid_prog" || statut=$?
+  pid_prog=""
+  [[ $statut == 0 ]] || echoue "$1: exit status $statut after the error box"
+}
+
+# A folder whose name is not UTF-8 (a Latin-1 "é"): the file beside the
+# program is read and written, and nothing lands at the root.
+cas_dossier_latin1() {
+  local dossier racine_avant=""
+  dossier="$travail/r"$'\xe9'"glages"
+  copie_programme "$dossier"
+  [[ -e /.ini ]] && racine_avant=oui
+  printf '[Position]\nRadioGroup1_Tag=18\nRadioGroup1_ItemIndex=1\n' >"$reglages"
+  N=18
+  demarre
+  attend_cases "324 0 0 0" || echoue "Latin-1 folder: settings not read: $(compte_cases)"
+  quitte
+  grep -qx 'Visible=1' "$reglages" || echoue "Latin-1 folder: settings not written: $(cat "$reglages")"
+  grep -qx 'RadioGroup1_Tag=18' "$reglages" || echoue "Latin-1 folder: $(grep '^RadioGroup1_Tag=' "$reglages")"
+  [[ -n $racine_avant || ! -e /.ini ]] || echoue "Latin-1 folder: a settings file at /.ini"
+  [[ $(ls -A "$dossier" | wc -l) == 2 ]] || echoue "Latin-1 folder: $(ls -A "$dossier")"
+  echo "settings: read and written beside the program in a Latin-1 folder, nothing at /"
+}
+
+# A settings file the player made read-only: read, never replaced; the run
+# says it cannot write and ends with status 0.
+cas_fichier_protege() {
+  local dossier="$travail/protege"
+  copie_programme "$dossier"
+  printf '[Position]\nRadioGroup1_Tag=18\n' >"$reglages"
+  chmod 0444 "$reglages"
+  cp -p "$reglages" "$travail/protege.avant"
+  N=18
+  demarre
+  attend_cases "324 0 0 0" || echoue "read-only settings: not read: $(compte_cases)"
+  quitte_avec_boite "read-only settings"
+  cmp -s "$reglages" "$travail/protege.avant" || echoue "read-only settings: changed to $(cat "$reglages")"
+  [[ $(stat -c %a "$reglages") == 444 ]] || echoue "read-only settings: mode $(stat -c %a "$reglages")"
+  [[ $(ls -A "$dossier" | wc -l) == 2 ]] || echoue "read-only settings: $(ls -A "$dossier")"
+  echo "settings: a read-only file keeps its bytes, error box, exit status 0"
+}
+
+# A settings file that is a symbolic link: the file it names is updated, the
+# link stays.
+cas_lien_symbolique() {
+  local dossier="$travail/lien" cible="$travail/lien_cible/vrai.ini"
+  copie_programme "$dossier"
+  mkdir -p "$travail/lien_cible"
+  printf '[Position]\nRadioGroup1_Tag=18\n' >"$cible"
+  ln -s ../lien_cible/vrai.ini "$reglages"
+  N=18
+  demarre
+  attend_cases "324 0 0 0" || echoue "link: settings not read: $(compte_cases)"
+  quitte
+  [[ -L $reglages && $(readlink "$reglages") == ../lien_cible/vrai.ini ]] ||
+    echoue "link: $(ls -l "$reglages")"
+  grep -qx 'Visible=1' "$cible" || echoue "link: target not updated: $(cat "$cible")"
+  [[ $(ls -A "$travail/lien_cible") == vrai.ini ]] || echoue "link: $(ls -A "$travail/lien_cible")"
+  echo "settings: saved through a symbolic link, the link kept"
+}
+
+# Temporary files that killed saves left are removed by the next save, and
+# nothing else is.
+cas_restes() {
+  local dossier="$travail/restes" fini nom
+  copie_programme "$dossier"
+  true &
+  fini=$!
+  wait "$fini"
+  nom=$(basename "$reglages")
+  touch "$dossier/.$nom.$fini.5f3a2c.0.tmp" "$dossier/.$nom.$fini.5f3a2d.1.tmp" \
+    "$dossier/notes.$fini.tmp"
+  N=16
+  demarre
+  attend_cases "256 0 0 0" || echoue "leftovers: $(compte_cases)"
+  quitte
+  [[ $(ls -A "$dossier" | sort | paste -sd' ') == "notes.$fini.tmp $(basename "$programme") $nom" ]] ||
+    echoue "leftovers: $(ls -A "$dossier" | paste -sd' ')"
+  echo "settings: leftover temporary files of killed saves removed"
+}
+
+# A program folder that cannot keep the file, as a system-wide install: the
+# settings go to $XDG_CONFIG_HOME/quintarel and come back from there, with
+# no error box.
+cas_dossier_utilisateur() {
+  local dossier="$travail/systeme" config="$travail/config"
+  copie_programme "$dossier"
+  chmod 0555 "$dossier"
+  export XDG_CONFIG_HOME="$config"
+  N=16
+  demarre
+  attend_cases "256 0 0 0" || echoue "user's folder: $(compte_cases)"
+  xdotool mousemove $((W * 18 + 30)) 172 click 1
+  sleep 1
+  xdotool key Return
+  N=18
+  attend_cases "324 0 0 0" || echoue "user's folder, after choosing 18 x 18: $(compte_cases)"
+  quitte
+  grep -qx 'RadioGroup1_Tag=18' "$config/quintarel/$(basename "$reglages")" ||
+    echoue "user's folder: $(ls -laR "$config" 2>&1)"
+  [[ $(stat -c %a "$config/quintarel") == 700 ]] || echoue "user's folder: mode $(stat -c %a "$config/quintarel")"
+  [[ $(ls -A "$dossier") == "$(basename "$programme")" ]] || echoue "user's folder: $(ls -A "$dossier")"
+  demarre
+  attend_cases "324 0 0 0" || echoue "user's folder, second start: $(compte_cases)"
+  quitte
+  unset XDG_CONFIG_HOME
+  chmod 0755 "$dossier"
+  echo "settings: kept in \$XDG_CONFIG_HOME/quintarel when the program's folder is read-only"
+}
+
+# A double click on an empty cell plays one turn.
+cas_double_clic() {
+  copie_programme "$travail/double"
+  N=16
+  demarre
+  attend_cases "256 0 0 0" || echoue "double click: $(compte_cases)"
+  xdotool mousemove $((W * 8 + W / 2)) $((W * 8 + W / 2)) click --repeat 2 --delay 80 1
+  attend_cases "254 1 1 0" || echoue "double click: $(compte_cases)"
+  sleep 1
+  ecran
+  [[ $(compte_cases) == "254 1 1 0" ]] || echoue "double click, later: $(compte_cases)"
+  quitte
+  echo "double click: one turn"
+}
+
+# No display at all: one French line naming it, status 1, no file made.
+cas_sans_affichage() {
+  local dossier="$travail/sans_affichage" sortie statut=0
+  copie_programme "$dossier"
+  sortie=$(cd "$dossier" && env -u DISPLAY -u WAYLAND_DISPLAY "$programme" 2>&1) || statut=$?
+  [[ $statut == 1 ]] || echoue "no display: exit status $statut: $sortie"
+  [[ $(printf '%s\n' "$sortie" | wc -l) == 1 && $sortie == *"ni DISPLAY ni WAYLAND_DISPLAY"* ]] ||
+    echoue "no display: $sortie"
+  [[ $(ls -A "$dossier") == "$(basename "$programme")" ]] || echoue "no display: $(ls -A "$dossier")"
+  echo "no display: status 1, \"$sortie\""
+}
+
+cas_dossier_latin1
+cas_fichier_protege
+cas_lien_symbolique
+cas_restes
+cas_dossier_utilisateur
+cas_double_clic
+cas_sans_affichage

@@ -53,6 +53,8 @@ private slots:
   void pendant_le_clignotement_data();
   void pendant_le_clignotement();
   void partie_jouee_jusqua_cinq();
+  void double_clic_data();
+  void double_clic();
 };
 
 void TestPartie::clic_par_issue_data() {
@@ -380,6 +382,53 @@ void TestPartie::partie_jouee_jusqua_cinq() {
   banc.clique(banc.numero("A1"));
   QCOMPARE(banc.systeme.bips(), 1);
   QCOMPARE(jeu.plateau[banc.numero("A1")], VIDE);
+}
+
+void TestPartie::double_clic_data() {
+  QTest::addColumn<QString>("cas");
+  QTest::addColumn<int>("coups");
+  QTest::addColumn<int>("bips");
+  QTest::newRow("case vide") << QStringLiteral("case vide") << 1 << 0;
+  QTest::newRow("case occupee") << QStringLiteral("case occupee") << 0 << 1;
+  QTest::newRow("partie finie") << QStringLiteral("partie finie") << 0 << 1;
+}
+
+// A double click, through the window as the system delivers it (press,
+// release, press with the double-click event, release), is one click: on an
+// empty cell one turn and no beep, though its second press lands on the
+// cross the first one put there; on a refused cell a single beep.
+void TestPartie::double_clic() {
+  QFETCH(QString, cas);
+  QFETCH(int, coups);
+  QFETCH(int, bips);
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  const Case cible = banc.numero("H8");
+  if (cas == "case occupee") {
+    banc.pose(cible, ROND);
+  } else if (cas == "partie finie") {
+    banc.jeu().partie_finie = VRAI;
+  }
+  TImage *cellule = f.cellule(cible);
+  QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, {},
+                     cellule->mapTo(&f, cellule->rect().center()));
+  QCoreApplication::processEvents();
+  QCOMPARE(banc.jeu().nb_coups, coups);
+  QCOMPARE(banc.systeme.bips(), bips);
+  if (cas == "case vide") {
+    QCOMPARE(banc.jeu().plateau[cible], CROIX);
+    QCOMPARE(banc.image_de(cible), 2);
+    int ronds = 0;
+    for (Case k = 1; k <= banc.jeu().nb_cases; ++k) {
+      ronds += banc.jeu().plateau[k] == ROND ? 1 : 0;
+    }
+    QCOMPARE(ronds, 1);
+  }
+  // The next click, a single one, is a click again.
+  banc.clique(banc.numero("A1"));
+  const bool finie = cas == "partie finie";
+  QCOMPARE(banc.systeme.bips(), bips + (finie ? 1 : 0));
+  QCOMPARE(banc.jeu().nb_coups, coups + (finie ? 0 : 1));
 }
 
 QTEST_MAIN(TestPartie)

@@ -4,9 +4,17 @@
 
 #include "platform/forme.h"
 
+#include "emplacement_reglages.h"
+#include "fichier_disque.h"
+
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
 
 using namespace quintarel;
 
@@ -27,6 +35,10 @@ QRect dessin(const Edition &edition) {
 QString suffixe_ecran() {
   const QSize taille = QGuiApplication::primaryScreen()->size();
   return QStringLiteral("(%1x%2)").arg(taille.width()).arg(taille.height());
+}
+
+std::filesystem::path chemin_disque(const QString &chemin) {
+  return QFile::encodeName(chemin).toStdString();
 }
 
 QByteArray lit(const QString &chemin) {
@@ -71,11 +83,20 @@ QByteArray premier_fichier(const QRect &normale, int show_cmd, int tag, int item
       .toUtf8();
 }
 
+std::string lit_octets(const std::filesystem::path &chemin) {
+  std::ifstream flux(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
+}
+
+void ecrit_octets(const std::filesystem::path &chemin, const std::string &octets) {
+  std::ofstream(chemin, std::ios::binary) << octets;
+}
+
 // A window on a settings file of the test's choosing.
 std::unique_ptr<Banc> ouvre(const Edition &edition, const QString &chemin,
                             const std::function<void(TForm1 &)> &avant = {}) {
   return std::make_unique<Banc>(edition, [&chemin, &avant](TForm1 &f) {
-    f.FormStorage1->IniFileName = chemin;
+    f.FormStorage1->IniFileName = chemin_disque(chemin);
     if (avant) {
       avant(f);
     }
@@ -87,6 +108,17 @@ void ferme(std::unique_ptr<Banc> &banc) {
   banc->f().close();
   QVERIFY(banc->systeme.journal.contains(QStringLiteral("termine:0")));
   banc.reset();
+}
+
+// Closes the window as ferme() does and gives what the recorder saw up to the
+// window's destruction, where the save happens.
+QStringList ferme_et_journal(std::unique_ptr<Banc> &banc) {
+  QStringList journal;
+  SystemeEnregistreur *systeme = &banc->systeme;
+  QObject::connect(banc->fenetre.get(), &QObject::destroyed,
+                   [&journal, systeme] { journal = systeme->journal; });
+  ferme(banc);
+  return journal;
 }
 
 } // namespace
@@ -111,6 +143,12 @@ private slots:
   void fermeture_refusee_n_ecrit_rien();
   void sans_affichage_rien_n_est_ecrit();
   void erreur_pendant_restauration();
+  void nomme_a_cote_du_programme();
+  void dossier_latin1();
+  void fichier_protege_garde_ses_octets();
+  void lien_symbolique_garde();
+  void dossier_utilisateur_cree();
+  void sans_place_le_dit_a_la_fin();
 };
 
 void TestReglages::premier_demarrage_data() {
@@ -423,7 +461,7 @@ void TestReglages::sans_affichage_rien_n_est_ecrit() {
   SourceScriptee source;
   {
     TForm1 f(EDITION_22, systeme, &source);
-    f.FormStorage1->IniFileName = chemin;
+    f.FormStorage1->IniFileName = chemin_disque(chemin);
   }
   QVERIFY(!QFile::exists(chemin));
   QVERIFY(systeme.journal.isEmpty());
@@ -442,6 +480,130 @@ void TestReglages::erreur_pendant_restauration() {
   QCOMPARE(banc->jeu().taille, 18);
   QCOMPARE(banc->systeme.journal.filter(QStringLiteral("erreur:")),
            QStringList{QStringLiteral("erreur:Plus de place.")});
+}
+
+// Left to itself, the window names the file beside the program that runs,
+// from the path the system gives as bytes.
+void TestReglages::nomme_a_cote_du_programme() {
+  SystemeEnregistreur systeme;
+  SourceScriptee source;
+  TForm1 f(EDITION_14, systeme, &source);
+  const std::filesystem::path programme = std::filesystem::canonical("/proc/self/exe");
+  QVERIFY(f.FormStorage1->fichier_sans_place.isEmpty());
+  if (inscriptible(programme.parent_path())) {
+    QCOMPARE(f.FormStorage1->IniFileName, programme.parent_path() / "test_reglages.ini");
+    QVERIFY(!f.FormStorage1->dossier_a_creer);
+  } else {
+    // A test program built in a folder the tester cannot write.
+    const auto dossier = dossier_utilisateur(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    QVERIFY(dossier.has_value());
+    QCOMPARE(f.FormStorage1->IniFileName, *dossier / "test_reglages.ini");
+    QVERIFY(f.FormStorage1->dossier_a_creer);
+  }
+}
+
+// A folder whose name is not UTF-8 (a Latin-1 "é") is a folder like any: the
+// file in it is read at start and written at the end, and nothing else.
+void TestReglages::dossier_latin1() {
+  QTemporaryDir racine;
+  const std::filesystem::path dossier =
+      std::filesystem::path(QFile::encodeName(racine.path()).toStdString()) / "r\xE9glages";
+  std::filesystem::create_directory(dossier);
+  const std::filesystem::path chemin = dossier / "quintarel22.ini";
+  ecrit_octets(chemin, "[Position]\nRadioGroup1_Tag=18\nRadioGroup1_ItemIndex=1\n");
+  auto banc = std::make_unique<Banc>(
+      EDITION_22, [&chemin](TForm1 &f) { f.FormStorage1->IniFileName = chemin; });
+  QCOMPARE(banc->jeu().taille, 18);
+  banc->change_taille(2);
+  const QStringList journal = ferme_et_journal(banc);
+  QVERIFY(journal.filter(QStringLiteral("erreur:")).isEmpty());
+  const std::string texte = lit_octets(chemin);
+  QVERIFY(texte.find("\nRadioGroup1_Tag=20\nRadioGroup1_ItemIndex=2\n") != std::string::npos);
+  std::vector<std::string> noms;
+  for (const auto &entree : std::filesystem::directory_iterator(racine.path().toStdString())) {
+    noms.push_back(entree.path().filename().native());
+  }
+  QCOMPARE(noms, std::vector<std::string>{"r\xE9glages"});
+  // Qt cannot name this folder to remove it.
+  std::filesystem::remove_all(dossier);
+}
+
+// A settings file the player made read-only is restored from, never
+// replaced: the run ends saying it cannot write, and the file keeps its bytes.
+void TestReglages::fichier_protege_garde_ses_octets() {
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath(QStringLiteral("q.ini"));
+  const QByteArray avant = "[Position]\nRadioGroup1_Tag=18\nRadioGroup1_ItemIndex=1\n";
+  ecrit(chemin, avant);
+  QVERIFY(::chmod(QFile::encodeName(chemin).constData(), 0444) == 0);
+  auto banc = ouvre(EDITION_22, chemin);
+  QCOMPARE(banc->jeu().taille, 18);
+  banc->change_taille(3);
+  const QStringList journal = ferme_et_journal(banc);
+  QCOMPARE(journal.filter(QStringLiteral("erreur:")),
+           QStringList{QStringLiteral("erreur:Ne peut écrire dans %1.").arg(chemin)});
+  QCOMPARE(lit(chemin), avant);
+  QCOMPARE(std::filesystem::status(chemin_disque(chemin)).permissions() &
+               std::filesystem::perms::all,
+           std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+               std::filesystem::perms::others_read);
+  QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+           QStringList{QStringLiteral("q.ini")});
+}
+
+// A settings file that is a link to a file kept elsewhere: read through the
+// link, written to the file it names; the link stays a link.
+void TestReglages::lien_symbolique_garde() {
+  QTemporaryDir dossier;
+  QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("ailleurs")));
+  const QString cible = dossier.filePath(QStringLiteral("ailleurs/mes_reglages.ini"));
+  const QString lien = dossier.filePath(QStringLiteral("q.ini"));
+  ecrit(cible, "[Position]\nRadioGroup1_Tag=18\nRadioGroup1_ItemIndex=1\n");
+  QVERIFY(QFile::link(QStringLiteral("ailleurs/mes_reglages.ini"), lien));
+  auto banc = ouvre(EDITION_22, lien);
+  QCOMPARE(banc->jeu().taille, 18);
+  banc->change_taille(2);
+  const QStringList journal = ferme_et_journal(banc);
+  QVERIFY(journal.filter(QStringLiteral("erreur:")).isEmpty());
+  QVERIFY(QFileInfo(lien).isSymLink());
+  QCOMPARE(QFile::symLinkTarget(lien), cible);
+  QVERIFY(lit(cible).contains("\nRadioGroup1_Tag=20\nRadioGroup1_ItemIndex=2\n"));
+  QCOMPARE(QDir(dossier.filePath(QStringLiteral("ailleurs")))
+               .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+           QStringList{QStringLiteral("mes_reglages.ini")});
+}
+
+// The user's settings folder is made, for the user only, by the first save
+// that needs it; a run that keeps nothing makes nothing.
+void TestReglages::dossier_utilisateur_cree() {
+  QTemporaryDir racine;
+  const QString config = racine.filePath(QStringLiteral("config"));
+  const QString chemin = config + QStringLiteral("/quintarel/quintarel22.ini");
+  auto premier =
+      ouvre(EDITION_22, chemin, [](TForm1 &f) { f.FormStorage1->dossier_a_creer = true; });
+  QVERIFY(!QFileInfo::exists(config));
+  premier->change_taille(1);
+  QVERIFY(ferme_et_journal(premier).filter(QStringLiteral("erreur:")).isEmpty());
+  QVERIFY(lit(chemin).contains("\nRadioGroup1_Tag=18\n"));
+  QCOMPARE(
+      std::filesystem::status(chemin_disque(config + QStringLiteral("/quintarel"))).permissions() &
+          std::filesystem::perms::all,
+      std::filesystem::perms::owner_all);
+  auto second =
+      ouvre(EDITION_22, chemin, [](TForm1 &f) { f.FormStorage1->dossier_a_creer = true; });
+  QCOMPARE(second->jeu().taille, 18);
+}
+
+// With no place for the file, nothing is read or written, and the end of the
+// run says which file could not be written.
+void TestReglages::sans_place_le_dit_a_la_fin() {
+  auto banc = std::make_unique<Banc>(EDITION_14, [](TForm1 &f) {
+    f.FormStorage1->IniFileName.clear();
+    f.FormStorage1->fichier_sans_place = QStringLiteral("quintarel14.ini");
+  });
+  QCOMPARE(banc->jeu().taille, 10);
+  QCOMPARE(ferme_et_journal(banc).filter(QStringLiteral("erreur:")),
+           QStringList{QStringLiteral("erreur:Ne peut écrire dans quintarel14.ini.")});
 }
 
 QTEST_MAIN(TestReglages)

@@ -66,6 +66,15 @@ void TImage::mouseReleaseEvent(QMouseEvent *event) {
   }
 }
 
+// The second press of a double click comes as a press followed by this
+// event. A double click is one click, as the player means it: that press
+// makes no click on release, so a hasty double click on an empty cell plays
+// the cell once and does not go on to beep at the cross just put there.
+void TImage::mouseDoubleClickEvent(QMouseEvent *event) {
+  bouton_enfonce_ = false;
+  event->accept();
+}
+
 void TImage::mouseMoveEvent(QMouseEvent *event) {
   const QPoint p = event->position().toPoint();
   emit OnMouseMove(this, event->modifiers(), p.x(), p.y());

@@ -1,5 +1,6 @@
 #include "stockage_fiche.h"
 
+#include "emplacement_reglages.h"
 #include "fichier_ini.h"
 #include "reglages_fenetre.h"
 #include "systeme.h"
@@ -34,8 +35,10 @@ Ecran ecran_actuel() {
   return {ecran->size().width(), ecran->size().height(), rectangle_de(ecran->virtualGeometry())};
 }
 
-std::filesystem::path chemin_de(const QString &nom) {
-  return std::filesystem::path(QFile::encodeName(nom).toStdString());
+// For the error box only: bytes that are not UTF-8 show as replacement
+// characters, the file itself is always named by its bytes.
+QString nom_affiche(const std::filesystem::path &chemin) {
+  return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(chemin.native())));
 }
 
 // The error box's texts end with a full stop.
@@ -115,9 +118,9 @@ void FormStorage::restaure() {
 
 EtatFenetre FormStorage::lit_et_applique() {
   FichierIni ini;
-  if (!IniFileName.isEmpty()) {
+  if (!IniFileName.empty()) {
     // A file that cannot be read counts as none: every value keeps its own.
-    ini.charger(chemin_de(IniFileName));
+    ini.charger(IniFileName);
   }
   const std::vector<Propriete> proprietes = proprietes_trouvees();
   const std::vector<ProprieteStockee> actuelles = valeurs_actuelles(proprietes);
@@ -151,7 +154,10 @@ void FormStorage::sauve_a_la_destruction() {
 
 void FormStorage::sauve() {
   sauve_ = true;
-  if (IniFileName.isEmpty()) {
+  if (IniFileName.empty()) {
+    if (!fichier_sans_place.isEmpty()) {
+      signale_erreur(QStringLiteral("Ne peut écrire dans %1").arg(fichier_sans_place));
+    }
     return;
   }
   bool ecrit = false;
@@ -162,8 +168,7 @@ void FormStorage::sauve() {
     ecrit = false;
   }
   if (!ecrit) {
-    signale_erreur(
-        QStringLiteral("Ne peut écrire dans %1").arg(QDir::toNativeSeparators(IniFileName)));
+    signale_erreur(QStringLiteral("Ne peut écrire dans %1").arg(nom_affiche(IniFileName)));
   }
 }
 
@@ -180,12 +185,17 @@ bool FormStorage::ecrit_fichier() const {
   // Other keys and sections of the file are kept, so it is read again first.
   // A file too large to read, or one that cannot be read, is left as it is
   // rather than replaced by the few lines written here.
-  const std::filesystem::path chemin = chemin_de(IniFileName);
+  const std::filesystem::path &chemin = IniFileName;
+  if (dossier_a_creer && !creer_dossier_utilisateur(chemin.parent_path())) {
+    return false;
+  }
   FichierIni ini;
   const FichierIni::Chargement lu = ini.charger(chemin);
+  // A file that may be written in a folder that takes no new file is still
+  // the place chosen for the settings: it is then written in place.
   return (lu == FichierIni::Chargement::lu || lu == FichierIni::Chargement::absent) &&
          ecrire_reglages(ini, IniSection.toStdString(), ecran_actuel(), reglages) &&
-         ini.enregistrer(chemin);
+         ini.enregistrer(chemin, EcritureSurPlace::permise);
 }
 
 void FormStorage::signale_erreur(const QString &texte) {

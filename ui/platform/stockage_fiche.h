@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,15 @@ public:
   // restore fails.
   FormStorage(QWidget &fenetre, Systeme &systeme);
 
-  // The settings file; the window names it in its create event. With no
-  // name nothing is read or written.
-  QString IniFileName;
+  // The settings file, as the system's bytes name it; the window names it in
+  // its create event. With no name nothing is read or written.
+  std::filesystem::path IniFileName;
+  // The file's folder is the user's settings folder, made at the save when
+  // missing.
+  bool dossier_a_creer = false;
+  // A settings file that could be given no place at all: nothing is read,
+  // and the save says it cannot write this file rather than write elsewhere.
+  QString fichier_sans_place;
   QString IniSection = QStringLiteral("Position");
   // The control properties kept, "Component.Property", in their order.
   QStringList StoredProps;
