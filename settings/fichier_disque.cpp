@@ -57,7 +57,11 @@ bool tout_ecrire(int fd, std::string_view octets) {
 // system even when the target's name is long:
 // ".<name>.<process id>.<clock, hexadecimal>.<attempt>.tmp".
 std::string prefixe_temporaire(const std::filesystem::path &chemin) {
-  return "." + chemin.filename().string().substr(0, 200) + ".";
+  // Appended, not "." + name: g++ 12 sees a false overlap there at -O3.
+  std::string prefixe = ".";
+  prefixe += chemin.filename().string().substr(0, 200);
+  prefixe += '.';
+  return prefixe;
 }
 
 std::filesystem::path nom_temporaire(const std::filesystem::path &chemin, unsigned essai) {
