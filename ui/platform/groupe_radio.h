@@ -9,6 +9,8 @@ class QRadioButton;
 // A captioned group of radio buttons, one column, with one selected item.
 // ItemIndex stays within -1 (none) .. count - 1, and OnClick fires whenever
 // the selected item changes, whether the user clicked or code set it.
+// The group is one Tab stop; the arrow keys move the selection inside it,
+// from the last item round to the first, as clicks on the items would.
 class TRadioGroup : public QGroupBox {
   Q_OBJECT
   Q_PROPERTY(QStringList Items READ Items WRITE setItems)
@@ -28,6 +30,8 @@ public:
   void setTag(int tag) { tag_ = tag; }
 
   QRadioButton *bouton(int index) const { return boutons_.value(index); }
+  // The item of that button, or -1.
+  int index_bouton(const QObject *bouton) const;
 
 signals:
   void OnClick(QObject *Sender);
@@ -35,6 +39,7 @@ signals:
 protected:
   void resizeEvent(QResizeEvent *event) override;
   void changeEvent(QEvent *event) override;
+  bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
   void range_boutons();
