@@ -81,6 +81,12 @@ bool TRadioGroup::eventFilter(QObject *objet, QEvent *evenement) {
   // mouse's own path, so the handler cannot tell the two apart.
   suivant->setFocus(Qt::TabFocusReason);
   suivant->click();
+  // A handler that disabled the group for a while (the board rebuilt for
+  // a new size) leaves the keyboard nowhere: it comes back to the item.
+  const QWidget *focus = window()->focusWidget();
+  if (isEnabled() && (focus == nullptr || !focus->isEnabled()) && ItemIndex() >= 0) {
+    boutons_[ItemIndex()]->setFocus(Qt::OtherFocusReason);
+  }
   return true;
 }
 
