@@ -135,6 +135,12 @@ bool ClavierPlateau::touche(const QKeyEvent &touche) {
   const auto va = [&](std::int32_t l, std::int32_t c) {
     place(std::clamp(l, 0, jeu.nb_lignes - 1) * n + std::clamp(c, 0, n - 1) + 1);
   };
+  if (touche.key() == Qt::Key_L &&
+      (modificateurs == Qt::NoModifier || modificateurs == Qt::ShiftModifier)) {
+    // With or without Shift or Caps Lock.
+    accessibilite::dit_derniers_coups(fenetre_);
+    return true;
+  }
   const bool ctrl = modificateurs == Qt::ControlModifier;
   if (modificateurs != Qt::NoModifier &&
       !(ctrl && (touche.key() == Qt::Key_Home || touche.key() == Qt::Key_End))) {
@@ -183,9 +189,6 @@ bool ClavierPlateau::touche(const QKeyEvent &touche) {
         QAccessible::updateAccessibility(&evenement);
       }
     }
-    return true;
-  case Qt::Key_L:
-    accessibilite::dit_derniers_coups(fenetre_);
     return true;
   case Qt::Key_Escape:
     sort();

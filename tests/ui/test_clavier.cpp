@@ -424,7 +424,7 @@ void TestClavier::derniers_coups_dits() {
            QStringLiteral("Joueur : H9, Ordi : ") + ordi + QStringLiteral(", coup 2"));
   QCOMPARE(focus_de(f), QStringLiteral("H9"));
   jeu.partie_finie = VRAI;
-  tape(f, QStringLiteral("L"));
+  tape(f, QStringLiteral("S-L"));
   QVERIFY(annonces(banc.systeme).last().endsWith(QStringLiteral(", coup 2, partie terminée")));
   // L is a letter like any other off the board.
   const qsizetype dits = annonces(banc.systeme).size();
