@@ -107,11 +107,32 @@ Case ClavierPlateau::case_depart() const {
   return ((jeu.nb_lignes + 1) / 2 - 1) * jeu.nb_colonnes + (jeu.nb_colonnes + 1) / 2;
 }
 
-QWidget *ClavierPlateau::controle_retour() const {
-  if (retour_ != nullptr && retour_->isEnabled() && retour_->isVisibleTo(&fenetre_)) {
+namespace {
+
+bool arret_tabulation(const QWidget &controle, const QWidget &fenetre) {
+  return (controle.focusPolicy() & Qt::TabFocus) != 0 && controle.isEnabled() &&
+         controle.isVisibleTo(&fenetre) && controle.window() == &fenetre;
+}
+
+} // namespace
+
+QWidget *ClavierPlateau::controle_retour(bool suivant) const {
+  if (retour_ == nullptr) {
+    // The first control of the Tab cycle.
+    return fenetre_.Quitte;
+  }
+  if (arret_tabulation(*retour_, fenetre_)) {
     return retour_;
   }
-  // The first control of the Tab cycle.
+  // Disabled since F6 ("Ordi joue..." once a game is under way): the
+  // nearest stop of the Tab cycle after it, or before it for Shift+Tab.
+  QWidget *controle = retour_;
+  do {
+    controle = suivant ? controle->nextInFocusChain() : controle->previousInFocusChain();
+    if (arret_tabulation(*controle, fenetre_)) {
+      return controle;
+    }
+  } while (controle != retour_);
   return fenetre_.Quitte;
 }
 
@@ -218,10 +239,15 @@ void ClavierPlateau::sort() {
 }
 
 void ClavierPlateau::poursuit_tabulation(bool suivant) {
-  // From the control F6 came from, as if Tab had been pressed there.
-  QWidget *depart = controle_retour();
+  // From the control F6 came from, as if Tab had been pressed there. When
+  // it cannot take the focus any more, the stop that stands in its place is
+  // already the next one; with none at all, the first control.
+  QWidget *depart = controle_retour(suivant);
   cadre_->entoure(nullptr);
   depart->setFocus(suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  if (depart != retour_) {
+    return;
+  }
   QKeyEvent tab(QEvent::KeyPress, suivant ? Qt::Key_Tab : Qt::Key_Backtab,
                 suivant ? Qt::NoModifier : Qt::ShiftModifier);
   QCoreApplication::sendEvent(depart, &tab);

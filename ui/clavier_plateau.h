@@ -57,7 +57,9 @@ private:
   void sort();
   void poursuit_tabulation(bool suivant);
   void place(quintarel::Case k);
-  QWidget *controle_retour() const;
+  // The control F6 came from, or the one that stands in its place; after it
+  // (Tab) or before it (Shift+Tab) when it cannot take the focus any more.
+  QWidget *controle_retour(bool suivant = true) const;
   void montre_cadre();
 
   TForm1 &fenetre_;

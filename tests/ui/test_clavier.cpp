@@ -117,7 +117,7 @@ private slots:
 
 void TestClavier::touches_du_plateau_data() {
   QTest::addColumn<QString>("avant");   // the game before the keys
-  QTest::addColumn<QString>("suite");   // keys, from Nouveau_jeu's focus
+  QTest::addColumn<QString>("suite");   // keys, from Nouveau_jeu's focus (or Ordi_joue's)
   QTest::addColumn<QString>("pendant"); // keys during the first flash
   QTest::addColumn<QString>("curseur"); // cursor cell afterwards, "" off the board
   QTest::addColumn<QString>("focus");
@@ -187,6 +187,24 @@ void TestClavier::touches_du_plateau_data() {
                                         << ""
                                         << ""
                                         << "Quitte" << rien << 0 << 0 << rien;
+  QTest::newRow("from a control disabled since: Tab")
+      << "ordi"
+      << "F6 Enter Tab"
+      << ""
+      << ""
+      << "Btnaide" << QStringList{"H8"} << 1 << 0 << QStringList{"Joueur : H8"};
+  QTest::newRow("from a control disabled since: Shift+Tab")
+      << "ordi"
+      << "F6 Enter S-Tab"
+      << ""
+      << ""
+      << "Nouveau_jeu" << QStringList{"H8"} << 1 << 0 << QStringList{"Joueur : H8"};
+  QTest::newRow("from a control disabled since: Esc")
+      << "ordi"
+      << "F6 Enter Esc"
+      << ""
+      << ""
+      << "Btnaide" << QStringList{"H8"} << 1 << 0 << QStringList{"Joueur : H8"};
   QTest::newRow("Tab after Esc: the Tab cycle") << ""
                                                 << "F6 Esc Tab"
                                                 << ""
@@ -263,8 +281,10 @@ void TestClavier::touches_du_plateau() {
     jeu.partie_finie = VRAI;
   }
   const int ronds_avant = ::ronds(banc);
-  f.Nouveau_jeu->setFocus();
-  QCOMPARE(focus_de(f), QStringLiteral("Nouveau_jeu"));
+  // F6 from "Ordi joue...", which the move then disables.
+  QWidget *depart = avant == "ordi" ? static_cast<QWidget *>(f.Ordi_joue) : f.Nouveau_jeu;
+  depart->setFocus();
+  QCOMPARE(focus_de(f), depart->objectName());
 
   bool vu = pendant.isEmpty();
   if (!pendant.isEmpty()) {
