@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "accessibilite/accessibilite.h"
+#include "clavier_plateau.h"
 #include "platform/etiquette.h"
 #include "platform/forme.h"
 #include "platform/groupe_radio.h"
@@ -88,6 +89,7 @@ TForm1::TForm1(const quintarel::Edition &ed, Systeme &sys, quintarel::SourceHasa
                                QStringLiteral("RadioGroup1.ItemIndex"),
                                QStringLiteral("niveau.ItemIndex")};
 
+  clavier = new ClavierPlateau(*this);
   applique_edition();
   ordre_tabulation();
   accessibilite::decrit_commandes(*this);
@@ -187,6 +189,9 @@ bool TForm1::eventFilter(QObject *objet, QEvent *evenement) {
     const auto *touche = static_cast<QKeyEvent *>(evenement);
     std::uint16_t Key = code_touche(touche->key());
     FormKeyDown(this, Key, touche->modifiers());
+    if (clavier->touche(*touche)) {
+      return true;
+    }
   }
   return QWidget::eventFilter(objet, evenement);
 }

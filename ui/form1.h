@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+class ClavierPlateau;
 class FormStorage;
 class QDialog;
 class QLabel;
@@ -73,6 +74,8 @@ public:
   QTimer *Timer1;
   FormStorage *FormStorage1;
   Sleep_u Sleep;
+  // The board from the keyboard (F6), beside the design's controls.
+  ClavierPlateau *clavier = nullptr;
 
   // The help window, created after this one by the program; none in tests
   // that do not need it.

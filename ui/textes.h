@@ -31,6 +31,14 @@ inline QString annonce_ordi(const std::string &coordonnee) {
   return QStringLiteral("Ordi : ") + QString::fromStdString(coordonnee).left(3);
 }
 
+// What a screen reader is told of the player's move, "Joueur : H8", and of a
+// move refused with a beep.
+inline QString annonce_joueur(const std::string &coordonnee) {
+  return QStringLiteral("Joueur : ") + QString::fromStdString(coordonnee).left(3);
+}
+inline const QString CASE_OCCUPEE = QStringLiteral("case occupée");
+inline const QString PARTIE_TERMINEE = QStringLiteral("partie terminée");
+
 inline constexpr qsizetype LONGUEUR_JOUEUR = 12;
 inline constexpr qsizetype LONGUEUR_ORDI = 15;
 

@@ -13,7 +13,10 @@
 # removed, the user's folder when the program's folder is read-only; a double
 # click plays one turn; with no display the program says so and ends with
 # status 1.
-# Usage: fumee_xvfb.sh PROGRAM PICTURES_DIR (the 19-pixel templates).
+# Two whole games are then played with keys only, no mouse event: one lost,
+# one won on a 22 x 22 board against "Force 1", both chosen by keys.
+# Usage: fumee_xvfb.sh PROGRAM PICTURES_DIR (the 19-pixel templates)
+#        BOARD_READER (tests/ui/coup_conseille).
 set -euo pipefail
 images=$2
 for outil in Xvfb xdotool xwininfo import compare convert openbox; do
@@ -185,6 +188,155 @@ pid_prog=""
 [[ -d $reglages ]] || echoue "the folder in the settings file's place is gone"
 rmdir "$reglages"
 echo "settings: cannot write, error box, exit status 0"
+
+# Whole games with keys only: xdotool sends keys and never a mouse event.
+# The board is read off the screen, inside each cell's rim (the cursor's
+# frame covers the rims around it).
+conseil=$3
+for nom in image_0 image1 image2 image3 image4 image5; do
+  convert "$images/$nom.xpm" -depth 8 "$travail/$nom.ppm"
+done
+grille() {
+  import -window root -depth 8 "ppm:$travail/ecran.ppm"
+  "$conseil" releve "$N" "$W" "$travail/ecran.ppm" "$travail"
+}
+compte() { tr -cd "$1" <<<"$2" | wc -c; }
+# Another visible window of the program named $1, such as a box, or "".
+autre_fenetre() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    [[ $id != "$fenetre" ]] && { echo "$id"; return 0; }
+  done
+  return 0
+}
+attend_fenetre() {
+  local id="" i
+  for i in $(seq 100); do
+    id=$(autre_fenetre "$1")
+    [[ -n $id ]] && break
+    sleep 0.1
+  done
+  echo "$id"
+}
+# A key to a box, then the keyboard back to the main window, which gives it
+# to the control (or the cell) that had it.
+repond() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key "$2"
+  for _ in $(seq 50); do [[ -z $(autre_fenetre "$3") ]] && break; sleep 0.1; done
+  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+}
+ligne=0
+colonne=0
+# The cursor to (row, column), from 0, by arrows; then Return plays.
+va_et_joue() {
+  local touches=()
+  while ((ligne < $1)); do touches+=(Down); ((++ligne)); done
+  while ((ligne > $1)); do touches+=(Up); ((--ligne)); done
+  while ((colonne < $2)); do touches+=(Right); ((++colonne)); done
+  while ((colonne > $2)); do touches+=(Left); ((--colonne)); done
+  xdotool key --delay 15 "${touches[@]}" Return
+}
+# Plays one game from the board's cursor on A1, by keys, until a box ends it:
+# "gagne" plays the stronger level's crosses, "perd" crosses two cells apart,
+# which never make a line. Sets `fin` to "gagnee", "perdue" or "nulle".
+fin=""
+partie_au_clavier() {
+  local mode=$1 g r c avant boite="" i n=0
+  xdotool key ctrl+Home
+  ligne=0 colonne=0
+  while ((n < 200)); do
+    ((++n))
+    g=$(grille)
+    if [[ $mode == gagne ]]; then
+      read -r r c < <("$conseil" gagne "$N" <<<"$g") || echoue "no move advised:"$'\n'"$g"
+    else
+      r=""
+      for ((i = 0; i < N * N; i++)); do
+        local l=$((i / N * 2)) k=$((i % N * 2))
+        ((l < N && k < N)) || continue
+        [[ ${g:$((l * (N + 1) + k)):1} == "." ]] && { r=$l c=$k; break; }
+      done
+      [[ -n $r ]] || echoue "no cell left for the losing crosses"
+    fi
+    avant=$(compte O "$g")
+    va_et_joue "$r" "$c"
+    # The cross, then the computer's circle after its flash; or a box.
+    for i in $(seq 100); do
+      boite=$(autre_fenetre Quintarel)
+      [[ -n $boite ]] && break
+      g=$(grille)
+      [[ ${g:$((r * (N + 1) + c)):1} == X && $(compte '*' "$g") == 0 && $(compte O "$g") -gt $avant ]] && break
+      sleep 0.1
+    done
+    ((i < 100)) || echoue "no reply to the cross on row $r, column $c"
+    [[ -n $boite ]] && break
+  done
+  [[ -n $boite ]] || echoue "$mode: no end after $n moves"
+  repond "$boite" Return Quintarel
+  # A box of no winner may come after the computer's last circle.
+  boite=$(autre_fenetre Quintarel)
+  [[ -n $boite ]] && repond "$boite" Return Quintarel
+  g=$(grille)
+  if [[ $(compte x "$g") == 5 ]]; then
+    fin=gagnee
+  elif [[ $(compte o "$g") == 5 ]]; then
+    fin=perdue
+  else
+    fin=nulle
+  fi
+}
+# The design's Tab cycle starts on "Quitter": Tab four times reaches the size
+# selector, and the level selector is one Tab stop further.
+parties_au_clavier() {
+  N=16
+  demarre
+  attend_cases "256 0 0 0" || echoue "keys: at start $(compte_cases)"
+  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+  # A lost game on the first board, at "Force 2".
+  xdotool key F6
+  partie_au_clavier perd
+  [[ $fin == perdue ]] || echoue "keys: the losing game ended $fin"
+  echo "keys only: a whole game lost"
+
+  # Esc leaves the board for "Quitter"; the size selector is then moved by
+  # arrows, each move asking its question: Up from the first size to the
+  # last, "Non"; Down round to the first, "Non"; Up again, "Oui".
+  xdotool key Escape Tab Tab Tab Tab
+  local touche reponse touche_reponse
+  for touche_reponse in Up:n Down:Escape Up:Return; do
+    touche=${touche_reponse%%:*} reponse=${touche_reponse#*:}
+    xdotool key "$touche"
+    boite=$(attend_fenetre Confirmation)
+    [[ -n $boite ]] || echoue "keys: no size question after $touche"
+    repond "$boite" "$reponse" Confirmation
+    if [[ $reponse != Return ]]; then
+      # "Non" keeps the board of the lost game.
+      sleep 0.3
+      [[ $(compte o "$(grille)") == 5 ]] || echoue "keys: the board changed after $reponse"
+    fi
+  done
+  N=22
+  attend_cases "484 0 0 0" || echoue "keys: after 22 x 22 $(compte_cases)"
+  # "Force 1", then the board.
+  xdotool key Tab Up F6
+  local essais=0
+  fin=""
+  while [[ $fin != gagnee ]] && ((essais < 4)); do
+    ((++essais))
+    partie_au_clavier gagne
+    echo "keys: game $essais on 22 x 22 at Force 1: $fin"
+    xdotool key alt+n
+  done
+  [[ $fin == gagnee ]] || echoue "keys: no game won in $essais"
+  echo "keys only: a whole game won"
+  quitte
+  grep -qx 'RadioGroup1_Tag=22' "$reglages" || echoue "keys: $(grep '^RadioGroup1_Tag=' "$reglages")"
+  grep -qx 'niveau_ItemIndex=0' "$reglages" || echoue "keys: $(grep '^niveau_ItemIndex=' "$reglages")"
+  rm -f "$reglages"
+  N=16
+}
+parties_au_clavier
 
 # Under a window manager: the window is framed, moved by the user, and put
 # back exactly where it was left, frame and all.

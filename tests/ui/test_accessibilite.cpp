@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace quintarel;
 
@@ -85,6 +86,9 @@ private slots:
   void appui_refuse_comme_un_clic_data();
   void appui_refuse_comme_un_clic();
   void appui_bloque_par_une_fenetre_modale();
+  void items_des_selecteurs_data();
+  void items_des_selecteurs();
+  void appui_dit_le_coup_ou_le_refus();
   void annonces_d_une_partie_data();
   void annonces_d_une_partie();
   void notification_de_la_fenetre();
@@ -481,6 +485,84 @@ void TestAccessibilite::alerte_sans_son_retombe_sur_la_cloche_x() {
   for (int i = 0; i < 3; ++i) {
     QCOMPARE(son_alerte(), SonAlerte::ClocheX);
   }
+}
+
+void TestAccessibilite::items_des_selecteurs_data() {
+  QTest::addColumn<QString>("groupe");
+  QTest::addColumn<int>("item");
+  QTest::addColumn<QString>("action");
+  QTest::addColumn<bool>("oui");
+  QTest::addColumn<int>("questions");
+  QTest::addColumn<int>("taille");
+  QTest::addColumn<QString>("couleur");
+  const QString appui = QAccessibleActionInterface::pressAction();
+  const QString bascule = QAccessibleActionInterface::toggleAction();
+  QTest::newRow("size, press, Oui") << "RadioGroup1" << 1 << appui << true << 1 << 18 << "#0000ff";
+  QTest::newRow("size, toggle, Non")
+      << "RadioGroup1" << 3 << bascule << false << 1 << 16 << "#0000ff";
+  QTest::newRow("size, the selected item")
+      << "RadioGroup1" << 0 << bascule << true << 0 << 16 << "#0000ff";
+  QTest::newRow("level, press") << "niveau" << 0 << appui << true << 0 << 16 << "#808000";
+  QTest::newRow("level, toggle") << "niveau" << 0 << bascule << true << 0 << 16 << "#808000";
+}
+
+// A selector's items are radio buttons, checked when selected; choosing one
+// from a screen reader goes through the click, as the mouse's: the size
+// question, the new board, the level colour, and one item checked.
+void TestAccessibilite::items_des_selecteurs() {
+  QFETCH(QString, groupe);
+  QFETCH(int, item);
+  QFETCH(QString, action);
+  QFETCH(bool, oui);
+  QFETCH(int, questions);
+  QFETCH(int, taille);
+  QFETCH(QString, couleur);
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  banc.systeme.reponse_defaut = oui;
+  auto *selecteur = f.findChild<TRadioGroup *>(groupe);
+  QAccessibleInterface *bouton = interface_de(selecteur->bouton(item));
+  QCOMPARE(bouton->role(), QAccessible::RadioButton);
+  QCOMPARE(bouton->state().checkable, true);
+  QCOMPARE(bouton->state().checked, item == selecteur->ItemIndex());
+  QCOMPARE(nom(bouton), selecteur->Items()[item]);
+  QVERIFY(bouton->actionInterface()->actionNames().contains(action));
+
+  bouton->actionInterface()->doAction(action);
+  QTRY_COMPARE(selecteur->ItemIndex(), item);
+  QCoreApplication::processEvents();
+  QCOMPARE(banc.systeme.journal.filter(QStringLiteral("confirme:")).size(), questions);
+  QCOMPARE(banc.jeu().taille, taille);
+  QCOMPARE(f.top_niveau->BrushColor().name(), couleur);
+  for (int i = 0; i < selecteur->Items().size(); ++i) {
+    QCOMPARE(interface_de(selecteur->bouton(i))->state().checked, i == item);
+  }
+}
+
+// Pressing a cell says the move, or why the beep refuses it, before the
+// computer's reply; a press dropped while the computer plays says nothing.
+void TestAccessibilite::appui_dit_le_coup_ou_le_refus() {
+  Banc banc(EDITION_22);
+  Unit1 &jeu = banc.jeu();
+  appuie(case_accessible(banc, "H8"));
+  QTRY_COMPARE(jeu.nb_coups, 1);
+  const QString reponse = QString::fromStdString(jeu.coord_case(jeu.coup_ordi));
+  QCOMPARE(paroles(banc.systeme), (QStringList{QStringLiteral("annonce:Joueur : H8"),
+                                               QStringLiteral("annonce:Ordi : ") + reponse}));
+  banc.systeme.journal.clear();
+  appuie(case_accessible(banc, "H8"));
+  QTRY_COMPARE(banc.systeme.bips(), 1);
+  QCOMPARE(paroles(banc.systeme), QStringList{QStringLiteral("annonce:case occupée")});
+  banc.systeme.journal.clear();
+  jeu.occupe = VRAI;
+  appuie(case_accessible(banc, "A1"));
+  QCoreApplication::processEvents();
+  QVERIFY(banc.systeme.journal.isEmpty());
+  jeu.occupe = FAUX;
+  jeu.partie_finie = VRAI;
+  appuie(case_accessible(banc, "A1"));
+  QTRY_COMPARE(banc.systeme.bips(), 1);
+  QCOMPARE(paroles(banc.systeme), QStringList{QStringLiteral("annonce:partie terminée")});
 }
 
 QTEST_MAIN(TestAccessibilite)

@@ -8,8 +8,12 @@
 #include "platform/forme.h"
 #include "platform/groupe_radio.h"
 #include "platform/image.h"
+#include "platform/systeme.h"
+#include "selecteurs_accessibles.h"
+#include "textes.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace accessibilite {
 
@@ -20,6 +24,10 @@ namespace {
 QAccessibleInterface *fabrique(const QString &classe, QObject *objet) {
   if (classe == QLatin1String("TForm1")) {
     return new FenetreAccessible(*static_cast<TForm1 *>(objet));
+  }
+  if (classe == QLatin1String("QRadioButton") &&
+      qobject_cast<TRadioGroup *>(objet->parent()) != nullptr) {
+    return new ItemSelecteurAccessible(*static_cast<QRadioButton *>(objet));
   }
   if (fenetre_de(objet) == nullptr) {
     return nullptr;
@@ -68,6 +76,38 @@ void decrit_commandes(TForm1 &f) {
   f.Lbl_O->setAccessibleDescription(QStringLiteral("Dernière case jouée par l'ordinateur"));
   f.Lbl_GP->setAccessibleDescription(
       QStringLiteral("Plus aucune ligne de cinq ne peut être complétée"));
+}
+
+void appuie(TImage &cellule) {
+  TForm1 *fenetre = fenetre_de(&cellule);
+  const int k = cellule.Tag();
+  if (fenetre == nullptr || k < 1 || k > fenetre->jeu.nb_cases || fenetre->cellule(k) != &cellule) {
+    cellule.Click();
+    return;
+  }
+  // Told first, in the order the click's own guards refuse it, so that the
+  // words come with the beep and before the computer's reply. A move
+  // dropped while the computer plays is dropped without a word, as the
+  // click is without a sound.
+  const quintarel::Unit1 &jeu = fenetre->jeu;
+  if (jeu.partie_finie) {
+    fenetre->systeme.annonce(fenetre, textes::PARTIE_TERMINEE);
+  } else if (jeu.plateau[k] != quintarel::VIDE) {
+    fenetre->systeme.annonce(fenetre, textes::CASE_OCCUPEE);
+  } else if (!jeu.occupe) {
+    fenetre->systeme.annonce(fenetre, textes::annonce_joueur(jeu.coord_case(k)));
+  }
+  cellule.Click();
+}
+
+void dit_derniers_coups(TForm1 &f) {
+  QString texte = f.Lbl_J->Caption().simplified() + QStringLiteral(", ") +
+                  f.Lbl_O->Caption().simplified() + QStringLiteral(", coup ") +
+                  QString::number(f.jeu.nb_coups);
+  if (f.jeu.partie_finie) {
+    texte += QStringLiteral(", ") + textes::PARTIE_TERMINEE;
+  }
+  f.systeme.annonce(&f, texte);
 }
 
 } // namespace accessibilite

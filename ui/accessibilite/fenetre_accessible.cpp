@@ -11,10 +11,11 @@ namespace accessibilite {
 namespace {
 
 // The controls the window does not list itself: the cells and the margin
-// labels, which the board's table holds, and the templates, which are never
-// shown to anyone.
+// labels, which the board's table holds, the templates, which are never
+// shown to anyone, and the cursor's frame, which the focused cell stands for.
 bool hors_liste(const QWidget &controle) {
-  if (controle.isWindow() || qobject_cast<const TImage *>(&controle) != nullptr) {
+  if (controle.isWindow() || qobject_cast<const TImage *>(&controle) != nullptr ||
+      controle.inherits("CadreCurseur")) {
     return true;
   }
   if (qobject_cast<const TLabel *>(&controle) != nullptr) {

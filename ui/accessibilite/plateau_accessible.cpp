@@ -1,5 +1,6 @@
 #include "plateau_accessible.h"
 
+#include "accessibilite.h"
 #include "fenetre_accessible.h"
 #include "form1.h"
 #include "platform/etiquette.h"
@@ -179,6 +180,13 @@ int ImageAccessible::numero() const {
   return k;
 }
 
+QAccessible::State ImageAccessible::state() const {
+  QAccessible::State etat = QAccessibleWidget::state();
+  // F6 gives the board's cells the keyboard focus, one at a time.
+  etat.focusable = numero() != 0;
+  return etat;
+}
+
 QAccessible::Role ImageAccessible::role() const {
   return numero() != 0 ? QAccessible::Cell : QAccessible::Graphic;
 }
@@ -226,7 +234,7 @@ void ImageAccessible::doAction(const QString &action) {
   QTimer::singleShot(0, &image(), [cellule = &image()] {
     const QWidget *modale = QApplication::activeModalWidget();
     if (modale == nullptr || modale == cellule->window()) {
-      cellule->Click();
+      appuie(*cellule);
     }
   });
 }

@@ -71,6 +71,7 @@ public:
   explicit ImageAccessible(TImage &image);
 
   QAccessible::Role role() const override;
+  QAccessible::State state() const override;
   QString text(QAccessible::Text t) const override;
   QAccessibleInterface *parent() const override;
   void *interface_cast(QAccessible::InterfaceType type) override;

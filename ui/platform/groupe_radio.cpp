@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <qdrawutil.h>
 
@@ -18,6 +19,7 @@ void TRadioGroup::setItems(const QStringList &items) {
     // Exclusivity is ours, so that "no item" (-1) can be shown too.
     bouton->setAutoExclusive(false);
     connect(bouton, &QRadioButton::clicked, this, [this, i] { bouton_clique(i); });
+    bouton->installEventFilter(this);
     boutons_.append(bouton);
     bouton->show();
   }
@@ -41,6 +43,53 @@ void TRadioGroup::setItemIndex(int index) {
   item_index_ = index;
   coche_selection();
   emit OnClick(this);
+}
+
+int TRadioGroup::index_bouton(const QObject *bouton) const {
+  for (int i = 0; i < boutons_.size(); ++i) {
+    if (boutons_[i] == bouton) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+bool TRadioGroup::eventFilter(QObject *objet, QEvent *evenement) {
+  if (evenement->type() != QEvent::KeyPress) {
+    return QGroupBox::eventFilter(objet, evenement);
+  }
+  const auto *touche = static_cast<const QKeyEvent *>(evenement);
+  const int i = index_bouton(objet);
+  if (i < 0 || (touche->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    return QGroupBox::eventFilter(objet, evenement);
+  }
+  int pas = 0;
+  switch (touche->key()) {
+  case Qt::Key_Up:
+  case Qt::Key_Left:
+    pas = -1;
+    break;
+  case Qt::Key_Down:
+  case Qt::Key_Right:
+    pas = 1;
+    break;
+  default:
+    return QGroupBox::eventFilter(objet, evenement);
+  }
+  const int n = static_cast<int>(boutons_.size());
+  QRadioButton *suivant = boutons_[(i + pas + n) % n];
+  // The item takes the focus before its click, so that it holds the focus
+  // while the click's handler asks its question; and the click is the
+  // mouse's own path, so the handler cannot tell the two apart.
+  suivant->setFocus(Qt::TabFocusReason);
+  suivant->click();
+  // A handler that disabled the group for a while (the board rebuilt for
+  // a new size) leaves the keyboard nowhere: it comes back to the item.
+  const QWidget *focus = window()->focusWidget();
+  if (isEnabled() && (focus == nullptr || !focus->isEnabled()) && ItemIndex() >= 0) {
+    boutons_[ItemIndex()]->setFocus(Qt::OtherFocusReason);
+  }
+  return true;
 }
 
 void TRadioGroup::bouton_clique(int index) {

@@ -11,6 +11,8 @@ class QRadioButton;
 // middle of the caption, on the window's own colour.
 // ItemIndex stays within -1 (none) .. count - 1, and OnClick fires whenever
 // the selected item changes, whether the user clicked or code set it.
+// The group is one Tab stop; the arrow keys move the selection inside it,
+// from the last item round to the first, as clicks on the items would.
 class TRadioGroup : public QGroupBox {
   Q_OBJECT
   Q_PROPERTY(QStringList Items READ Items WRITE setItems)
@@ -30,6 +32,8 @@ public:
   void setTag(int tag) { tag_ = tag; }
 
   QRadioButton *bouton(int index) const { return boutons_.value(index); }
+  // The item of that button, or -1.
+  int index_bouton(const QObject *bouton) const;
 
 signals:
   void OnClick(QObject *Sender);
@@ -38,6 +42,7 @@ protected:
   void resizeEvent(QResizeEvent *event) override;
   void changeEvent(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
+  bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
   void range_boutons();

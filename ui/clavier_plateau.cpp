@@ -1,0 +1,295 @@
+// The board from the keyboard: the cursor cell, its focus frame, and the
+// keys that move it and press it.
+#include "clavier_plateau.h"
+
+#include "accessibilite/accessibilite.h"
+#include "form1.h"
+#include "platform/etiquette.h"
+#include "platform/image.h"
+#include "platform/systeme.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+
+using namespace quintarel;
+
+namespace {
+
+// How far the frame reaches out of the cell, and into it: it straddles the
+// cell's edge, so it shows on the cell's light edge and on its neighbours'
+// dark edges and black rims alike.
+constexpr int DEBORD = 2;
+
+// Rows that Page Up and Page Down skip.
+constexpr std::int32_t PAGE = 5;
+
+// The cell named by a move label ("Joueur : H8", "Ordi :      H9"), or 0.
+Case case_du_libelle(const Unit1 &jeu, const QString &libelle) {
+  const QString mot = libelle.section(QLatin1Char(' '), -1);
+  if (mot.size() < 2 || !mot[0].isUpper()) {
+    return 0;
+  }
+  bool nombre = false;
+  const int colonne = mot.mid(1).toInt(&nombre);
+  const int ligne = mot[0].unicode() - u'A' + 1;
+  if (!nombre || ligne < 1 || ligne > jeu.nb_lignes || colonne < 1 || colonne > jeu.nb_colonnes) {
+    return 0;
+  }
+  return (ligne - 1) * jeu.nb_colonnes + colonne;
+}
+
+} // namespace
+
+CadreCurseur::CadreCurseur(QWidget *parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("CadreCurseur"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+}
+
+void CadreCurseur::entoure(const QWidget *cellule) {
+  if (cellule == nullptr) {
+    hide();
+    return;
+  }
+  setGeometry(cellule->geometry().adjusted(-DEBORD, -DEBORD, DEBORD, DEBORD));
+  // Cells built after the frame lie above it.
+  raise();
+  show();
+}
+
+void CadreCurseur::paintEvent(QPaintEvent *) {
+  QPainter peintre(this);
+  const QRect tout = rect();
+  // Red, the one colour the board never shows on a cell's edges, between a
+  // black line outside and a white one inside, which part it from the
+  // window's green and from the cell's black rim.
+  const auto anneau = [&](int retrait, int epaisseur, const QColor &couleur) {
+    const QRect r = tout.adjusted(retrait, retrait, -retrait, -retrait);
+    peintre.fillRect(QRect(r.left(), r.top(), r.width(), epaisseur), couleur);
+    peintre.fillRect(QRect(r.left(), r.bottom() - epaisseur + 1, r.width(), epaisseur), couleur);
+    peintre.fillRect(QRect(r.left(), r.top(), epaisseur, r.height()), couleur);
+    peintre.fillRect(QRect(r.right() - epaisseur + 1, r.top(), epaisseur, r.height()), couleur);
+  };
+  anneau(0, 1, Qt::black);
+  anneau(1, 3, QColor(0xFF, 0x00, 0x00));
+  anneau(4, 1, Qt::white);
+}
+
+ClavierPlateau::ClavierPlateau(TForm1 &fenetre)
+    : QObject(&fenetre), fenetre_(fenetre), cadre_(new CadreCurseur(&fenetre)) {}
+
+bool ClavierPlateau::actif() const {
+  return cellule_ != nullptr && fenetre_.focusWidget() == cellule_;
+}
+
+Case ClavierPlateau::case_depart() const {
+  const Unit1 &jeu = fenetre_.jeu;
+  if (jeu.nb_cases < 1) {
+    return 0;
+  }
+  if (jeu.nb_coups > 0) {
+    // The player's five ends a game with the player's move; otherwise the
+    // computer's move, when there was one, came last.
+    const Case ordi = case_du_libelle(jeu, fenetre_.Lbl_O->Caption());
+    const Case joueur = case_du_libelle(jeu, fenetre_.Lbl_J->Caption());
+    const Case derniere = jeu.cinq_joueur || ordi == 0 ? joueur : ordi;
+    if (derniere != 0) {
+      return derniere;
+    }
+  }
+  return ((jeu.nb_lignes + 1) / 2 - 1) * jeu.nb_colonnes + (jeu.nb_colonnes + 1) / 2;
+}
+
+namespace {
+
+bool arret_tabulation(const QWidget &controle, const QWidget &fenetre) {
+  return (controle.focusPolicy() & Qt::TabFocus) != 0 && controle.isEnabled() &&
+         controle.isVisibleTo(&fenetre) && controle.window() == &fenetre;
+}
+
+} // namespace
+
+QWidget *ClavierPlateau::controle_retour(bool suivant) const {
+  if (retour_ == nullptr) {
+    // The first control of the Tab cycle.
+    return fenetre_.Quitte;
+  }
+  if (arret_tabulation(*retour_, fenetre_)) {
+    return retour_;
+  }
+  // Disabled since F6 ("Ordi joue..." once a game is under way): the
+  // nearest stop of the Tab cycle after it, or before it for Shift+Tab.
+  QWidget *controle = retour_;
+  do {
+    controle = suivant ? controle->nextInFocusChain() : controle->previousInFocusChain();
+    if (arret_tabulation(*controle, fenetre_)) {
+      return controle;
+    }
+  } while (controle != retour_);
+  return fenetre_.Quitte;
+}
+
+bool ClavierPlateau::touche(const QKeyEvent &touche) {
+  const Qt::KeyboardModifiers modificateurs = touche.modifiers() & ~Qt::KeypadModifier;
+  if (touche.key() == Qt::Key_F6 && modificateurs == Qt::NoModifier) {
+    if (actif()) {
+      sort();
+    } else {
+      entre();
+    }
+    return true;
+  }
+  if (!actif()) {
+    return false;
+  }
+  const Unit1 &jeu = fenetre_.jeu;
+  const std::int32_t n = jeu.nb_colonnes;
+  const std::int32_t ligne = (curseur_ - 1) / n;
+  const std::int32_t colonne = (curseur_ - 1) % n;
+  const auto va = [&](std::int32_t l, std::int32_t c) {
+    place(std::clamp(l, 0, jeu.nb_lignes - 1) * n + std::clamp(c, 0, n - 1) + 1);
+  };
+  if (touche.key() == Qt::Key_L &&
+      (modificateurs == Qt::NoModifier || modificateurs == Qt::ShiftModifier)) {
+    // With or without Shift or Caps Lock.
+    accessibilite::dit_derniers_coups(fenetre_);
+    return true;
+  }
+  const bool ctrl = modificateurs == Qt::ControlModifier;
+  if (modificateurs != Qt::NoModifier &&
+      !(ctrl && (touche.key() == Qt::Key_Home || touche.key() == Qt::Key_End))) {
+    if (touche.key() == Qt::Key_Backtab ||
+        (touche.key() == Qt::Key_Tab && modificateurs == Qt::ShiftModifier)) {
+      poursuit_tabulation(false);
+      return true;
+    }
+    return false;
+  }
+  switch (touche.key()) {
+  case Qt::Key_Left:
+    va(ligne, colonne - 1);
+    return true;
+  case Qt::Key_Right:
+    va(ligne, colonne + 1);
+    return true;
+  case Qt::Key_Up:
+    va(ligne - 1, colonne);
+    return true;
+  case Qt::Key_Down:
+    va(ligne + 1, colonne);
+    return true;
+  case Qt::Key_PageUp:
+    va(ligne - PAGE, colonne);
+    return true;
+  case Qt::Key_PageDown:
+    va(ligne + PAGE, colonne);
+    return true;
+  case Qt::Key_Home:
+    ctrl ? place(1) : va(ligne, 0);
+    return true;
+  case Qt::Key_End:
+    ctrl ? place(jeu.nb_cases) : va(ligne, n - 1);
+    return true;
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+  case Qt::Key_Space:
+    // A held key is one press, as a held mouse button is one click.
+    if (!touche.isAutoRepeat() && cellule_ != nullptr) {
+      accessibilite::appuie(*cellule_);
+      // The cell may have changed under the cursor, and the computer
+      // played elsewhere: the screen reader reads the cursor again.
+      if (actif()) {
+        QAccessibleEvent evenement(cellule_.data(), QAccessible::Focus);
+        QAccessible::updateAccessibility(&evenement);
+      }
+    }
+    return true;
+  case Qt::Key_Escape:
+    sort();
+    return true;
+  case Qt::Key_Tab:
+    poursuit_tabulation(true);
+    return true;
+  case Qt::Key_Backtab:
+    poursuit_tabulation(false);
+    return true;
+  default:
+    return false;
+  }
+}
+
+void ClavierPlateau::entre() {
+  QWidget *avant = fenetre_.focusWidget();
+  if (qobject_cast<TImage *>(avant) == nullptr) {
+    retour_ = avant;
+  }
+  place(case_depart());
+}
+
+void ClavierPlateau::sort() {
+  cadre_->entoure(nullptr);
+  controle_retour()->setFocus(Qt::OtherFocusReason);
+}
+
+void ClavierPlateau::poursuit_tabulation(bool suivant) {
+  // From the control F6 came from, as if Tab had been pressed there. When
+  // it cannot take the focus any more, the stop that stands in its place is
+  // already the next one; with none at all, the first control.
+  QWidget *depart = controle_retour(suivant);
+  cadre_->entoure(nullptr);
+  depart->setFocus(suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  if (depart != retour_) {
+    return;
+  }
+  QKeyEvent tab(QEvent::KeyPress, suivant ? Qt::Key_Tab : Qt::Key_Backtab,
+                suivant ? Qt::NoModifier : Qt::ShiftModifier);
+  QCoreApplication::sendEvent(depart, &tab);
+}
+
+void ClavierPlateau::place(Case k) {
+  TImage *cellule = fenetre_.cellule(k);
+  if (cellule == nullptr) {
+    return;
+  }
+  if (cellule_ != nullptr && cellule_ != cellule) {
+    cellule_->removeEventFilter(this);
+  }
+  cellule_ = cellule;
+  curseur_ = k;
+  cellule->installEventFilter(this);
+  // A board rebuilt under the cursor takes the frame with it.
+  connect(cellule, &QObject::destroyed, cadre_, &QWidget::hide, Qt::UniqueConnection);
+  // The cell takes the focus itself: a screen reader then reads it as the
+  // table's focused cell, "H8, vide".
+  cellule->setFocus(Qt::OtherFocusReason);
+  montre_cadre();
+}
+
+void ClavierPlateau::montre_cadre() {
+  cadre_->entoure(actif() ? cellule_.data() : nullptr);
+}
+
+bool ClavierPlateau::eventFilter(QObject *objet, QEvent *evenement) {
+  if (objet == cellule_) {
+    switch (evenement->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+    case QEvent::Move:
+      // Only while the board has the focus; and the mouse may have sent the
+      // focus elsewhere.
+      QMetaObject::invokeMethod(this, &ClavierPlateau::montre_cadre, Qt::QueuedConnection);
+      break;
+    default:
+      break;
+    }
+  }
+  return QObject::eventFilter(objet, evenement);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <unit1.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class QKeyEvent;
+class TForm1;
+class TImage;
+
+// The focus frame around the board's cursor cell. It lies over the cell and
+// its edges without taking their clicks, and never touches the cell's
+// picture.
+class CadreCurseur final : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit CadreCurseur(QWidget *parent);
+
+  // Around that cell, or hidden for nullptr.
+  void entoure(const QWidget *cellule);
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+};
+
+// The board from the keyboard. F6 gives the keyboard focus to a cursor cell
+// of the board (the last cell played, else the centre) and gives it back to
+// the control that had it; on the board the arrows, Home, End and the page
+// keys move the cursor, Enter or Space presses the cursor's cell as a left
+// click does, L says the last moves, Esc goes back, and Tab goes on from the
+// control F6 came from, so that the board adds no stop to the Tab cycle.
+class ClavierPlateau final : public QObject {
+  Q_OBJECT
+
+public:
+  explicit ClavierPlateau(TForm1 &fenetre);
+
+  // A key pressed in the window, before the control with the focus sees it;
+  // true when the board used it.
+  bool touche(const QKeyEvent &touche);
+
+  // Whether the board has the keyboard focus, and on which cell.
+  bool actif() const;
+  quintarel::Case curseur() const { return actif() ? curseur_ : 0; }
+
+  // The cell F6 starts from: the last cell played, else the centre.
+  quintarel::Case case_depart() const;
+
+protected:
+  bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+  void entre();
+  void sort();
+  void poursuit_tabulation(bool suivant);
+  void place(quintarel::Case k);
+  // The control F6 came from, or the one that stands in its place; after it
+  // (Tab) or before it (Shift+Tab) when it cannot take the focus any more.
+  QWidget *controle_retour(bool suivant = true) const;
+  void montre_cadre();
+
+  TForm1 &fenetre_;
+  CadreCurseur *cadre_;
+  QPointer<TImage> cellule_;
+  QPointer<QWidget> retour_;
+  quintarel::Case curseur_ = 0;
+};
