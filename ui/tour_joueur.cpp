@@ -12,99 +12,80 @@
 
 using namespace quintarel;
 
-namespace {
-
-// The empty cell of the computer's four, where its winning stone goes.
-Case case_libre(const Unit1 &jeu, const std::array<Case, 5> &fenetre) {
-  for (const Case c : fenetre) {
-    if (c != 0 && jeu.plateau[c] == VIDE) {
-      return c;
-    }
-  }
-  return 0;
-}
-
-} // namespace
-
+// The game decides; this shows. Its own part is `occupe`, held from the
+// accepted cross until the player has seen the whole turn: other events are
+// handled during the flash and the message boxes, and the game refuses
+// another cross meanwhile.
 void TForm1::Image_0Click(QObject *Sender) {
   const auto *image = qobject_cast<const TImage *>(Sender);
   if (image == nullptr) {
     return;
   }
   const Case k = image->Tag();
-  if (jeu.partie_finie) {
+  // The level is read afresh at every move.
+  const Niveau force = niveau_choisi();
+  const CoupJoueur coup = jeu.joue_croix(k, force);
+  switch (coup.issue) {
+  case Issue::partie_finie:
     systeme.bip();
-    jeu.partie_en_cours = FAUX;
     montre_partie_en_cours();
     return;
-  }
-  // Only the cells of the board in play are numbered; the template is not.
-  if (k < 1 || k > jeu.nb_cases) {
-    return;
-  }
-  if (jeu.plateau[k] != VIDE) {
+  case Issue::case_occupee:
     systeme.bip();
     return;
-  }
-  if (jeu.occupe) {
+  case Issue::hors_plateau:
+  case Issue::occupe:
     return;
+  default:
+    break;
   }
-
   jeu.occupe = VRAI;
-  jeu.partie_en_cours = VRAI;
+
   montre_partie_en_cours();
   Lbl_GP->hide();
   donne_image(k, *Image2);
-  jeu.plateau[k] = CROIX;
   Lbl_J->setCaption(textes::texte_coup(textes::JOUEUR, jeu.coord_case(k), textes::LONGUEUR_JOUEUR));
-
-  // The level is read afresh at every move.
-  if (niveau->ItemIndex() == 1) {
-    analyse();
-  } else {
-    analyse1();
-  }
-  ++jeu.nb_coups;
+  peint_niveau(force);
   Lbl_coup->setCaption(textes::COUP + QString::number(jeu.nb_coups));
-
-  if (jeu.cinq_joueur) {
-    jeu.partie_finie = VRAI;
-    for (const Case c : jeu.fenetre_cinq) {
+  switch (coup.issue) {
+  case Issue::cinq_joueur:
+    for (const Case c : coup.fenetre) {
       donne_image(c, *Image4);
     }
     montre_message(textes::BRAVO);
-    jeu.partie_en_cours = FAUX;
-    montre_partie_en_cours();
-    jeu.occupe = FAUX;
-    return;
-  }
-  if (jeu.quatre_ordi) {
-    jeu.partie_finie = VRAI;
-    for (const Case c : jeu.fenetre_quatre) {
+    break;
+  case Issue::quatre_ordi:
+    // The winning stone is only drawn: its cell stays empty on the board.
+    for (const Case c : coup.fenetre) {
       donne_image(c, *Image3);
     }
-    // The winning stone is only drawn: its cell stays empty on the board.
-    if (const Case gagnante = case_libre(jeu, jeu.fenetre_quatre); gagnante != 0) {
-      Lbl_O->setCaption(
-          textes::texte_coup(textes::ORDI, jeu.coord_case(gagnante), textes::LONGUEUR_ORDI));
-      systeme.annonce(this, textes::annonce_ordi(jeu.coord_case(gagnante)));
+    if (coup.case_ordi != 0) {
+      montre_coup_ordi(coup.case_ordi);
     }
     montre_message(textes::PERDU);
-    jeu.partie_en_cours = FAUX;
-    montre_partie_en_cours();
-    jeu.occupe = FAUX;
-    return;
+    break;
+  case Issue::reponse:
+    montre_flash(coup.case_ordi);
+    Sleep.attente(250);
+    break;
+  case Issue::plus_de_case:
+    montre_message(textes::PLUS_DE_CASE);
+    break;
+  default: // the refusals, answered above
+    break;
   }
 
-  if (jeu.coup_ordi != 0 && jeu.plateau[jeu.coup_ordi] == VIDE) {
-    joue_coup_ordi();
-  } else {
-    montre_message(textes::PLUS_DE_CASE);
+  const Suite suite = jeu.termine_tour(coup);
+  if (coup.issue == Issue::reponse) {
+    montre_rond(coup.case_ordi);
   }
-  Lbl_GP->setVisible(!jeu.gain_possible);
-  if (!jeu.gain_possible) {
-    jeu.partie_finie = VRAI;
-    montre_message(textes::PLUS_DE_GAIN);
+  if (suite == Suite::terminee) {
+    montre_partie_en_cours();
+  } else {
+    Lbl_GP->setVisible(suite == Suite::sans_gain);
+    if (suite == Suite::sans_gain) {
+      montre_message(textes::PLUS_DE_GAIN);
+    }
   }
   jeu.occupe = FAUX;
 }
@@ -115,16 +96,20 @@ void TForm1::Image_0MouseMove(QObject *Sender, Qt::KeyboardModifiers, int, int) 
   }
 }
 
-void TForm1::joue_coup_ordi() {
-  const Case coup = jeu.coup_ordi;
-  donne_image(coup, *Image5);
+void TForm1::montre_flash(Case k) {
+  donne_image(k, *Image5);
   // The flash is painted before the pause starts.
   QCoreApplication::processEvents();
-  Sleep.attente(250);
-  donne_image(coup, *Image1);
-  jeu.plateau[coup] = ROND;
-  Lbl_O->setCaption(textes::texte_coup(textes::ORDI, jeu.coord_case(coup), textes::LONGUEUR_ORDI));
-  systeme.annonce(this, textes::annonce_ordi(jeu.coord_case(coup)));
+}
+
+void TForm1::montre_rond(Case k) {
+  donne_image(k, *Image1);
+  montre_coup_ordi(k);
+}
+
+void TForm1::montre_coup_ordi(Case k) {
+  Lbl_O->setCaption(textes::texte_coup(textes::ORDI, jeu.coord_case(k), textes::LONGUEUR_ORDI));
+  systeme.annonce(this, textes::annonce_ordi(jeu.coord_case(k)));
 }
 
 void TForm1::montre_message(const QString &texte) {
