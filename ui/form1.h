@@ -126,6 +126,14 @@ private:
   // `Ordi_joue` is enabled exactly when no game is under way.
   void montre_partie_en_cours();
   void affiche_textes_reinitialises();
+  // What a click came to, shown in turn: a refusal; the cross with its
+  // labels and the level that ran; the outcome (the winning line and its
+  // message, or the flash of the reply); then, once the game has ended the
+  // turn, the circle and the end of the game.
+  void montre_refus(quintarel::Issue refus);
+  void montre_croix(quintarel::Case k, quintarel::Niveau force);
+  void montre_issue(const quintarel::CoupJoueur &coup);
+  void montre_suite(const quintarel::CoupJoueur &coup, quintarel::Suite suite);
   // The computer's move on cell k: the flash, painted at once before the
   // pause; then the circle; the move's label, also said to a screen reader.
   void montre_flash(quintarel::Case k);

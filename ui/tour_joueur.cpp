@@ -12,10 +12,10 @@
 
 using namespace quintarel;
 
-// The game decides; this shows. Its own part is `occupe`, held from the
-// accepted cross until the player has seen the whole turn: other events are
-// handled during the flash and the message boxes, and the game refuses
-// another cross meanwhile.
+// The game decides; this shows. The window's own part is `occupe`, held
+// from the accepted cross until the player has seen the whole turn: other
+// events are handled during the flash and the message boxes, and the game
+// refuses another cross meanwhile.
 void TForm1::Image_0Click(QObject *Sender) {
   const auto *image = qobject_cast<const TImage *>(Sender);
   if (image == nullptr) {
@@ -25,28 +25,41 @@ void TForm1::Image_0Click(QObject *Sender) {
   // The level is read afresh at every move.
   const Niveau force = niveau_choisi();
   const CoupJoueur coup = jeu.joue_croix(k, force);
-  switch (coup.issue) {
-  case Issue::partie_finie:
-    systeme.bip();
-    montre_partie_en_cours();
+  if (coup.refuse()) {
+    montre_refus(coup.issue);
     return;
-  case Issue::case_occupee:
-    systeme.bip();
-    return;
-  case Issue::hors_plateau:
-  case Issue::occupe:
-    return;
-  default:
-    break;
   }
   jeu.occupe = VRAI;
+  montre_croix(k, force);
+  montre_issue(coup);
+  if (coup.issue == Issue::reponse) {
+    Sleep.attente(250);
+  }
+  const Suite suite = jeu.termine_tour(coup);
+  montre_suite(coup, suite);
+  jeu.occupe = FAUX;
+}
 
+void TForm1::montre_refus(Issue refus) {
+  if (refus == Issue::partie_finie || refus == Issue::case_occupee) {
+    systeme.bip();
+  }
+  // After the end, a click gives the computer's opening back.
+  if (refus == Issue::partie_finie) {
+    montre_partie_en_cours();
+  }
+}
+
+void TForm1::montre_croix(Case k, Niveau force) {
   montre_partie_en_cours();
   Lbl_GP->hide();
   donne_image(k, *Image2);
   Lbl_J->setCaption(textes::texte_coup(textes::JOUEUR, jeu.coord_case(k), textes::LONGUEUR_JOUEUR));
   peint_niveau(force);
   Lbl_coup->setCaption(textes::COUP + QString::number(jeu.nb_coups));
+}
+
+void TForm1::montre_issue(const CoupJoueur &coup) {
   switch (coup.issue) {
   case Issue::cinq_joueur:
     for (const Case c : coup.fenetre) {
@@ -66,28 +79,27 @@ void TForm1::Image_0Click(QObject *Sender) {
     break;
   case Issue::reponse:
     montre_flash(coup.case_ordi);
-    Sleep.attente(250);
     break;
   case Issue::plus_de_case:
     montre_message(textes::PLUS_DE_CASE);
     break;
-  default: // the refusals, answered above
+  default: // refusals are not shown here
     break;
   }
+}
 
-  const Suite suite = jeu.termine_tour(coup);
+void TForm1::montre_suite(const CoupJoueur &coup, Suite suite) {
   if (coup.issue == Issue::reponse) {
     montre_rond(coup.case_ordi);
   }
   if (suite == Suite::terminee) {
     montre_partie_en_cours();
-  } else {
-    Lbl_GP->setVisible(suite == Suite::sans_gain);
-    if (suite == Suite::sans_gain) {
-      montre_message(textes::PLUS_DE_GAIN);
-    }
+    return;
   }
-  jeu.occupe = FAUX;
+  Lbl_GP->setVisible(suite == Suite::sans_gain);
+  if (suite == Suite::sans_gain) {
+    montre_message(textes::PLUS_DE_GAIN);
+  }
 }
 
 void TForm1::Image_0MouseMove(QObject *Sender, Qt::KeyboardModifiers, int, int) {
