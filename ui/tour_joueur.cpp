@@ -2,7 +2,6 @@
 // plays a whole turn.
 #include "form1.h"
 #include "platform/etiquette.h"
-#include "platform/groupe_radio.h"
 #include "platform/image.h"
 #include "platform/systeme.h"
 #include "textes.h"
