@@ -2,20 +2,6 @@
 
 namespace quintarel {
 
-std::int32_t Unit1::hasard(std::int32_t n) {
-  return source_.tirer(n) + 1;
-}
-
-void Unit1::resemer() {
-  source_.resemer_horloge();
-}
-
-void Unit1::releve(const TableScores &scores) {
-  if (releve_scores != nullptr) {
-    *releve_scores = scores;
-  }
-}
-
 void Unit1::choisit_coup(const std::int32_t *scores) {
   coup_ordi = 0;
   std::int32_t meilleur = 0;

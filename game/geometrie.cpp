@@ -4,9 +4,6 @@
 
 namespace quintarel {
 
-Unit1::Unit1(const Edition &ed, SourceHasard &source)
-    : edition(ed), voisins(ed.CASES_MAX), plateau(ed.CASES_MAX), source_(source) {}
-
 void Unit1::fixe_taille(std::int32_t n) {
   taille = n;
   nb_lignes = n;

@@ -26,6 +26,40 @@ inline constexpr std::int32_t VIDE = 0;
 // The level an evaluation played at; the window paints its indicator from it.
 enum class Niveau { Force1, Force2 };
 
+// What a click on a cell comes to, as the rules decide it. The first four
+// are refusals, in the order the rules test them: a click after the end of
+// the game, a cell that is not on the board in play, a cell that holds a
+// stone, and a turn already being shown (`occupe`).
+enum class Issue : std::uint8_t {
+  partie_finie, // refused; `partie_en_cours` is now false
+  hors_plateau, // refused without a sign
+  case_occupee, // refused
+  occupe,       // refused without a sign
+  cinq_joueur,  // the player's five, in `fenetre`: the game is over
+  quatre_ordi,  // the computer's four in `fenetre`: the game is over
+  reponse,      // the computer replies on `case_ordi`
+  plus_de_case, // no cell for the computer; this alone does not end the game
+};
+
+// The outcome of the player's cross.
+struct CoupJoueur {
+  Issue issue;
+  // The five cells to highlight, in window order, after a five or a four.
+  std::array<Case, 5> fenetre{};
+  // The computer's reply; after its four, the empty cell it wins on, which
+  // stays empty on the board.
+  Case case_ordi = 0;
+
+  bool refuse() const { return issue <= Issue::occupe; }
+};
+
+// How a turn ends, once the player has seen its outcome.
+enum class Suite : std::uint8_t {
+  a_vous,    // the player is to move
+  terminee,  // the game ended on a five or a four: no game under way any more
+  sans_gain, // no line can be completed any more: the game is over
+};
+
 // One score per cell. Sized for the largest edition so that an evaluation
 // never allocates; only cells 1 .. nb_cases are used.
 using TableScores = std::array<std::int32_t, CASES_MAX_TOUTES_EDITIONS + 1>;
@@ -83,6 +117,26 @@ public:
   // The game reset: empty board, counters and flags back to a new game.
   // `occupe` and `demarrage` are left to the callers that own them.
   void reinitialise_partie();
+
+  // A turn. The window owns `occupe`: it raises it once a cross or an
+  // opening is accepted and lowers it when the player has seen the whole
+  // turn, flash and message boxes included; the rules only read it.
+  //
+  // The player's cross on cell k, the position then evaluated at `niveau`:
+  // on acceptance the cross is on the board, the game under way and the move
+  // counted, and a five or a four has ended the game. The computer's reply
+  // is chosen, not yet laid.
+  CoupJoueur joue_croix(Case k, Niveau niveau);
+  // The rest of that turn, once its outcome is shown: the computer's stone
+  // after a reply, then the end when no line can be completed any more; after
+  // a five or a four, no game under way. Not for a refused cross.
+  Suite termine_tour(const CoupJoueur &coup);
+  // The computer's opening on a freshly reset board: one of the four centre
+  // cells, drawn after a reseed, becomes `coup_ordi` and counts as a move.
+  // The stone is laid by pose_rond.
+  Case choisit_ouverture();
+  // The computer's stone on `coup_ordi`, an empty cell.
+  Case pose_rond();
 
   // The computer player. Each runs one evaluation of `plateau` and leaves its
   // results in the game state; the result says which level ran.

@@ -15,14 +15,6 @@ constexpr std::string_view ESPACES = " \t\r\v\f";
 // skipping it the first section header would go unseen.
 constexpr std::string_view MARQUE_UTF8 = "\xEF\xBB\xBF";
 
-std::string_view rogner(std::string_view texte) {
-  const auto debut = texte.find_first_not_of(ESPACES);
-  if (debut == std::string_view::npos) {
-    return {};
-  }
-  return texte.substr(debut, texte.find_last_not_of(ESPACES) - debut + 1);
-}
-
 char minuscule(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -83,6 +75,14 @@ bool cle_valide(std::string_view cle) {
 
 } // namespace
 
+std::string_view rogner(std::string_view texte) noexcept {
+  const auto debut = texte.find_first_not_of(ESPACES);
+  if (debut == std::string_view::npos) {
+    return {};
+  }
+  return texte.substr(debut, texte.find_last_not_of(ESPACES) - debut + 1);
+}
+
 std::optional<std::int32_t> entier_decimal(std::string_view texte) noexcept {
   if (texte.starts_with('+')) {
     texte.remove_prefix(1);
@@ -132,20 +132,12 @@ bool FichierIni::analyser(std::string_view texte) noexcept {
 
 FichierIni::Chargement FichierIni::charger(const std::filesystem::path &chemin) noexcept {
   std::string octets;
-  switch (lire_fichier_borne(chemin, TAILLE_MAX, octets)) {
-  case LectureFichier::lu:
-    return analyser(octets) ? Chargement::lu : Chargement::illisible;
-  case LectureFichier::absent:
+  const Chargement lecture = lire_fichier_borne(chemin, TAILLE_MAX, octets);
+  if (lecture != Chargement::lu) {
     analyser({});
-    return Chargement::absent;
-  case LectureFichier::trop_grand:
-    analyser({});
-    return Chargement::trop_grand;
-  case LectureFichier::illisible:
-    break;
+    return lecture;
   }
-  analyser({});
-  return Chargement::illisible;
+  return analyser(octets) ? Chargement::lu : Chargement::illisible;
 }
 
 bool FichierIni::enregistrer(const std::filesystem::path &chemin,

@@ -36,12 +36,9 @@ public:
   // not a settings file and is not read at all.
   static constexpr std::size_t TAILLE_MAX = 1024 * 1024;
 
-  enum class Chargement {
-    lu,         // the file was read
-    absent,     // no file (or no folder) at that path
-    illisible,  // something is there but cannot be read as a file
-    trop_grand, // larger than TAILLE_MAX
-  };
+  // What came of reading the file: as lire_fichier_borne says, and
+  // `illisible` too when the text could not be kept.
+  using Chargement = LectureFichier;
 
   // Replaces the contents with `texte`. A text larger than TAILLE_MAX leaves
   // the store empty and gives false.
@@ -114,6 +111,10 @@ private:
   std::vector<Ligne> lignes_;
   FinDeLigne fin_nouvelles_ = FinDeLigne::lf;
 };
+
+// The text without the spaces, tabs and other blanks around it, as keys,
+// values and section names are read.
+std::string_view rogner(std::string_view texte) noexcept;
 
 // The whole text as a decimal 32-bit integer with an optional sign: "-12",
 // "+7", "0". Nothing for anything else, including overflow and spaces.

@@ -27,21 +27,13 @@ std::string texte_position(const FichierIni &ini, std::string_view section, std:
   return texte;
 }
 
-std::string_view sans_espaces(std::string_view texte) {
-  const auto debut = texte.find_first_not_of(" \t");
-  if (debut == std::string_view::npos) {
-    return {};
-  }
-  return texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
-}
-
 // "l,t,r,b": a number that is missing or not a number keeps `actuel`'s.
 Rectangle lire_rectangle(std::string_view texte, const Rectangle &actuel) {
   std::array<std::int32_t, 4> nombres{actuel.gauche, actuel.haut, actuel.droite, actuel.bas};
   for (std::int32_t &nombre : nombres) {
     const auto virgule = texte.find(',');
     const std::string_view morceau = texte.substr(0, virgule);
-    nombre = entier_decimal(sans_espaces(morceau)).value_or(nombre);
+    nombre = entier_decimal(rogner(morceau)).value_or(nombre);
     if (virgule == std::string_view::npos) {
       break;
     }

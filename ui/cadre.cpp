@@ -1,6 +1,7 @@
 // The board view: one picture per cell, row letters down the left margin,
 // column numbers under the board, and the side column to the right.
 #include "form1.h"
+#include "noms_cadre.h"
 #include "platform/etiquette.h"
 #include "platform/forme.h"
 #include "platform/groupe_radio.h"
@@ -17,16 +18,6 @@
 using namespace quintarel;
 
 namespace {
-
-QString nom_image(Case k) {
-  return QStringLiteral("Image_") + QString::number(k);
-}
-QString nom_lettre(std::int32_t j) {
-  return QStringLiteral("Colonne_") + QString::number(j);
-}
-QString nom_numero(std::int32_t n) {
-  return QStringLiteral("Ligne_") + QString::number(n);
-}
 
 TLabel *cree_etiquette(TForm1 &fenetre, const QRect &cadre, const QString &nom,
                        const QString &texte) {
@@ -54,7 +45,7 @@ TLabel *cree_etiquette(TForm1 &fenetre, const QRect &cadre, const QString &nom,
 } // namespace
 
 TImage *TForm1::cellule(Case k) const {
-  return composants.trouve<TImage>(nom_image(k));
+  return composants.trouve<TImage>(noms_cadre::image(k));
 }
 
 void TForm1::Trace_Cadre() {
@@ -73,11 +64,11 @@ void TForm1::Trace_Cadre() {
     }
     // Each cell takes the size of the one built before it, cell 1 that of
     // the template.
-    const auto *precedente = composants.trouve<QWidget>(nom_image(k - 1));
+    const auto *precedente = composants.trouve<QWidget>(noms_cadre::image(k - 1));
     const QSize taille = precedente != nullptr ? precedente->size() : QSize(W, H);
     auto *image = new TImage(this);
     image->setGeometry(W * c, H * r, taille.width(), taille.height());
-    composants.nomme(*image, nom_image(k));
+    composants.nomme(*image, noms_cadre::image(k));
     connect(image, &TImage::OnClick, this, &TForm1::Image_0Click);
     connect(image, &TImage::OnMouseMove, this, &TForm1::Image_0MouseMove);
     image->copie_image(*Image_0);
@@ -85,11 +76,11 @@ void TForm1::Trace_Cadre() {
     image->show();
   }
   for (std::int32_t j = 1; j <= jeu.nb_lignes; ++j) {
-    cree_etiquette(*this, QRect(0, H * j, W, H), nom_lettre(j), QString(QChar(64 + j)));
+    cree_etiquette(*this, QRect(0, H * j, W, H), noms_cadre::lettre(j), QString(QChar(64 + j)));
   }
   for (std::int32_t i = 1; i <= jeu.taille; ++i) {
     cree_etiquette(*this, QRect(W * i, W * (jeu.nb_lignes + 1), W, H),
-                   nom_numero(jeu.nb_lignes + i), QString::number(i));
+                   noms_cadre::numero(jeu.nb_lignes + i), QString::number(i));
   }
 }
 
@@ -97,13 +88,13 @@ void TForm1::Efface_Cadre() {
   // The build count, not the size in force, bounds the cells: the size may
   // already describe another board.
   for (std::int32_t n = jeu.nb_images; n >= 1; --n) {
-    delete composants.FindComponent(nom_image(n));
+    delete composants.FindComponent(noms_cadre::image(n));
   }
   for (std::int32_t j = 1; j <= jeu.nb_lignes; ++j) {
-    delete composants.FindComponent(nom_lettre(j));
+    delete composants.FindComponent(noms_cadre::lettre(j));
   }
   for (std::int32_t i = 1; i <= jeu.taille; ++i) {
-    delete composants.FindComponent(nom_numero(jeu.nb_lignes + i));
+    delete composants.FindComponent(noms_cadre::numero(jeu.nb_lignes + i));
   }
 }
 
@@ -131,8 +122,8 @@ void agrandit_pour_plateau(TForm1 &Form1) {
     besoin |= controle->geometry();
   }
   const auto &jeu = Form1.jeu;
-  for (const QString &nom : {nom_image(jeu.nb_images), nom_lettre(jeu.nb_lignes),
-                             nom_numero(jeu.nb_lignes + jeu.taille)}) {
+  for (const QString &nom : {noms_cadre::image(jeu.nb_images), noms_cadre::lettre(jeu.nb_lignes),
+                             noms_cadre::numero(jeu.nb_lignes + jeu.taille)}) {
     if (const auto *composant = Form1.composants.trouve<QWidget>(nom)) {
       besoin |= composant->geometry();
     }

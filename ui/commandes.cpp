@@ -11,21 +11,9 @@
 #include <QDialog>
 #include <QPushButton>
 
-#include <array>
 #include <initializer_list>
 
 using namespace quintarel;
-
-namespace {
-
-// The opening cells: the 2 x 2 block at the centre of an even board; on an
-// odd board the centre cell, the one left of it and the two below these.
-std::array<Case, 4> candidats_ouverture(const Unit1 &jeu) {
-  const Case base = jeu.taille % 2 != 0 ? jeu.nb_cases / 2 : jeu.nb_cases / 2 - jeu.taille / 2;
-  return {base, base + 1, base + jeu.taille, base + jeu.taille + 1};
-}
-
-} // namespace
 
 void TForm1::affiche_textes_reinitialises() {
   Lbl_coup->setCaption(textes::COUP + QString::number(jeu.nb_coups));
@@ -37,12 +25,11 @@ void TForm1::Nouveau_jeuClick(QObject *) {
   if (jeu.occupe) {
     return;
   }
-  jeu.partie_en_cours = FAUX;
+  jeu.reinitialise_partie();
   montre_partie_en_cours();
   for (Case k = 1; k <= jeu.nb_cases; ++k) {
     donne_image(k, *Image_0);
   }
-  jeu.reinitialise_partie();
   Lbl_GP->hide();
   affiche_textes_reinitialises();
 }
@@ -53,13 +40,13 @@ void TForm1::Ordi_joueClick(QObject *) {
   }
   Nouveau_jeuClick(nullptr);
   jeu.occupe = VRAI;
-  jeu.partie_en_cours = VRAI;
+  const Case ouverture = jeu.choisit_ouverture();
   montre_partie_en_cours();
-  jeu.resemer();
-  jeu.coup_ordi = candidats_ouverture(jeu)[static_cast<std::size_t>(jeu.hasard(4) - 1)];
-  ++jeu.nb_coups;
   Lbl_coup->setCaption(textes::COUP + QString::number(jeu.nb_coups));
-  joue_coup_ordi();
+  montre_flash(ouverture);
+  Sleep.attente(250);
+  jeu.pose_rond();
+  montre_rond(ouverture);
   jeu.occupe = FAUX;
 }
 
@@ -105,7 +92,7 @@ void TForm1::RadioGroup1Click(QObject *) {
 }
 
 void TForm1::niveauClick(QObject *) {
-  peint_niveau(niveau->ItemIndex() == 1 ? Niveau::Force2 : Niveau::Force1);
+  peint_niveau(niveau_choisi());
 }
 
 void TForm1::QuitteClick(QObject *) {

@@ -65,6 +65,6 @@ void TForm1::FormStorage1RestorePlacement(QObject *) {
   place_commandes(*this);
   agrandit_pour_plateau(*this);
   jeu.demarrage = FAUX;
-  peint_niveau(niveau->ItemIndex() == 1 ? Niveau::Force2 : Niveau::Force1);
+  peint_niveau(niveau_choisi());
   systeme.curseur_defaut();
 }

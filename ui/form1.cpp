@@ -161,6 +161,11 @@ void TForm1::relie_evenements() {
           &TForm1::FormStorage1RestorePlacement);
 }
 
+void TForm1::Timer1Timer(QObject *) {
+  Timer1->stop();
+  Sleep.fin_attente = true;
+}
+
 void TForm1::closeEvent(QCloseEvent *event) {
   bool CanClose = true;
   FormCloseQuery(this, CanClose);

@@ -31,8 +31,9 @@ class Form1;
 // The main window: the board, the side controls and every handler of the
 // game. It owns the game's state (`jeu`) and the board view built from it.
 // Handlers keep the names of the design's events and take the sender first;
-// their bodies live in one file per purpose (board_view, player_turn,
-// commands, startup, sleep_u).
+// their bodies live in one file per purpose (cadre, tour_joueur, commandes,
+// demarrage, niveau_indicateur). The rules of a turn are the game's (`jeu`);
+// the handlers show what they decide.
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -110,14 +111,14 @@ public:
   void BtnaideClick(QObject *Sender);
   void FormKeyDown(QObject *Sender, std::uint16_t &Key, Qt::KeyboardModifiers Shift);
 
-  // The pause's timer event (sleep_u.cpp).
+  // The pause's timer event (form1.cpp, beside the timer).
   void Timer1Timer(QObject *Sender);
 
-  // The game's routines, with the level indicator painted in the colour of
-  // the level that ran (niveau_indicateur.cpp).
+  // The game's neighbour table for the size in force.
   void limites_cadre();
-  void analyse1();
-  void analyse();
+  // The level selected in `niveau`: item 1 is Force 2, anything else Force 1
+  // (niveau_indicateur.cpp).
+  quintarel::Niveau niveau_choisi() const;
 
 protected:
   void closeEvent(QCloseEvent *event) override;
@@ -134,8 +135,19 @@ private:
   // `Ordi_joue` is enabled exactly when no game is under way.
   void montre_partie_en_cours();
   void affiche_textes_reinitialises();
-  // The computer's stone on `coup_ordi`: the flash, the pause, the circle.
-  void joue_coup_ordi();
+  // What a click came to, shown in turn: a refusal; the cross with its
+  // labels and the level that ran; the outcome (the winning line and its
+  // message, or the flash of the reply); then, once the game has ended the
+  // turn, the circle and the end of the game.
+  void montre_refus(quintarel::Issue refus);
+  void montre_croix(quintarel::Case k, quintarel::Niveau force);
+  void montre_issue(const quintarel::CoupJoueur &coup);
+  void montre_suite(const quintarel::CoupJoueur &coup, quintarel::Suite suite);
+  // The computer's move on cell k: the flash, painted at once before the
+  // pause; then the circle; the move's label, also said to a screen reader.
+  void montre_flash(quintarel::Case k);
+  void montre_rond(quintarel::Case k);
+  void montre_coup_ordi(quintarel::Case k);
   // A message box of the game, said to a screen reader as it opens.
   void montre_message(const QString &texte);
   void peint_niveau(quintarel::Niveau force);
@@ -148,6 +160,10 @@ void place_commandes(TForm1 &Form1);
 // Grows the window until the board, its labels and the side controls all lie
 // inside it, and gives that growth back once a board fits again (cadre.cpp).
 void agrandit_pour_plateau(TForm1 &Form1);
+
+// The level indicator's colour for each level: blue for Force 2, olive for
+// Force 1 (niveau_indicateur.cpp).
+QColor couleur_niveau(quintarel::Niveau force);
 
 // The virtual key code of F1, as FormKeyDown receives it.
 inline constexpr std::uint16_t VK_F1 = 112;

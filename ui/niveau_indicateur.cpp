@@ -1,7 +1,7 @@
-// The game's routines as the window runs them: the evaluations also paint the
-// level indicator in the colour of the level that played.
+// The level: which one the selector holds, and the indicator's colour for it.
 #include "form1.h"
 #include "platform/forme.h"
+#include "platform/groupe_radio.h"
 
 using namespace quintarel;
 
@@ -9,15 +9,14 @@ void TForm1::limites_cadre() {
   jeu.limites_cadre();
 }
 
-void TForm1::analyse1() {
-  peint_niveau(jeu.analyse1());
+Niveau TForm1::niveau_choisi() const {
+  return niveau->ItemIndex() == 1 ? Niveau::Force2 : Niveau::Force1;
 }
 
-void TForm1::analyse() {
-  peint_niveau(jeu.analyse());
+QColor couleur_niveau(Niveau force) {
+  return force == Niveau::Force2 ? QColor(0x00, 0x00, 0xFF) : QColor(0x80, 0x80, 0x00);
 }
 
 void TForm1::peint_niveau(Niveau force) {
-  top_niveau->setBrushColor(force == Niveau::Force2 ? QColor(0x00, 0x00, 0xFF)
-                                                    : QColor(0x80, 0x80, 0x00));
+  top_niveau->setBrushColor(couleur_niveau(force));
 }

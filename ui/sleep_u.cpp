@@ -1,7 +1,5 @@
 #include "sleep_u.h"
 
-#include "form1.h"
-
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -17,9 +15,4 @@ void Sleep_u::attente(int duree_ms) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   Timer1_->stop();
-}
-
-void TForm1::Timer1Timer(QObject *) {
-  Timer1->stop();
-  Sleep.fin_attente = true;
 }

@@ -2,7 +2,6 @@
 // plays a whole turn.
 #include "form1.h"
 #include "platform/etiquette.h"
-#include "platform/groupe_radio.h"
 #include "platform/image.h"
 #include "platform/systeme.h"
 #include "textes.h"
@@ -12,101 +11,94 @@
 
 using namespace quintarel;
 
-namespace {
-
-// The empty cell of the computer's four, where its winning stone goes.
-Case case_libre(const Unit1 &jeu, const std::array<Case, 5> &fenetre) {
-  for (const Case c : fenetre) {
-    if (c != 0 && jeu.plateau[c] == VIDE) {
-      return c;
-    }
-  }
-  return 0;
-}
-
-} // namespace
-
+// The game decides; this shows. The window's own part is `occupe`, held
+// from the accepted cross until the player has seen the whole turn: other
+// events are handled during the flash and the message boxes, and the game
+// refuses another cross meanwhile.
 void TForm1::Image_0Click(QObject *Sender) {
   const auto *image = qobject_cast<const TImage *>(Sender);
   if (image == nullptr) {
     return;
   }
   const Case k = image->Tag();
-  if (jeu.partie_finie) {
-    systeme.bip();
-    jeu.partie_en_cours = FAUX;
-    montre_partie_en_cours();
+  // The level is read afresh at every move.
+  const Niveau force = niveau_choisi();
+  const CoupJoueur coup = jeu.joue_croix(k, force);
+  if (coup.refuse()) {
+    montre_refus(coup.issue);
     return;
   }
-  // Only the cells of the board in play are numbered; the template is not.
-  if (k < 1 || k > jeu.nb_cases) {
-    return;
-  }
-  if (jeu.plateau[k] != VIDE) {
-    systeme.bip();
-    return;
-  }
-  if (jeu.occupe) {
-    return;
-  }
-
   jeu.occupe = VRAI;
-  jeu.partie_en_cours = VRAI;
+  montre_croix(k, force);
+  montre_issue(coup);
+  if (coup.issue == Issue::reponse) {
+    Sleep.attente(250);
+  }
+  const Suite suite = jeu.termine_tour(coup);
+  montre_suite(coup, suite);
+  jeu.occupe = FAUX;
+}
+
+void TForm1::montre_refus(Issue refus) {
+  if (refus == Issue::partie_finie || refus == Issue::case_occupee) {
+    systeme.bip();
+  }
+  // After the end, a click gives the computer's opening back.
+  if (refus == Issue::partie_finie) {
+    montre_partie_en_cours();
+  }
+}
+
+void TForm1::montre_croix(Case k, Niveau force) {
   montre_partie_en_cours();
   Lbl_GP->hide();
   donne_image(k, *Image2);
-  jeu.plateau[k] = CROIX;
   Lbl_J->setCaption(textes::texte_coup(textes::JOUEUR, jeu.coord_case(k), textes::LONGUEUR_JOUEUR));
-
-  // The level is read afresh at every move.
-  if (niveau->ItemIndex() == 1) {
-    analyse();
-  } else {
-    analyse1();
-  }
-  ++jeu.nb_coups;
+  peint_niveau(force);
   Lbl_coup->setCaption(textes::COUP + QString::number(jeu.nb_coups));
+}
 
-  if (jeu.cinq_joueur) {
-    jeu.partie_finie = VRAI;
-    for (const Case c : jeu.fenetre_cinq) {
+void TForm1::montre_issue(const CoupJoueur &coup) {
+  switch (coup.issue) {
+  case Issue::cinq_joueur:
+    for (const Case c : coup.fenetre) {
       donne_image(c, *Image4);
     }
     montre_message(textes::BRAVO);
-    jeu.partie_en_cours = FAUX;
-    montre_partie_en_cours();
-    jeu.occupe = FAUX;
-    return;
-  }
-  if (jeu.quatre_ordi) {
-    jeu.partie_finie = VRAI;
-    for (const Case c : jeu.fenetre_quatre) {
+    break;
+  case Issue::quatre_ordi:
+    // The winning stone is only drawn: its cell stays empty on the board.
+    for (const Case c : coup.fenetre) {
       donne_image(c, *Image3);
     }
-    // The winning stone is only drawn: its cell stays empty on the board.
-    if (const Case gagnante = case_libre(jeu, jeu.fenetre_quatre); gagnante != 0) {
-      Lbl_O->setCaption(
-          textes::texte_coup(textes::ORDI, jeu.coord_case(gagnante), textes::LONGUEUR_ORDI));
-      systeme.annonce(this, textes::annonce_ordi(jeu.coord_case(gagnante)));
+    if (coup.case_ordi != 0) {
+      montre_coup_ordi(coup.case_ordi);
     }
     montre_message(textes::PERDU);
-    jeu.partie_en_cours = FAUX;
+    break;
+  case Issue::reponse:
+    montre_flash(coup.case_ordi);
+    break;
+  case Issue::plus_de_case:
+    montre_message(textes::PLUS_DE_CASE);
+    break;
+  default: // refusals are not shown here
+    break;
+  }
+}
+
+void TForm1::montre_suite(const CoupJoueur &coup, Suite suite) {
+  if (coup.issue == Issue::reponse) {
+    montre_rond(coup.case_ordi);
+  }
+  if (suite == Suite::terminee) {
     montre_partie_en_cours();
-    jeu.occupe = FAUX;
     return;
   }
-
-  if (jeu.coup_ordi != 0 && jeu.plateau[jeu.coup_ordi] == VIDE) {
-    joue_coup_ordi();
-  } else {
-    montre_message(textes::PLUS_DE_CASE);
-  }
-  Lbl_GP->setVisible(!jeu.gain_possible);
-  if (!jeu.gain_possible) {
-    jeu.partie_finie = VRAI;
+  Lbl_GP->setVisible(suite == Suite::sans_gain);
+  if (suite == Suite::sans_gain) {
     montre_message(textes::PLUS_DE_GAIN);
   }
-  jeu.occupe = FAUX;
 }
 
 void TForm1::Image_0MouseMove(QObject *Sender, Qt::KeyboardModifiers, int, int) {
@@ -115,16 +107,20 @@ void TForm1::Image_0MouseMove(QObject *Sender, Qt::KeyboardModifiers, int, int) 
   }
 }
 
-void TForm1::joue_coup_ordi() {
-  const Case coup = jeu.coup_ordi;
-  donne_image(coup, *Image5);
+void TForm1::montre_flash(Case k) {
+  donne_image(k, *Image5);
   // The flash is painted before the pause starts.
   QCoreApplication::processEvents();
-  Sleep.attente(250);
-  donne_image(coup, *Image1);
-  jeu.plateau[coup] = ROND;
-  Lbl_O->setCaption(textes::texte_coup(textes::ORDI, jeu.coord_case(coup), textes::LONGUEUR_ORDI));
-  systeme.annonce(this, textes::annonce_ordi(jeu.coord_case(coup)));
+}
+
+void TForm1::montre_rond(Case k) {
+  donne_image(k, *Image1);
+  montre_coup_ordi(k);
+}
+
+void TForm1::montre_coup_ordi(Case k) {
+  Lbl_O->setCaption(textes::texte_coup(textes::ORDI, jeu.coord_case(k), textes::LONGUEUR_ORDI));
+  systeme.annonce(this, textes::annonce_ordi(jeu.coord_case(k)));
 }
 
 void TForm1::montre_message(const QString &texte) {

@@ -98,31 +98,34 @@ Case coup_des_croix(Unit1 &u, Joueur croix, SourceFixe &source) {
   return u.coup_ordi;
 }
 
-// One game: the crosses move first, the circles answer through the
-// evaluation exactly as the program does after each click.
+Niveau niveau_de(Joueur j) {
+  return j == Joueur::Force2 ? Niveau::Force2 : Niveau::Force1;
+}
+
+// One game: the crosses move first, the circles answer through the game's
+// own turn, exactly as a click in the program plays it.
 Fin partie(Unit1 &u, Joueur croix, Joueur ronds, SourceFixe &source, long &coups) {
   u.reinitialise_partie();
   u.coup_ordi = 0;
   for (;;) {
-    const Case k = coup_des_croix(u, croix, source);
-    if (k == 0 || u.plateau[k] != VIDE) {
+    const CoupJoueur coup = u.joue_croix(coup_des_croix(u, croix, source), niveau_de(ronds));
+    if (coup.refuse()) {
       return Fin::Plein;
     }
-    u.plateau[k] = CROIX;
     ++coups;
-    evalue(u, ronds);
-    if (u.cinq_joueur) {
+    const Suite suite = u.termine_tour(coup);
+    switch (coup.issue) {
+    case Issue::cinq_joueur:
       return Fin::Croix;
-    }
-    if (u.quatre_ordi) {
+    case Issue::quatre_ordi:
       return Fin::Ronds;
-    }
-    if (u.coup_ordi == 0 || u.plateau[u.coup_ordi] != VIDE) {
+    case Issue::plus_de_case:
       return Fin::Plein;
+    default:
+      ++coups;
+      break;
     }
-    u.plateau[u.coup_ordi] = ROND;
-    ++coups;
-    if (!u.gain_possible) {
+    if (suite == Suite::sans_gain) {
       return Fin::SansGain;
     }
   }

@@ -1,6 +1,7 @@
 #include "etiquettes_accessibles.h"
 
 #include "form1.h"
+#include "noms_cadre.h"
 #include "plateau_accessible.h"
 #include "platform/etiquette.h"
 #include "platform/forme.h"
@@ -11,9 +12,8 @@ namespace {
 
 enum class Marge { Aucune, Ligne, Colonne };
 
-// The design names the row letters "Colonne_<row>" and the column numbers
-// "Ligne_<rows + column>": the letters stand in the column left of the
-// board, the numbers on the line under it.
+// The letters stand in the column left of the board, the numbers on the line
+// under it, hence their names (noms_cadre.h).
 Marge marge_de(const TLabel &etiquette) {
   const TForm1 *fenetre = fenetre_de(&etiquette);
   if (fenetre == nullptr) {
@@ -22,12 +22,12 @@ Marge marge_de(const TLabel &etiquette) {
   const QString nom = etiquette.objectName();
   const int lignes = fenetre->jeu.nb_lignes;
   bool nombre = false;
-  if (nom.startsWith(QLatin1String("Colonne_"))) {
-    const int j = nom.mid(8).toInt(&nombre);
+  if (nom.startsWith(noms_cadre::LETTRE)) {
+    const int j = nom.mid(noms_cadre::LETTRE.size()).toInt(&nombre);
     return nombre && j >= 1 && j <= lignes ? Marge::Ligne : Marge::Aucune;
   }
-  if (nom.startsWith(QLatin1String("Ligne_"))) {
-    const int i = nom.mid(6).toInt(&nombre) - lignes;
+  if (nom.startsWith(noms_cadre::NUMERO)) {
+    const int i = nom.mid(noms_cadre::NUMERO.size()).toInt(&nombre) - lignes;
     return nombre && i >= 1 && i <= fenetre->jeu.nb_colonnes ? Marge::Colonne : Marge::Aucune;
   }
   return Marge::Aucune;
@@ -87,13 +87,12 @@ QString NiveauAccessible::text(QAccessible::Text t) const {
     return QStringLiteral("Niveau");
   }
   if (t == QAccessible::Description) {
-    // The indicator's two colours, as the evaluations and the level
-    // selector paint it.
+    // The level the indicator was last painted for.
     const QColor couleur = static_cast<const TShape *>(widget())->BrushColor();
-    if (couleur == QColor(0x00, 0x00, 0xFF)) {
+    if (couleur == couleur_niveau(quintarel::Niveau::Force2)) {
       return QStringLiteral("Force 2");
     }
-    if (couleur == QColor(0x80, 0x80, 0x00)) {
+    if (couleur == couleur_niveau(quintarel::Niveau::Force1)) {
       return QStringLiteral("Force 1");
     }
     return {};

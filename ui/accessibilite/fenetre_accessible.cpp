@@ -1,6 +1,7 @@
 #include "fenetre_accessible.h"
 
 #include "form1.h"
+#include "noms_cadre.h"
 #include "plateau_accessible.h"
 #include "platform/annonce_accessible.h"
 #include "platform/etiquette.h"
@@ -20,7 +21,7 @@ bool hors_liste(const QWidget &controle) {
   }
   if (qobject_cast<const TLabel *>(&controle) != nullptr) {
     const QString nom = controle.objectName();
-    return nom.startsWith(QLatin1String("Colonne_")) || nom.startsWith(QLatin1String("Ligne_"));
+    return nom.startsWith(noms_cadre::LETTRE) || nom.startsWith(noms_cadre::NUMERO);
   }
   return false;
 }

@@ -3,6 +3,7 @@
 #include "accessibilite.h"
 #include "fenetre_accessible.h"
 #include "form1.h"
+#include "noms_cadre.h"
 #include "platform/etiquette.h"
 #include "platform/image.h"
 
@@ -75,8 +76,7 @@ QAccessibleInterface *PlateauAccessible::entete_ligne(int ligne) const {
   if (!fenetre_ || ligne < 0 || ligne >= rowCount()) {
     return nullptr;
   }
-  return interface_de(
-      fenetre_->composants.FindComponent(QStringLiteral("Colonne_%1").arg(ligne + 1)));
+  return interface_de(fenetre_->composants.FindComponent(noms_cadre::lettre(ligne + 1)));
 }
 
 QAccessibleInterface *PlateauAccessible::entete_colonne(int colonne) const {
@@ -84,7 +84,7 @@ QAccessibleInterface *PlateauAccessible::entete_colonne(int colonne) const {
     return nullptr;
   }
   return interface_de(
-      fenetre_->composants.FindComponent(QStringLiteral("Ligne_%1").arg(rowCount() + colonne + 1)));
+      fenetre_->composants.FindComponent(noms_cadre::numero(rowCount() + colonne + 1)));
 }
 
 QString PlateauAccessible::rowDescription(int row) const {

@@ -44,7 +44,6 @@ public:
   // The control properties kept, "Component.Property", in their order.
   QStringList StoredProps;
 
-  bool a_restaure() const { return restaure_; }
   void sauve_a_la_destruction();
 
 signals:

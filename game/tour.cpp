@@ -1,0 +1,96 @@
+// The rules of a turn: the player's cross and what it comes to, the
+// computer's stone, and the computer's opening.
+#include "unit1.h"
+
+namespace quintarel {
+
+namespace {
+
+// The empty cell of the computer's four, where its winning stone goes.
+Case case_libre(const Unit1 &u, const std::array<Case, 5> &fenetre) {
+  for (const Case c : fenetre) {
+    if (c != 0 && u.plateau[c] == VIDE) {
+      return c;
+    }
+  }
+  return 0;
+}
+
+// The opening cells: the 2 x 2 block at the centre of an even board; on an
+// odd board the centre cell, the one left of it and the two below these.
+std::array<Case, 4> candidats_ouverture(const Unit1 &u) {
+  const Case base = u.taille % 2 != 0 ? u.nb_cases / 2 : u.nb_cases / 2 - u.taille / 2;
+  return {base, base + 1, base + u.taille, base + u.taille + 1};
+}
+
+} // namespace
+
+CoupJoueur Unit1::joue_croix(Case k, Niveau niveau) {
+  if (partie_finie) {
+    partie_en_cours = FAUX;
+    return {Issue::partie_finie};
+  }
+  if (k < 1 || k > nb_cases) {
+    return {Issue::hors_plateau};
+  }
+  // An occupied cell is refused even while a turn is being shown, so that
+  // it answers the same whenever it is clicked.
+  if (plateau[k] != VIDE) {
+    return {Issue::case_occupee};
+  }
+  if (occupe) {
+    return {Issue::occupe};
+  }
+
+  partie_en_cours = VRAI;
+  plateau[k] = CROIX;
+  if (niveau == Niveau::Force2) {
+    analyse();
+  } else {
+    analyse1();
+  }
+  ++nb_coups;
+
+  if (cinq_joueur) {
+    partie_finie = VRAI;
+    return {Issue::cinq_joueur, fenetre_cinq};
+  }
+  if (quatre_ordi) {
+    partie_finie = VRAI;
+    return {Issue::quatre_ordi, fenetre_quatre, case_libre(*this, fenetre_quatre)};
+  }
+  if (coup_ordi != 0 && plateau[coup_ordi] == VIDE) {
+    return {Issue::reponse, {}, coup_ordi};
+  }
+  return {Issue::plus_de_case};
+}
+
+Suite Unit1::termine_tour(const CoupJoueur &coup) {
+  if (coup.issue == Issue::cinq_joueur || coup.issue == Issue::quatre_ordi) {
+    partie_en_cours = FAUX;
+    return Suite::terminee;
+  }
+  if (coup.issue == Issue::reponse) {
+    pose_rond();
+  }
+  if (!gain_possible) {
+    partie_finie = VRAI;
+    return Suite::sans_gain;
+  }
+  return Suite::a_vous;
+}
+
+Case Unit1::choisit_ouverture() {
+  partie_en_cours = VRAI;
+  resemer();
+  coup_ordi = candidats_ouverture(*this)[static_cast<std::size_t>(hasard(4) - 1)];
+  ++nb_coups;
+  return coup_ordi;
+}
+
+Case Unit1::pose_rond() {
+  plateau[coup_ordi] = ROND;
+  return coup_ordi;
+}
+
+} // namespace quintarel
