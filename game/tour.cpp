@@ -25,21 +25,31 @@ std::array<Case, 4> candidats_ouverture(const Unit1 &u) {
 
 } // namespace
 
-CoupJoueur Unit1::joue_croix(Case k, Niveau niveau) {
+Issue Unit1::refus_croix(Case k) const {
   if (partie_finie) {
-    partie_en_cours = FAUX;
-    return {Issue::partie_finie};
+    return Issue::partie_finie;
   }
   if (k < 1 || k > nb_cases) {
-    return {Issue::hors_plateau};
+    return Issue::hors_plateau;
   }
   // An occupied cell is refused even while a turn is being shown, so that
   // it answers the same whenever it is clicked.
   if (plateau[k] != VIDE) {
-    return {Issue::case_occupee};
+    return Issue::case_occupee;
   }
   if (occupe) {
-    return {Issue::occupe};
+    return Issue::occupe;
+  }
+  return Issue::reponse;
+}
+
+CoupJoueur Unit1::joue_croix(Case k, Niveau niveau) {
+  const Issue refus = refus_croix(k);
+  if (refus == Issue::partie_finie) {
+    partie_en_cours = FAUX;
+  }
+  if (refus != Issue::reponse) {
+    return {refus};
   }
 
   partie_en_cours = VRAI;

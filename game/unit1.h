@@ -127,6 +127,10 @@ public:
   // counted, and a five or a four has ended the game. The computer's reply
   // is chosen, not yet laid.
   CoupJoueur joue_croix(Case k, Niveau niveau);
+  // What joue_croix would refuse on cell k, in the rules' order, or
+  // Issue::reponse when it would accept it; changes nothing, so that a
+  // screen reader can say why before the click is made.
+  Issue refus_croix(Case k) const;
   // The rest of that turn, once its outcome is shown: the computer's stone
   // after a reply, then the end when no line can be completed any more; after
   // a five or a four, no game under way. Not for a refused cross.

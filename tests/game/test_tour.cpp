@@ -76,6 +76,8 @@ TEST(Tour, RefusalsComeInTheRulesOrderAndChangeNothing) {
     j.u.occupe = c.occupe;
     j.u.coup_ordi = 78;
     const Instantane avant(j.u);
+    // Asked beforehand, the game names the same refusal.
+    EXPECT_EQ(j.u.refus_croix(c.k), c.attendue);
 
     const CoupJoueur coup = j.u.joue_croix(c.k, Niveau::Force2);
 
@@ -113,6 +115,7 @@ TEST(Tour, CrossIsEvaluatedAtTheGivenLevelAndTheReplyLaidAtTheEndOfTheTurn) {
     Jeu j(10);
     j.dessine(position);
     j.u.nb_coups = 6;
+    EXPECT_EQ(j.u.refus_croix(k), Issue::reponse);
     const CoupJoueur coup = j.u.joue_croix(k, niveau);
 
     ASSERT_EQ(coup.issue, Issue::reponse);

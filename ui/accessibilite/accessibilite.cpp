@@ -85,17 +85,23 @@ void appuie(TImage &cellule) {
     cellule.Click();
     return;
   }
-  // Told first, in the order the click's own guards refuse it, so that the
-  // words come with the beep and before the computer's reply. A move
-  // dropped while the computer plays is dropped without a word, as the
-  // click is without a sound.
+  // Told first, as the game will refuse or take the move, so that the words
+  // come with the beep and before the computer's reply. A move dropped while
+  // the computer plays is dropped without a word, as the click is without a
+  // sound.
   const quintarel::Unit1 &jeu = fenetre->jeu;
-  if (jeu.partie_finie) {
+  switch (jeu.refus_croix(k)) {
+  case quintarel::Issue::partie_finie:
     fenetre->systeme.annonce(fenetre, textes::PARTIE_TERMINEE);
-  } else if (jeu.plateau[k] != quintarel::VIDE) {
+    break;
+  case quintarel::Issue::case_occupee:
     fenetre->systeme.annonce(fenetre, textes::CASE_OCCUPEE);
-  } else if (!jeu.occupe) {
+    break;
+  case quintarel::Issue::reponse:
     fenetre->systeme.annonce(fenetre, textes::annonce_joueur(jeu.coord_case(k)));
+    break;
+  default:
+    break;
   }
   cellule.Click();
 }
