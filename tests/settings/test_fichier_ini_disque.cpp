@@ -88,6 +88,20 @@ protected:
     return ini;
   }
 
+  // The process is killed by the system in the middle of writing the bytes.
+  static void sauvegarde_tuee(const fs::path &chemin) {
+    EXPECT_EXIT(
+        {
+          rlimit limite{};
+          getrlimit(RLIMIT_FSIZE, &limite);
+          limite.rlim_cur = 1024;
+          setrlimit(RLIMIT_FSIZE, &limite);
+          grand_fichier().enregistrer(chemin);
+          std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGXFSZ), "");
+  }
+
   fs::path dossier_;
 };
 
@@ -236,17 +250,7 @@ TEST_F(FichierIniDisque, UneEcritureQuiEchoueLaisseLAncienFichierEntier) {
 TEST_F(FichierIniDisque, UneSauvegardeInterrompueLaisseLAncienFichierEntier) {
   const fs::path chemin = dossier_ / "quintarel22.ini";
   ecrire_octets(chemin, REGLAGES);
-  // The process is killed by the system in the middle of writing the bytes.
-  EXPECT_EXIT(
-      {
-        rlimit limite{};
-        getrlimit(RLIMIT_FSIZE, &limite);
-        limite.rlim_cur = 1024;
-        setrlimit(RLIMIT_FSIZE, &limite);
-        grand_fichier().enregistrer(chemin);
-        std::_Exit(0);
-      },
-      testing::KilledBySignal(SIGXFSZ), "");
+  sauvegarde_tuee(chemin);
   EXPECT_EQ(lire_octets(chemin), REGLAGES);
   EXPECT_EQ(noms_dans(dossier_).size(), 2u) << "the cut-off temporary file";
 }
@@ -402,16 +406,7 @@ TEST_F(FichierIniDisque, LesRestesDeSauvegardesTueesSontEnleves) {
 TEST_F(FichierIniDisque, LeResteDUneSauvegardeTueeEstEnleveALaSuivante) {
   const fs::path chemin = dossier_ / "quintarel22.ini";
   ecrire_octets(chemin, REGLAGES);
-  EXPECT_EXIT(
-      {
-        rlimit limite{};
-        getrlimit(RLIMIT_FSIZE, &limite);
-        limite.rlim_cur = 1024;
-        setrlimit(RLIMIT_FSIZE, &limite);
-        grand_fichier().enregistrer(chemin);
-        std::_Exit(0);
-      },
-      testing::KilledBySignal(SIGXFSZ), "");
+  sauvegarde_tuee(chemin);
   ASSERT_EQ(noms_dans(dossier_).size(), 2u);
   FichierIni ini;
   ASSERT_EQ(ini.charger(chemin), FichierIni::Chargement::lu);

@@ -107,6 +107,29 @@ attend_cases() {
 }
 echoue() { echo "FAIL: $*"; cp "$travail/ecran.png" "/tmp/fumee_xvfb_echec.png" 2>/dev/null || true; exit 1; }
 
+# Alt+Q when the settings cannot be written: an error box, then the program
+# ends with status 0 once it is answered.
+quitte_avec_boite() {
+  local boite="" id statut=0
+  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+  xdotool key alt+q
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name '^Quintarel$' 2>/dev/null); do
+      [[ $id != "$fenetre" ]] && boite=$id
+    done
+    [[ -n $boite ]] && break
+    sleep 0.1
+  done
+  [[ -n $boite ]] || echoue "$1: no error box"
+  xdotool windowfocus --sync "$boite" 2>/dev/null || true
+  xdotool key Return
+  for _ in $(seq 100); do kill -0 "$pid_prog" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid_prog" 2>/dev/null && echoue "$1: still running after the error box"
+  wait "$pid_prog" || statut=$?
+  pid_prog=""
+  [[ $statut == 0 ]] || echoue "$1: exit status $statut after the error box"
+}
+
 attend_cases "256 0 0 0" || echoue "at start: $(compte_cases)"
 echo "start: 256 empty cells"
 
@@ -166,25 +189,7 @@ mkdir "$reglages"
 N=16
 demarre
 attend_cases "256 0 0 0" || echoue "start beside a folder: $(compte_cases)"
-xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
-xdotool key alt+q
-boite=""
-for _ in $(seq 100); do
-  for id in $(xdotool search --onlyvisible --name '^Quintarel$' 2>/dev/null); do
-    [[ $id != "$fenetre" ]] && boite=$id
-  done
-  [[ -n $boite ]] && break
-  sleep 0.1
-done
-[[ -n $boite ]] || echoue "no error box when the settings file cannot be written"
-xdotool windowfocus --sync "$boite" 2>/dev/null || true
-xdotool key Return
-for _ in $(seq 100); do kill -0 "$pid_prog" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid_prog" 2>/dev/null && echoue "still running after the error box"
-statut=0
-wait "$pid_prog" || statut=$?
-pid_prog=""
-[[ $statut == 0 ]] || echoue "after the error box: exit status $statut"
+quitte_avec_boite "settings file that cannot be written"
 [[ -d $reglages ]] || echoue "the folder in the settings file's place is gone"
 rmdir "$reglages"
 echo "settings: cannot write, error box, exit status 0"
@@ -379,29 +384,6 @@ copie_programme() {
   cp "$modele" "$1/"
   programme="$1/$(basename "$modele")"
   reglages="$1/$(basename "$modele" | sed 's/\.[^.]*$//').ini"
-}
-
-# Alt+Q when the settings cannot be written: an error box, then the program
-# ends with status 0 once it is answered.
-quitte_avec_boite() {
-  local boite="" id statut=0
-  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
-  xdotool key alt+q
-  for _ in $(seq 100); do
-    for id in $(xdotool search --onlyvisible --name '^Quintarel$' 2>/dev/null); do
-      [[ $id != "$fenetre" ]] && boite=$id
-    done
-    [[ -n $boite ]] && break
-    sleep 0.1
-  done
-  [[ -n $boite ]] || echoue "$1: no error box"
-  xdotool windowfocus --sync "$boite" 2>/dev/null || true
-  xdotool key Return
-  for _ in $(seq 100); do kill -0 "$pid_prog" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid_prog" 2>/dev/null && echoue "$1: still running after the error box"
-  wait "$pid_prog" || statut=$?
-  pid_prog=""
-  [[ $statut == 0 ]] || echoue "$1: exit status $statut after the error box"
 }
 
 # A folder whose name is not UTF-8 (a Latin-1 "é"): the file beside the
