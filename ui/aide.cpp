@@ -1,9 +1,11 @@
 #include "aide.h"
 
+#include "images.h"
 #include "ui_form2.h"
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextBlock>
@@ -74,6 +76,7 @@ TForm2::TForm2(const quintarel::Edition &edition, QWidget *parent)
   ui_->setupUi(this);
   Panel1 = ui_->Panel1;
   Image1 = ui_->Image1;
+  Image1->setPixmap(image(QStringLiteral("logo")));
   BtnOk = ui_->BtnOk;
   MoAide = ui_->MoAide;
 

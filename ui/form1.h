@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class FormStorage;
@@ -74,9 +75,11 @@ public:
   FormStorage *FormStorage1;
   Sleep_u Sleep;
 
-  // The help window, created after this one by the program; none in tests
-  // that do not need it.
+  // The help window; none in tests that do not need it. The program builds
+  // it through `cree_aide` on the first help command: nothing of it is seen
+  // before, and it would cost every start-up its time and memory.
   QDialog *Form2 = nullptr;
+  std::function<QDialog *()> cree_aide;
 
   // Start-up (demarrage.cpp).
   void FormCreate(QObject *Sender);
@@ -109,6 +112,10 @@ public:
   void limites_cadre();
   void analyse1();
   void analyse();
+
+  // The first show loads the fonts and sizes the labels once the window is
+  // mapped, before its first paint (police.h).
+  void setVisible(bool visible) override;
 
 protected:
   void closeEvent(QCloseEvent *event) override;

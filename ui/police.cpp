@@ -10,15 +10,30 @@ namespace {
 
 constexpr char CHEMIN_MS_SANS_SERIF[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
-bool charge_ms_sans_serif() {
-  static const bool chargee = [] {
-    const QString chemin = QString::fromUtf8(CHEMIN_MS_SANS_SERIF);
-    return QFile::exists(chemin) && QFontDatabase::addApplicationFont(chemin) >= 0;
-  }();
-  return chargee;
+bool chargees = false;
+
+bool ms_sans_serif_present() {
+  static const bool present = QFile::exists(QString::fromUtf8(CHEMIN_MS_SANS_SERIF));
+  return present;
 }
 
 } // namespace
+
+void charge_polices() {
+  if (chargees) {
+    return;
+  }
+  chargees = true;
+  // A face that fails to load leaves its family unknown: the next family of
+  // the window's font takes its place.
+  if (ms_sans_serif_present()) {
+    QFontDatabase::addApplicationFont(QString::fromUtf8(CHEMIN_MS_SANS_SERIF));
+  }
+}
+
+bool polices_chargees() {
+  return chargees;
+}
 
 QFont police_fenetre() {
   QFont police;
@@ -30,7 +45,7 @@ QFont police_fenetre() {
   // scalable face takes its place there.
   const bool sans_echelle =
       qGuiApp == nullptr || qFuzzyCompare(qGuiApp->devicePixelRatio(), qreal(1));
-  if (sans_echelle && charge_ms_sans_serif()) {
+  if (sans_echelle && ms_sans_serif_present()) {
     familles.prepend(QStringLiteral("MS Sans Serif"));
   }
   police.setFamilies(familles);

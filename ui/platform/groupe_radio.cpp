@@ -1,5 +1,7 @@
 #include "groupe_radio.h"
 
+#include "police.h"
+
 #include <QEvent>
 #include <QRadioButton>
 
@@ -17,6 +19,9 @@ void TRadioGroup::setItems(const QStringList &items) {
     bouton->setAutoExclusive(false);
     connect(bouton, &QRadioButton::clicked, this, [this, i] { bouton_clique(i); });
     boutons_.append(bouton);
+    // Given a size, the button does not measure its text as it is shown,
+    // which could be before the fonts are loaded; range_boutons() places it.
+    bouton->resize(bouton->size());
     bouton->show();
   }
   item_index_ = std::clamp(item_index_, -1, static_cast<int>(items_.size()) - 1);
@@ -61,8 +66,20 @@ void TRadioGroup::coche_selection() {
   mise_a_jour_ = false;
 }
 
+void TRadioGroup::setTitle(const QString &titre) {
+  titre_ = titre;
+  if (polices_chargees()) {
+    QGroupBox::setTitle(titre_);
+  }
+}
+
+void TRadioGroup::mesure() {
+  QGroupBox::setTitle(titre_);
+  range_boutons();
+}
+
 void TRadioGroup::range_boutons() {
-  if (boutons_.isEmpty()) {
+  if (boutons_.isEmpty() || !polices_chargees()) {
     return;
   }
   // The items share the room under the caption evenly, with the small

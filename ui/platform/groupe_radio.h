@@ -29,6 +29,13 @@ public:
 
   QRadioButton *bouton(int index) const { return boutons_.value(index); }
 
+  // A group box measures its caption as soon as it is given one; this one
+  // keeps it until the fonts are loaded (police.h), as it does the places of
+  // its buttons, and the window calls mesure() then.
+  void setTitle(const QString &titre);
+  QString title() const { return titre_; }
+  void mesure();
+
 signals:
   void OnClick(QObject *Sender);
 
@@ -41,6 +48,7 @@ private:
   void coche_selection();
   void bouton_clique(int index);
 
+  QString titre_;
   QStringList items_;
   QList<QRadioButton *> boutons_;
   int item_index_ = -1;
