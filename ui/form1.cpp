@@ -61,6 +61,7 @@ TForm1::TForm1(const quintarel::Edition &ed, Systeme &sys, quintarel::SourceHasa
       ui_(std::make_unique<Ui::Form1>()), jeu(ed, source != nullptr ? *source : *source_propre_),
       systeme(sys), composants(*this), Sleep(Timer1) {
   accessibilite::installe();
+  differe_polices();
   setFont(police_fenetre());
   ui_->setupUi(this);
   Image_0 = ui_->Image_0;
@@ -184,7 +185,7 @@ void TForm1::showEvent(QShowEvent *event) {
 
 void TForm1::setVisible(bool visible) {
   QWidget::setVisible(visible);
-  if (visible && !polices_chargees()) {
+  if (visible && !mesures_permises()) {
     charge_polices();
     for (TRadioGroup *groupe : {RadioGroup1, niveau}) {
       groupe->mesure();

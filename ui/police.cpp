@@ -11,6 +11,7 @@ namespace {
 constexpr char CHEMIN_MS_SANS_SERIF[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
 bool chargees = false;
+bool differees = false;
 
 bool ms_sans_serif_present() {
   static const bool present = QFile::exists(QString::fromUtf8(CHEMIN_MS_SANS_SERIF));
@@ -19,11 +20,16 @@ bool ms_sans_serif_present() {
 
 } // namespace
 
+void differe_polices() {
+  differees = !chargees;
+}
+
 void charge_polices() {
   if (chargees) {
     return;
   }
   chargees = true;
+  differees = false;
   // A face that fails to load leaves its family unknown: the next family of
   // the window's font takes its place.
   if (ms_sans_serif_present()) {
@@ -31,8 +37,8 @@ void charge_polices() {
   }
 }
 
-bool polices_chargees() {
-  return chargees;
+bool mesures_permises() {
+  return !differees;
 }
 
 QFont police_fenetre() {
@@ -47,6 +53,9 @@ QFont police_fenetre() {
       qGuiApp == nullptr || qFuzzyCompare(qGuiApp->devicePixelRatio(), qreal(1));
   if (sans_echelle && ms_sans_serif_present()) {
     familles.prepend(QStringLiteral("MS Sans Serif"));
+  }
+  if (!differees) {
+    charge_polices();
   }
   police.setFamilies(familles);
   police.setPixelSize(13);

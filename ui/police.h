@@ -8,10 +8,14 @@
 // scalable face stands in.
 QFont police_fenetre();
 
-// Adds the bitmap face, once. The first use of the font database reads the
-// whole fontconfig configuration and font list, the larger part of a toolkit
-// program's start-up, so the main window calls this once it is on screen,
-// before its first paint, and no text is measured before (the labels that
-// size themselves wait for it too).
+// The first use of the font database reads the whole fontconfig
+// configuration and font list, the larger part of a toolkit program's
+// start-up. The main window therefore defers the fonts as it is built
+// (differe_polices) and loads them once it is mapped, before its first paint
+// (charge_polices). In between, no text may be measured: the labels that
+// size themselves and the radio groups keep their measures for later. Used
+// without the main window, they measure at once.
+void differe_polices();
+// Adds the bitmap face, once, and lets text be measured.
 void charge_polices();
-bool polices_chargees();
+bool mesures_permises();

@@ -21,7 +21,7 @@ void TLabel::setAutoSize(bool actif) {
 void TLabel::ajuste_taille() {
   // Until the fonts are loaded, text is not measured; the window sizes its
   // labels then.
-  if (auto_size_ && polices_chargees()) {
+  if (auto_size_ && mesures_permises()) {
     adjustSize();
   }
 }

@@ -68,7 +68,7 @@ void TRadioGroup::coche_selection() {
 
 void TRadioGroup::setTitle(const QString &titre) {
   titre_ = titre;
-  if (polices_chargees()) {
+  if (mesures_permises()) {
     QGroupBox::setTitle(titre_);
   }
 }
@@ -79,7 +79,7 @@ void TRadioGroup::mesure() {
 }
 
 void TRadioGroup::range_boutons() {
-  if (boutons_.isEmpty() || !polices_chargees()) {
+  if (boutons_.isEmpty() || !mesures_permises()) {
     return;
   }
   // The items share the room under the caption evenly, with the small
