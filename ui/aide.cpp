@@ -1,11 +1,13 @@
 #include "aide.h"
 
+#include "images.h"
 #include "platform/titre_seul.h"
 #include "police.h"
 #include "ui_form2.h"
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextBlock>
@@ -77,6 +79,7 @@ TForm2::TForm2(const quintarel::Edition &edition, QWidget *parent)
   ui_->setupUi(this);
   Panel1 = ui_->Panel1;
   Image1 = ui_->Image1;
+  Image1->setPixmap(image(QStringLiteral("logo")));
   BtnOk = ui_->BtnOk;
   MoAide = ui_->MoAide;
   setFont(police_fenetre());

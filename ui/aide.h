@@ -1,7 +1,8 @@
 #pragma once
 
 // The help window: the game's rules and notes in a read-only memo, with an OK
-// button. Created hidden once at start-up; the main window shows it modally.
+// button. Created hidden on the first help command; the main window shows it
+// modally.
 
 #include "edition.h"
 

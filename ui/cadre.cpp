@@ -29,11 +29,15 @@ TLabel *cree_etiquette(TForm1 &fenetre, const QRect &cadre, const QString &nom,
   police.setBold(fenetre.edition.etiquettes_grasses);
   // On a scaled screen a scalable face stands in for the bitmap one, and a
   // wide one would run two-digit numbers into their neighbours: it is
-  // narrowed until a gap of a few pixels stays between them.
-  const int largeur = QFontMetrics(police).horizontalAdvance(texte);
-  const int place = cadre.width() - 4;
-  if (largeur > place && QFontDatabase::isSmoothlyScalable(QFontInfo(police).family())) {
-    police.setStretch(std::max(50, 100 * place / largeur));
+  // narrowed until a gap of a few pixels stays between them. The bitmap face
+  // fits by design, and is not measured here, as its loading may still wait
+  // for the window to be mapped.
+  if (police.family() != QStringLiteral("MS Sans Serif")) {
+    const int largeur = QFontMetrics(police).horizontalAdvance(texte);
+    const int place = cadre.width() - 4;
+    if (largeur > place && QFontDatabase::isSmoothlyScalable(QFontInfo(police).family())) {
+      police.setStretch(std::max(50, 100 * place / largeur));
+    }
   }
   etiquette->setFont(police);
   etiquette->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

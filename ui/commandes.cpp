@@ -113,6 +113,9 @@ void TForm1::BtnaideClick(QObject *) {
   // Ends a pause under way as soon as the help window is closed.
   Sleep.fin_attente = true;
   QCoreApplication::processEvents();
+  if (Form2 == nullptr && cree_aide) {
+    Form2 = cree_aide();
+  }
   if (Form2 == nullptr || Form2->isVisible()) {
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "accessibilite/accessibilite.h"
 #include "clavier_plateau.h"
+#include "images.h"
 #include "platform/etiquette.h"
 #include "platform/forme.h"
 #include "platform/groupe_radio.h"
@@ -28,12 +29,12 @@ constexpr int BORD_CADRE = 4;
 constexpr int BARRE_TITRE = 19;
 
 QPixmap modele(const quintarel::Edition &edition, const char *nom) {
-  return QPixmap(QStringLiteral(":/images/%1/%2.xpm").arg(edition.taille_image).arg(nom));
+  return image(QStringLiteral("%1/%2").arg(edition.taille_image).arg(QLatin1String(nom)));
 }
 
 // The help glyph's corners are silver, its transparent colour.
 QIcon glyphe_aide() {
-  QPixmap glyphe(QStringLiteral(":/images/btnaide.xpm"));
+  QPixmap glyphe = image(QStringLiteral("btnaide"));
   if (!glyphe.isNull() && !glyphe.hasAlpha()) {
     glyphe.setMask(glyphe.createMaskFromColor(QColor(0xC0, 0xC0, 0xC0)));
   }
@@ -61,6 +62,7 @@ TForm1::TForm1(const quintarel::Edition &ed, Systeme &sys, quintarel::SourceHasa
       ui_(std::make_unique<Ui::Form1>()), jeu(ed, source != nullptr ? *source : *source_propre_),
       systeme(sys), composants(*this), Sleep(Timer1) {
   accessibilite::installe();
+  differe_polices();
   setFont(police_fenetre());
   ui_->setupUi(this);
   Image_0 = ui_->Image_0;
@@ -187,6 +189,20 @@ void TForm1::showEvent(QShowEvent *event) {
   // With no window manager nothing else would give the window the keyboard,
   // and its accelerators and F1 need it.
   activateWindow();
+}
+
+void TForm1::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  if (visible && !mesures_permises()) {
+    charge_polices();
+    for (TRadioGroup *groupe : {RadioGroup1, niveau}) {
+      groupe->mesure();
+    }
+    for (TLabel *etiquette : findChildren<TLabel *>()) {
+      etiquette->ajuste_taille();
+    }
+    agrandit_pour_plateau(*this);
+  }
 }
 
 bool TForm1::eventFilter(QObject *objet, QEvent *evenement) {

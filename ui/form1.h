@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class ClavierPlateau;
@@ -78,9 +79,11 @@ public:
   // The board from the keyboard (F6), beside the design's controls.
   ClavierPlateau *clavier = nullptr;
 
-  // The help window, created after this one by the program; none in tests
-  // that do not need it.
+  // The help window; none in tests that do not need it. The program builds
+  // it through `cree_aide` on the first help command: nothing of it is seen
+  // before, and it would cost every start-up its time and memory.
   QDialog *Form2 = nullptr;
+  std::function<QDialog *()> cree_aide;
 
   // The client size of the design, and the last growth for a board that did
   // not fit: the size before it and the size it gave (agrandit_pour_plateau).
@@ -119,6 +122,10 @@ public:
   // The level selected in `niveau`: item 1 is Force 2, anything else Force 1
   // (niveau_indicateur.cpp).
   quintarel::Niveau niveau_choisi() const;
+
+  // The first show loads the fonts and sizes the labels once the window is
+  // mapped, before its first paint (police.h).
+  void setVisible(bool visible) override;
 
 protected:
   void closeEvent(QCloseEvent *event) override;

@@ -56,18 +56,42 @@ QByteArray seule_frappe(QByteArray police, int cellule) {
 }
 
 bool charge_ms_sans_serif() {
-  static const bool chargee = [] {
-    QFile fichier(QString::fromUtf8(CHEMIN_MS_SANS_SERIF));
-    if (!fichier.open(QIODevice::ReadOnly)) {
-      return false;
-    }
-    const QByteArray police = seule_frappe(fichier.readAll(), CELLULE_MS_SANS_SERIF);
-    return !police.isEmpty() && QFontDatabase::addApplicationFontFromData(police) >= 0;
-  }();
-  return chargee;
+  QFile fichier(QString::fromUtf8(CHEMIN_MS_SANS_SERIF));
+  if (!fichier.open(QIODevice::ReadOnly)) {
+    return false;
+  }
+  const QByteArray police = seule_frappe(fichier.readAll(), CELLULE_MS_SANS_SERIF);
+  return !police.isEmpty() && QFontDatabase::addApplicationFontFromData(police) >= 0;
+}
+
+bool chargees = false;
+bool differees = false;
+bool ms_sans_serif_chargee = false;
+
+bool ms_sans_serif_present() {
+  static const bool present = QFile::exists(QString::fromUtf8(CHEMIN_MS_SANS_SERIF));
+  return present;
 }
 
 } // namespace
+
+void differe_polices() {
+  differees = !chargees;
+}
+
+void charge_polices() {
+  if (chargees) {
+    return;
+  }
+  chargees = true;
+  differees = false;
+  // Only the 16-pixel strike of the bitmap face is added: see seule_frappe.
+  ms_sans_serif_chargee = ms_sans_serif_present() && charge_ms_sans_serif();
+}
+
+bool mesures_permises() {
+  return !differees;
+}
 
 QFont police_fenetre() {
   QFont police;
@@ -77,7 +101,13 @@ QFont police_fenetre() {
   // scalable face takes its place there.
   const bool sans_echelle =
       qGuiApp == nullptr || qFuzzyCompare(qGuiApp->devicePixelRatio(), qreal(1));
-  if (sans_echelle && charge_ms_sans_serif()) {
+  if (!differees) {
+    charge_polices();
+  }
+  // While the fonts wait, the face is named when its file is there: it is
+  // loaded before any text is measured.
+  const bool ms_sans_serif = differees ? ms_sans_serif_present() : ms_sans_serif_chargee;
+  if (sans_echelle && ms_sans_serif) {
     // A bitmap strike is asked for by its cell, internal leading included.
     police.setFamilies({QStringLiteral("MS Sans Serif")});
     police.setPixelSize(CELLULE_MS_SANS_SERIF);

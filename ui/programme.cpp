@@ -3,6 +3,7 @@
 #include "affichage.h"
 #include "aide.h"
 #include "form1.h"
+#include "images.h"
 #include "platform/systeme.h"
 
 #include <QApplication>
@@ -16,14 +17,19 @@ int lance_programme(const quintarel::Edition &edition, int argc, char **argv) {
   QApplication application(argc, argv);
   garde.reset();
   QApplication::setApplicationName(QString::fromUtf8(TITRE_APPLICATION));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/quintarel.xpm")));
+  // From a picture rather than a file name, which would first look for icon
+  // engine and image format plug-ins.
+  QApplication::setWindowIcon(QIcon(image(QStringLiteral("quintarel"))));
   // The close request ends the program; closing a window ends nothing.
   QApplication::setQuitOnLastWindowClosed(false);
 
   SystemeQt systeme;
   auto Form1 = std::make_unique<TForm1>(edition, systeme);
-  auto Form2 = std::make_unique<TForm2>(edition, Form1.get());
-  Form1->Form2 = Form2.get();
+  std::unique_ptr<TForm2> Form2;
+  Form1->cree_aide = [&] {
+    Form2 = std::make_unique<TForm2>(edition, Form1.get());
+    return Form2.get();
+  };
   Form1->show();
   const int code = QApplication::exec();
   // The orderly shutdown: the help window, then the main window, whose

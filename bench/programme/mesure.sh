@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Measures both programs on a fresh Xvfb server (no window manager).
-#   bench/programme/mesure.sh [BUILD_DIR] [RUNS]
+# Measures both programs against the floor (a Qt Widgets program showing one
+# label), taking turns in one run on one fresh Xvfb server without a window
+# manager, with one session bus and a clean environment.
+#   [MESURE_ECRAN=:N] bench/programme/mesure.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
-build=${1:-build}
-runs=${2:-5}
-display=:$((90 + RANDOM % 100))
+build=$(cd "${1:-build}" && pwd)
+rounds=${2:-7}
+display=${MESURE_ECRAN:-:$((90 + RANDOM % 100))}
+scratch=$(mktemp -d)
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$scratch"' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-for programme in quintarel22 quintarel14; do
-  # A first start each time: no settings file beside the program.
-  rm -f "$build/$programme.ini"
-  DISPLAY=$display "$build/mesure_programme" "$build/$programme" "$runs"
-  rm -f "$build/$programme.ini"
-done
+mkdir -m 700 "$scratch/run" "$scratch/home"
+env -i PATH=/usr/bin:/bin HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" LANG=C.UTF-8 \
+  DISPLAY="$display" dbus-run-session -- \
+  "$build/mesure_programme" "$rounds" "$build/plancher" "$build/quintarel22" "$build/quintarel14"

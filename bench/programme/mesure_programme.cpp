@@ -1,10 +1,16 @@
-// Measures a whole program as a player meets it, on a running X server:
+// Measures whole programs as a player meets them, on a running X server:
 // time from start to the main window mapped, peak memory, CPU while idle,
-// CPU while the computer's reply is flashed, and that Alt+Q ends it with
+// CPU while the computer's reply is flashed, and that Alt+Q ends each with
 // status 0. Each figure is printed as min / median / max over the runs.
 //
-//   mesure_programme PROGRAM [RUNS]     (DISPLAY must name an X server
-//                                         without a window manager)
+//   mesure_programme RUNS FLOOR PROGRAM...   (DISPLAY must name an X server
+//                                             without a window manager)
+//
+// Times on a shared machine drift from minute to minute, so the programs
+// take turns: after one warm-up start of each, every round starts each of
+// them once, the order turning by one from round to round. The map time and
+// the peak memory of each PROGRAM are then also given as a ratio to those of
+// FLOOR, the least Qt Widgets program that shows a window.
 
 #include <X11/Xlib.h>
 
@@ -91,11 +97,13 @@ struct Mesures {
   int fins_en_erreur = 0;
 };
 
-void une_execution(Display *ecran, const char *programme, Mesures &m) {
+void une_execution(Display *ecran, const std::string &programme, Mesures &m) {
+  // A first start each time: no settings file beside the program.
+  std::remove((programme + ".ini").c_str());
   XSelectInput(ecran, DefaultRootWindow(ecran), SubstructureNotifyMask);
   XSync(ecran, True);
   const auto debut = Horloge::now();
-  const pid_t pid = lance(programme);
+  const pid_t pid = lance(programme.c_str());
   if (!attend_fenetre(ecran)) {
     std::fprintf(stderr, "no window within 10 s\n");
     kill(pid, SIGKILL);
@@ -123,40 +131,86 @@ void une_execution(Display *ecran, const char *programme, Mesures &m) {
     ++m.fins_en_erreur;
   }
   m.memoire_mo.push_back(static_cast<double>(usage.ru_maxrss) / 1024.0);
+  std::remove((programme + ".ini").c_str());
 }
 
-void affiche(const char *nom, std::vector<double> valeurs, const char *unite) {
+std::string nom_court(const std::string &chemin) {
+  const std::size_t barre = chemin.rfind('/');
+  return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+}
+
+double mediane(std::vector<double> valeurs) {
+  std::sort(valeurs.begin(), valeurs.end());
+  const std::size_t n = valeurs.size();
+  return n % 2 == 1 ? valeurs[n / 2] : (valeurs[n / 2 - 1] + valeurs[n / 2]) / 2;
+}
+
+void affiche(const char *nom, const std::vector<double> &valeurs, const char *unite) {
   if (valeurs.empty()) {
     return;
   }
-  std::sort(valeurs.begin(), valeurs.end());
-  std::printf("%-34s min %8.2f  median %8.2f  max %8.2f %s\n", nom, valeurs.front(),
-              valeurs[valeurs.size() / 2], valeurs.back(), unite);
+  const auto [min, max] = std::minmax_element(valeurs.begin(), valeurs.end());
+  std::printf("  %-32s min %8.2f  median %8.2f  max %8.2f %s\n", nom, *min, mediane(valeurs), *max,
+              unite);
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s PROGRAM [RUNS]\n", argv[0]);
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s RUNS FLOOR PROGRAM...\n", argv[0]);
     return 2;
   }
-  const int executions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  const int tours = std::max(1, std::atoi(argv[1]));
+  const std::vector<std::string> programmes(argv + 2, argv + argc);
   Display *ecran = XOpenDisplay(nullptr);
   if (ecran == nullptr) {
     std::fprintf(stderr, "cannot open the X display\n");
     return 2;
   }
-  Mesures m;
-  for (int i = 0; i < executions; ++i) {
-    une_execution(ecran, argv[1], m);
+  const std::size_t n = programmes.size();
+  std::vector<Mesures> mesures(n);
+  for (std::size_t p = 0; p < n; ++p) {
+    Mesures chauffe;
+    une_execution(ecran, programmes[p], chauffe);
+    mesures[p].fins_en_erreur += chauffe.fins_en_erreur;
   }
-  std::printf("%s, %d runs\n", argv[1], executions);
-  affiche("start to main window mapped", m.demarrage_ms, "ms");
-  affiche("peak memory (max RSS)", m.memoire_mo, "MB");
-  affiche("CPU while idle (2 s)", m.cpu_repos, "% of a core");
-  affiche("CPU during the flash (250 ms)", m.cpu_eclair, "% of a core");
-  std::printf("runs not ended by Alt+Q with status 0: %d\n", m.fins_en_erreur);
+  for (int tour = 0; tour < tours; ++tour) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t p = (i + static_cast<std::size_t>(tour)) % n;
+      une_execution(ecran, programmes[p], mesures[p]);
+    }
+  }
   XCloseDisplay(ecran);
-  return m.fins_en_erreur == 0 ? 0 : 1;
+
+  int fins_en_erreur = 0;
+  for (std::size_t p = 0; p < n; ++p) {
+    const Mesures &m = mesures[p];
+    std::printf("%s, %d runs after a warm-up\n", nom_court(programmes[p]).c_str(), tours);
+    affiche("start to main window mapped", m.demarrage_ms, "ms");
+    affiche("peak memory (max RSS)", m.memoire_mo, "MB");
+    affiche("CPU while idle (2 s)", m.cpu_repos, "% of a core");
+    affiche("CPU during the flash (250 ms)", m.cpu_eclair, "% of a core");
+    std::printf("  runs not ended by Alt+Q with status 0: %d\n", m.fins_en_erreur);
+    fins_en_erreur += m.fins_en_erreur;
+  }
+  const Mesures &plancher = mesures[0];
+  if (!plancher.demarrage_ms.empty() && !plancher.memoire_mo.empty()) {
+    const double t0 = mediane(plancher.demarrage_ms);
+    const double m0 = mediane(plancher.memoire_mo);
+    std::printf("\nmedians against the floor (%s: %.1f ms, %.1f MB)\n",
+                nom_court(programmes[0]).c_str(), t0, m0);
+    std::printf("  %-28s %10s %7s %10s %7s\n", "program", "map ms", "ratio", "peak MB", "ratio");
+    for (std::size_t p = 1; p < n; ++p) {
+      const Mesures &m = mesures[p];
+      if (m.demarrage_ms.empty() || m.memoire_mo.empty()) {
+        continue;
+      }
+      const double t = mediane(m.demarrage_ms);
+      const double mo = mediane(m.memoire_mo);
+      std::printf("  %-28s %10.1f %7.2f %10.1f %7.2f\n", nom_court(programmes[p]).c_str(), t,
+                  t / t0, mo, mo / m0);
+    }
+  }
+  return fins_en_erreur == 0 ? 0 : 1;
 }

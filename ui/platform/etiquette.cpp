@@ -1,5 +1,7 @@
 #include "etiquette.h"
 
+#include "police.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
@@ -8,14 +10,18 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent) {}
 
 void TLabel::setCaption(const QString &texte) {
   setText(texte);
-  if (auto_size_) {
-    adjustSize();
-  }
+  ajuste_taille();
 }
 
 void TLabel::setAutoSize(bool actif) {
   auto_size_ = actif;
-  if (auto_size_) {
+  ajuste_taille();
+}
+
+void TLabel::ajuste_taille() {
+  // Until the fonts are loaded, text is not measured; the window sizes its
+  // labels then.
+  if (auto_size_ && mesures_permises()) {
     adjustSize();
   }
 }

@@ -17,6 +17,9 @@ public:
 
   bool AutoSize() const { return auto_size_; }
   void setAutoSize(bool actif);
+  // Fits an auto-sized label to its caption; does nothing before the fonts
+  // are loaded (police.h).
+  void ajuste_taille();
 
 protected:
   void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,7 @@
 #include "groupe_radio.h"
 
+#include "police.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QKeyEvent>
@@ -21,6 +23,9 @@ void TRadioGroup::setItems(const QStringList &items) {
     connect(bouton, &QRadioButton::clicked, this, [this, i] { bouton_clique(i); });
     bouton->installEventFilter(this);
     boutons_.append(bouton);
+    // Given a size, the button does not measure its text as it is shown,
+    // which could be before the fonts are loaded; range_boutons() places it.
+    bouton->resize(bouton->size());
     bouton->show();
   }
   item_index_ = std::clamp(item_index_, -1, static_cast<int>(items_.size()) - 1);
@@ -112,8 +117,20 @@ void TRadioGroup::coche_selection() {
   mise_a_jour_ = false;
 }
 
+void TRadioGroup::setTitle(const QString &titre) {
+  titre_ = titre;
+  if (mesures_permises()) {
+    QGroupBox::setTitle(titre_);
+  }
+}
+
+void TRadioGroup::mesure() {
+  QGroupBox::setTitle(titre_);
+  range_boutons();
+}
+
 void TRadioGroup::range_boutons() {
-  if (boutons_.isEmpty()) {
+  if (boutons_.isEmpty() || !mesures_permises()) {
     return;
   }
   // The items share the room under the caption evenly, with the small

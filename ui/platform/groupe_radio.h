@@ -35,6 +35,13 @@ public:
   // The item of that button, or -1.
   int index_bouton(const QObject *bouton) const;
 
+  // A group box measures its caption as soon as it is given one; this one
+  // keeps it until the fonts are loaded (police.h), as it does the places of
+  // its buttons, and the window calls mesure() then.
+  void setTitle(const QString &titre);
+  QString title() const { return titre_; }
+  void mesure();
+
 signals:
   void OnClick(QObject *Sender);
 
@@ -49,6 +56,7 @@ private:
   void coche_selection();
   void bouton_clique(int index);
 
+  QString titre_;
   QStringList items_;
   QList<QRadioButton *> boutons_;
   int item_index_ = -1;

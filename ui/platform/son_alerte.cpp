@@ -3,8 +3,40 @@
 #include <QApplication>
 
 #include <canberra.h>
+#include <dlfcn.h>
 
 namespace {
+
+// The sound library and what it pulls in (decoders, a database, a module
+// loader) are only needed for the first refused move, so they are loaded
+// then rather than with the program, whose start-up they would slow.
+struct Canberra {
+  decltype(&ca_context_create) creer = nullptr;
+  decltype(&ca_context_change_props) proprietes = nullptr;
+  decltype(&ca_context_play) jouer = nullptr;
+  decltype(&ca_context_destroy) detruire = nullptr;
+};
+
+const Canberra *canberra() {
+  static const Canberra fonctions = [] {
+    Canberra f;
+    void *bibliotheque = dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (bibliotheque == nullptr) {
+      return f;
+    }
+    f.creer = reinterpret_cast<decltype(f.creer)>(dlsym(bibliotheque, "ca_context_create"));
+    f.proprietes =
+        reinterpret_cast<decltype(f.proprietes)>(dlsym(bibliotheque, "ca_context_change_props"));
+    f.jouer = reinterpret_cast<decltype(f.jouer)>(dlsym(bibliotheque, "ca_context_play"));
+    f.detruire = reinterpret_cast<decltype(f.detruire)>(dlsym(bibliotheque, "ca_context_destroy"));
+    if (f.creer == nullptr || f.proprietes == nullptr || f.jouer == nullptr ||
+        f.detruire == nullptr) {
+      f = Canberra{};
+    }
+    return f;
+  }();
+  return fonctions.creer != nullptr ? &fonctions : nullptr;
+}
 
 ca_context *contexte = nullptr;
 bool contexte_essaye = false;
@@ -15,7 +47,7 @@ bool sans_son = false;
 
 void ferme_contexte() {
   if (contexte != nullptr) {
-    ca_context_destroy(contexte);
+    canberra()->detruire(contexte);
     contexte = nullptr;
   }
 }
@@ -23,12 +55,13 @@ void ferme_contexte() {
 ca_context *ouvre_contexte() {
   if (!contexte_essaye) {
     contexte_essaye = true;
-    if (ca_context_create(&contexte) != CA_SUCCESS) {
+    const Canberra *ca = canberra();
+    if (ca == nullptr || ca->creer(&contexte) != CA_SUCCESS) {
       contexte = nullptr;
       return nullptr;
     }
-    ca_context_change_props(contexte, CA_PROP_APPLICATION_NAME, "Quintarel", CA_PROP_APPLICATION_ID,
-                            "quintarel", nullptr);
+    ca->proprietes(contexte, CA_PROP_APPLICATION_NAME, "Quintarel", CA_PROP_APPLICATION_ID,
+                   "quintarel", nullptr);
     qAddPostRoutine(ferme_contexte);
   }
   return contexte;
@@ -42,8 +75,8 @@ SonAlerte son_alerte() {
     // Playing only starts the sound: libcanberra plays it on a thread of its
     // own, or through the sound server, while the window goes on.
     const int resultat =
-        ca_context_play(c, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Coup refusé",
-                        CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+        canberra()->jouer(c, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Coup refusé",
+                          CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
     if (resultat == CA_SUCCESS) {
       return SonAlerte::Theme;
     }

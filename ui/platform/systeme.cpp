@@ -8,6 +8,9 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +80,14 @@ void SystemeQt::annonce(QWidget *fenetre, const QString &texte) {
 }
 
 void SystemeQt::curseur_sablier() {
+  // A cursor shows only over a window on screen. The start-up restore runs
+  // before the main window is first mapped: an hourglass there would show
+  // over nothing and cost the start-up the cursor theme's loading.
+  const QWindowList fenetres = QGuiApplication::topLevelWindows();
+  if (std::none_of(fenetres.begin(), fenetres.end(),
+                   [](const QWindow *fenetre) { return fenetre->isVisible(); })) {
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ++curseurs_poses_;
 }
