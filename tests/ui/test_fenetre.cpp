@@ -95,7 +95,11 @@ void TestFenetre::conception() {
   QCOMPARE(f.palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
   // A character height of 13 pixels: the bitmap face's 16-pixel cell, or a
   // scalable face's 13-pixel em.
-  if (QFontInfo(f.font()).family() == QLatin1String("MS Sans Serif")) {
+  if (f.font().family() == QLatin1String("MS Sans Serif")) {
+    QCOMPARE(f.font().pixelSize(), CELLULE_MS_SANS_SERIF);
+    // The face itself is loaded once the window is mapped.
+    charge_polices();
+    QCOMPARE(QFontInfo(f.font()).family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(QFontInfo(f.font()).pixelSize(), CELLULE_MS_SANS_SERIF);
     QCOMPARE(f.fontMetrics().ascent(), HAUTEUR_CARACTERE);
     QCOMPARE(f.fontMetrics().height(), CELLULE_MS_SANS_SERIF);
