@@ -202,7 +202,7 @@ bool ClavierPlateau::touche(const QKeyEvent &touche) {
   case Qt::Key_Space:
     // A held key is one press, as a held mouse button is one click.
     if (!touche.isAutoRepeat() && cellule_ != nullptr) {
-      accessibilite::appuie(*cellule_);
+      accessibilite::appuie(*static_cast<TImage *>(cellule_.data()));
       // The cell may have changed under the cursor, and the computer
       // played elsewhere: the screen reader reads the cursor again.
       if (actif()) {

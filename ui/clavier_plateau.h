@@ -64,7 +64,9 @@ private:
 
   TForm1 &fenetre_;
   CadreCurseur *cadre_;
-  QPointer<TImage> cellule_;
+  // Held as a QWidget: the filter still sees the cell's last events while
+  // its destructor runs, when it is no longer a TImage.
+  QPointer<QWidget> cellule_;
   QPointer<QWidget> retour_;
   quintarel::Case curseur_ = 0;
 };
