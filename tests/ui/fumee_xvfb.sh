@@ -107,6 +107,16 @@ attend_cases() {
 }
 echoue() { echo "FAIL: $*"; cp "$travail/ecran.png" "/tmp/fumee_xvfb_echec.png" 2>/dev/null || true; exit 1; }
 
+# "18 x 18", the selector's second item, at the right of the 16 x 16 board;
+# Return answers the question with its default, Yes.
+choisit_18() {
+  xdotool mousemove $((W * 18 + 30)) 172 click 1
+  sleep 1
+  xdotool key Return
+  N=18
+  attend_cases "324 0 0 0" || echoue "$1: $(compte_cases)"
+}
+
 # Alt+Q when the settings cannot be written: an error box, then the program
 # ends with status 0 once it is answered.
 quitte_avec_boite() {
@@ -166,15 +176,9 @@ grep -qx 'NormPos=0,0,640,465' "$reglages" || echoue "settings: $(grep '^NormPos
 grep -qx 'RadioGroup1_Tag=16' "$reglages" || echoue "settings: $(grep '^RadioGroup1_Tag=' "$reglages")"
 echo "settings: written, keys in order"
 
-# "18 x 18", the selector's second item, at the right of the 16 x 16 board;
-# Return answers the question with its default, Yes.
 demarre
 attend_cases "256 0 0 0" || echoue "second start: $(compte_cases)"
-xdotool mousemove $((W * 18 + 30)) 172 click 1
-sleep 1
-xdotool key Return
-N=18
-attend_cases "324 0 0 0" || echoue "after choosing 18 x 18: $(compte_cases)"
+choisit_18 "after choosing 18 x 18"
 quitte
 grep -qx 'RadioGroup1_Tag=18' "$reglages" || echoue "settings: $(grep '^RadioGroup1_Tag=' "$reglages")"
 demarre
@@ -473,11 +477,7 @@ cas_dossier_utilisateur() {
   N=16
   demarre
   attend_cases "256 0 0 0" || echoue "user's folder: $(compte_cases)"
-  xdotool mousemove $((W * 18 + 30)) 172 click 1
-  sleep 1
-  xdotool key Return
-  N=18
-  attend_cases "324 0 0 0" || echoue "user's folder, after choosing 18 x 18: $(compte_cases)"
+  choisit_18 "user's folder, after choosing 18 x 18"
   quitte
   grep -qx 'RadioGroup1_Tag=18' "$config/quintarel/$(basename "$reglages")" ||
     echoue "user's folder: $(ls -laR "$config" 2>&1)"
