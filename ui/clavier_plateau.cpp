@@ -28,21 +28,6 @@ constexpr int DEBORD = 2;
 // Rows that Page Up and Page Down skip.
 constexpr std::int32_t PAGE = 5;
 
-// The cell named by a move label ("Joueur : H8", "Ordi :      H9"), or 0.
-Case case_du_libelle(const Unit1 &jeu, const QString &libelle) {
-  const QString mot = libelle.section(QLatin1Char(' '), -1);
-  if (mot.size() < 2 || !mot[0].isUpper()) {
-    return 0;
-  }
-  bool nombre = false;
-  const int colonne = mot.mid(1).toInt(&nombre);
-  const int ligne = mot[0].unicode() - u'A' + 1;
-  if (!nombre || ligne < 1 || ligne > jeu.nb_lignes || colonne < 1 || colonne > jeu.nb_colonnes) {
-    return 0;
-  }
-  return (ligne - 1) * jeu.nb_colonnes + colonne;
-}
-
 } // namespace
 
 CadreCurseur::CadreCurseur(QWidget *parent) : QWidget(parent) {
@@ -94,15 +79,9 @@ Case ClavierPlateau::case_depart() const {
   if (jeu.nb_cases < 1) {
     return 0;
   }
-  if (jeu.nb_coups > 0) {
-    // The player's five ends a game with the player's move; otherwise the
-    // computer's move, when there was one, came last.
-    const Case ordi = case_du_libelle(jeu, fenetre_.Lbl_O->Caption());
-    const Case joueur = case_du_libelle(jeu, fenetre_.Lbl_J->Caption());
-    const Case derniere = jeu.cinq_joueur || ordi == 0 ? joueur : ordi;
-    if (derniere != 0) {
-      return derniere;
-    }
+  const Case derniere = fenetre_.case_montree_en_dernier;
+  if (jeu.nb_coups > 0 && derniere >= 1 && derniere <= jeu.nb_cases) {
+    return derniere;
   }
   return ((jeu.nb_lignes + 1) / 2 - 1) * jeu.nb_colonnes + (jeu.nb_colonnes + 1) / 2;
 }

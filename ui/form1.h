@@ -78,6 +78,9 @@ public:
   Sleep_u Sleep;
   // The board from the keyboard (F6), beside the design's controls.
   ClavierPlateau *clavier = nullptr;
+  // The cell of the last move shown on the labels ("Joueur :", "Ordi :"),
+  // where the keyboard's cursor starts.
+  quintarel::Case case_montree_en_dernier = 0;
 
   // The help window; none in tests that do not need it. The program builds
   // it through `cree_aide` on the first help command: nothing of it is seen

@@ -54,6 +54,7 @@ void TForm1::montre_croix(Case k, Niveau force) {
   Lbl_GP->hide();
   donne_image(k, *Image2);
   Lbl_J->setCaption(textes::texte_coup(textes::JOUEUR, jeu.coord_case(k), textes::LONGUEUR_JOUEUR));
+  case_montree_en_dernier = k;
   peint_niveau(force);
   Lbl_coup->setCaption(textes::COUP + QString::number(jeu.nb_coups));
 }
@@ -120,6 +121,7 @@ void TForm1::montre_rond(Case k) {
 
 void TForm1::montre_coup_ordi(Case k) {
   Lbl_O->setCaption(textes::texte_coup(textes::ORDI, jeu.coord_case(k), textes::LONGUEUR_ORDI));
+  case_montree_en_dernier = k;
   systeme.annonce(this, textes::annonce_ordi(jeu.coord_case(k)));
 }
 
