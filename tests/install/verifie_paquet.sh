@@ -22,6 +22,9 @@ for bibliotheque in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
   champ Depends | grep -q "\b$bibliotheque\b" || { echo "not in Depends: $bibliotheque"; status=1; }
 done
 
+# Opened at run time, so not among the binaries' dependencies.
+champ Recommends | grep -q '\blibcanberra0\b' || { echo "not in Recommends: libcanberra0"; status=1; }
+
 racine=$scratch/racine
 dpkg-deb -x "$paquet" "$racine"
 "$(dirname "$0")/verifie_arbre.sh" "$racine/usr" games "$desktop_validate" "$appstreamcli" || status=1
