@@ -246,12 +246,26 @@ va_et_joue() {
   while ((colonne > $2)); do touches+=(Left); ((--colonne)); done
   xdotool key --delay 15 "${touches[@]}" Return
 }
+# The cursor's red frame (some 200 pure red pixels; the help glyph has a
+# few) shows only while the board has the keyboard; F6 brings the keyboard
+# back to it when a box or a new game took it away.
+clavier_sur_plateau() {
+  local rouges
+  ecran
+  rouges=$(convert "$travail/ecran.png" -fill black +opaque '#FF0000' -fill white -opaque '#FF0000' \
+    -format '%[fx:round(mean*w*h)]' info:)
+  if ((rouges < 50)); then
+    xdotool key F6
+    sleep 0.3
+  fi
+}
 # Plays one game from the board's cursor on A1, by keys, until a box ends it:
 # "gagne" plays the stronger level's crosses, "perd" crosses two cells apart,
 # which never make a line. Sets `fin` to "gagnee", "perdue" or "nulle".
 fin=""
 partie_au_clavier() {
   local mode=$1 g r c avant boite="" i n=0
+  clavier_sur_plateau
   xdotool key ctrl+Home
   ligne=0 colonne=0
   while ((n < 200)); do
