@@ -1,0 +1,510 @@
+#include "protocole.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace quintarel::pbrain {
+
+namespace {
+
+// Every text a manager's user may read is French, like the game's.
+constexpr std::string_view ERREUR_PAS_DE_PARTIE = "ERROR pas de partie en cours : START d'abord";
+constexpr std::string_view ERREUR_CASE_ILLISIBLE =
+    "ERROR case illisible : deux nombres x,y attendus";
+constexpr std::string_view ERREUR_HORS_PLATEAU = "ERROR case hors du plateau";
+constexpr std::string_view ERREUR_CASE_PRISE = "ERROR case déjà occupée";
+constexpr std::string_view ERREUR_PLATEAU_PLEIN = "ERROR plateau plein : plus de case à jouer";
+constexpr std::string_view ERREUR_PARTIE_FINIE = "ERROR partie finie : cinq pierres sont alignées";
+constexpr std::string_view ERREUR_CINQ_ADVERSAIRE =
+    "ERROR partie finie : l'adversaire a aligné cinq pierres";
+constexpr std::string_view ERREUR_LIGNE_TROP_LONGUE = "ERROR ligne trop longue";
+constexpr std::string_view ERREUR_ARGUMENTS = "ERROR cette commande ne prend pas d'argument";
+
+// A board's line of five: what ends a game, for either side.
+constexpr std::int32_t VALEURS[] = {CROIX, ROND};
+
+constexpr bool est_blanc(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view sans_blancs(std::string_view s) {
+  while (!s.empty() && est_blanc(s.front())) {
+    s.remove_prefix(1);
+  }
+  while (!s.empty() && est_blanc(s.back())) {
+    s.remove_suffix(1);
+  }
+  return s;
+}
+
+char majuscule(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool meme_mot(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return majuscule(x) == majuscule(y);
+         });
+}
+
+// A decimal integer, optionally negative, within 64 bits and nothing else.
+bool lit_entier(std::string_view s, std::int64_t &n) {
+  s = sans_blancs(s);
+  if (s.empty() || s.size() > 19) {
+    return false;
+  }
+  const char *fin = s.data() + s.size();
+  const auto [p, erreur] = std::from_chars(s.data(), fin, n);
+  return erreur == std::errc{} && p == fin && (s.front() != '-' || s.size() > 1);
+}
+
+// "a,b" or "a,b,c": up to three integers separated by commas.
+std::size_t lit_entiers(std::string_view s, std::array<std::int64_t, 3> &n) {
+  std::size_t nombre = 0;
+  for (;;) {
+    const auto virgule = s.find(',');
+    if (nombre == n.size() || !lit_entier(s.substr(0, virgule), n[nombre])) {
+      return 0;
+    }
+    ++nombre;
+    if (virgule == std::string_view::npos) {
+      return nombre;
+    }
+    s.remove_prefix(virgule + 1);
+  }
+}
+
+// The command word and what follows it.
+struct Commande {
+  std::string_view mot;
+  std::string_view arguments;
+};
+
+Commande decoupe(std::string_view ligne) {
+  const auto espace = ligne.find_first_of(" \t");
+  if (espace == std::string_view::npos) {
+    return {ligne, {}};
+  }
+  return {ligne.substr(0, espace), sans_blancs(ligne.substr(espace + 1))};
+}
+
+// A manager's command starts with a letter; a BOARD line with a digit.
+bool est_commande(std::string_view ligne) {
+  const char c = majuscule(ligne.front());
+  return c >= 'A' && c <= 'Z';
+}
+
+// The unknown word echoed back, cut short and kept to printable ASCII, so
+// that no input byte is written back as it came.
+void ajoute_mot(std::string_view mot, Reponse &r) {
+  std::array<char, 32> propre{};
+  const std::size_t n = std::min(mot.size(), propre.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = mot[i];
+    propre[i] = c > ' ' && c < 127 ? c : '?';
+  }
+  r.ajoute({propre.data(), n});
+}
+
+void ligne(std::string_view texte, Reponse &r) {
+  r.ajoute(texte);
+  r.fin_de_ligne();
+}
+
+} // namespace
+
+void Reponse::ajoute(std::string_view texte) {
+  const std::size_t n = std::min(texte.size(), CAPACITE - taille_);
+  std::copy_n(texte.data(), n, octets_.data() + taille_);
+  taille_ += n;
+}
+
+void Reponse::ajoute_entier(std::int32_t n) {
+  std::array<char, 12> chiffres{};
+  const auto fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(), n).ptr;
+  ajoute({chiffres.data(), static_cast<std::size_t>(fin - chiffres.data())});
+}
+
+Protocole::Protocole(Niveau niveau, SourceHasard &source, std::string_view version)
+    : jeu_(EDITION_22, source), niveau_(niveau), version_(version) {}
+
+bool Protocole::traite(std::string_view texte, bool coupee, Reponse &r) {
+  r.vide();
+  if (coupee) {
+    // Whatever the line was, it is not read: inside a BOARD it spoils it.
+    if (dans_board_ && erreur_board_ == nullptr) {
+      erreur_board_ = "ERROR BOARD : ligne trop longue";
+    }
+    ligne(ERREUR_LIGNE_TROP_LONGUE, r);
+    return true;
+  }
+  const std::string_view l = sans_blancs(texte);
+  if (l.empty()) {
+    return true; // managers ignore empty lines; so does the engine
+  }
+  if (dans_board_) {
+    if (!est_commande(l)) {
+      entree_board(l);
+      return true;
+    }
+    if (meme_mot(decoupe(l).mot, "DONE")) {
+      done(r);
+      return true;
+    }
+    // A command before DONE: the board is dropped and the command obeyed.
+    dans_board_ = false;
+    if (!meme_mot(decoupe(l).mot, "END")) {
+      ligne("ERROR BOARD interrompu avant DONE : plateau inchangé", r);
+    }
+  }
+  if (meme_mot(decoupe(l).mot, "END")) {
+    return false;
+  }
+  commande(l, r);
+  return true;
+}
+
+void Protocole::commande(std::string_view l, Reponse &r) {
+  const Commande c = decoupe(l);
+  const auto sans_argument = [&c, &r] {
+    if (!c.arguments.empty()) {
+      ligne(ERREUR_ARGUMENTS, r);
+      return false;
+    }
+    return true;
+  };
+  if (meme_mot(c.mot, "START")) {
+    start(c.arguments, r);
+  } else if (meme_mot(c.mot, "RECTSTART")) {
+    ligne("ERROR plateau rectangulaire non pris en charge : seulement START, plateau carré", r);
+  } else if (meme_mot(c.mot, "RESTART")) {
+    restart(c.arguments, r);
+  } else if (meme_mot(c.mot, "BEGIN")) {
+    begin(c.arguments, r);
+  } else if (meme_mot(c.mot, "TURN")) {
+    turn(c.arguments, r);
+  } else if (meme_mot(c.mot, "TAKEBACK")) {
+    takeback(c.arguments, r);
+  } else if (meme_mot(c.mot, "BOARD")) {
+    if (sans_argument() && partie_prete(r)) {
+      dans_board_ = true;
+      board_.fill(VIDE);
+      derniere_croix_board_ = 0;
+      erreur_board_ = nullptr;
+    }
+  } else if (meme_mot(c.mot, "DONE")) {
+    ligne("ERROR DONE sans BOARD", r);
+  } else if (meme_mot(c.mot, "INFO")) {
+    info(c.arguments, r);
+  } else if (meme_mot(c.mot, "ABOUT")) {
+    about(r);
+  } else {
+    r.ajoute("UNKNOWN commande inconnue : ");
+    ajoute_mot(c.mot, r);
+    r.fin_de_ligne();
+  }
+}
+
+void Protocole::start(std::string_view args, Reponse &r) {
+  std::int64_t n = 0;
+  if (!lit_entier(args, n)) {
+    ligne("ERROR START : taille illisible, un nombre attendu", r);
+    return;
+  }
+  if (n < TAILLE_MIN || n > TAILLE_MAX) {
+    ligne("ERROR taille non prise en charge : de 5 à 22 cases de côté", r);
+    return;
+  }
+  jeu_.fixe_taille(static_cast<std::int32_t>(n));
+  jeu_.limites_cadre();
+  jeu_.reinitialise_partie();
+  ligne("OK", r);
+}
+
+void Protocole::restart(std::string_view args, Reponse &r) {
+  if (!args.empty()) {
+    ligne(ERREUR_ARGUMENTS, r);
+    return;
+  }
+  if (partie_prete(r)) {
+    jeu_.reinitialise_partie();
+    ligne("OK", r);
+  }
+}
+
+void Protocole::begin(std::string_view args, Reponse &r) {
+  if (!args.empty()) {
+    ligne(ERREUR_ARGUMENTS, r);
+    return;
+  }
+  if (!partie_prete(r)) {
+    return;
+  }
+  for (Case k = 1; k <= jeu_.nb_cases; ++k) {
+    if (jeu_.plateau[k] != VIDE) {
+      ligne("ERROR BEGIN : le plateau n'est pas vide", r);
+      return;
+    }
+  }
+  ouvre(r);
+}
+
+void Protocole::turn(std::string_view args, Reponse &r) {
+  if (!partie_prete(r)) {
+    return;
+  }
+  const Case k = lit_case(args, r);
+  if (k == 0) {
+    return;
+  }
+  if (plateau_plein()) {
+    ligne(ERREUR_PLATEAU_PLEIN, r);
+    return;
+  }
+  if (jeu_.plateau[k] != VIDE) {
+    ligne(ERREUR_CASE_PRISE, r);
+    return;
+  }
+  if (cinq_sur_le_plateau()) {
+    ligne(ERREUR_PARTIE_FINIE, r);
+    return;
+  }
+  repond_a(k, r);
+}
+
+void Protocole::takeback(std::string_view args, Reponse &r) {
+  if (!partie_prete(r)) {
+    return;
+  }
+  const Case k = lit_case(args, r);
+  if (k == 0) {
+    return;
+  }
+  if (jeu_.plateau[k] == VIDE) {
+    ligne("ERROR TAKEBACK : la case est vide", r);
+    return;
+  }
+  jeu_.plateau[k] = VIDE;
+  ligne("OK", r);
+}
+
+void Protocole::info(std::string_view args, Reponse &r) {
+  const Commande c = decoupe(args);
+  if (c.mot.empty()) {
+    ligne("ERROR INFO : clé attendue", r);
+    return;
+  }
+  struct Cle {
+    std::string_view nom;
+    std::int64_t Informations::*valeur;
+  };
+  static constexpr Cle ENTIERES[] = {
+      {"timeout_turn", &Informations::timeout_turn},
+      {"timeout_match", &Informations::timeout_match},
+      {"time_left", &Informations::time_left},
+      {"max_memory", &Informations::max_memory},
+      {"game_type", &Informations::game_type},
+      {"rule", &Informations::rule},
+  };
+  for (const Cle &cle : ENTIERES) {
+    if (!meme_mot(c.mot, cle.nom)) {
+      continue;
+    }
+    std::int64_t n = 0;
+    if (!lit_entier(c.arguments, n)) {
+      r.ajoute("ERROR INFO ");
+      r.ajoute(cle.nom);
+      r.ajoute(" : valeur illisible, un nombre attendu");
+      r.fin_de_ligne();
+      return;
+    }
+    infos_.*cle.valeur = n;
+    if (cle.valeur == &Informations::rule && n != 0) {
+      // Said once, then the game goes on: the engine knows only five or more.
+      ligne("MESSAGE règle non suivie : Quintarel joue en style libre, cinq pierres ou plus "
+            "gagnent",
+            r);
+    }
+    return;
+  }
+  // Other keys (evaluate, folder, ...) ask nothing of this engine.
+}
+
+void Protocole::about(Reponse &r) const {
+  r.ajoute("name=\"Quintarel\", version=\"");
+  r.ajoute(version_);
+  r.ajoute("\", author=\"L'équipe Quintarel\", country=\"France\"");
+  r.fin_de_ligne();
+}
+
+void Protocole::entree_board(std::string_view l) {
+  if (erreur_board_ != nullptr) {
+    return; // the first fault is the one said at DONE
+  }
+  std::array<std::int64_t, 3> n{};
+  if (lit_entiers(l, n) != 3) {
+    erreur_board_ = "ERROR BOARD : ligne illisible, x,y,champ attendu";
+    return;
+  }
+  const std::int64_t N = jeu_.taille;
+  if (n[0] < 0 || n[0] >= N || n[1] < 0 || n[1] >= N) {
+    erreur_board_ = "ERROR BOARD : case hors du plateau";
+    return;
+  }
+  if (n[2] != 1 && n[2] != 2) {
+    erreur_board_ = n[2] == 3 ? "ERROR BOARD : partie continue (champ 3) non prise en charge"
+                              : "ERROR BOARD : champ inconnu, 1 ou 2 attendu";
+    return;
+  }
+  const auto k = static_cast<Case>(n[1] * N + n[0] + 1);
+  auto &valeur = board_[static_cast<std::size_t>(k)];
+  if (valeur != VIDE) {
+    erreur_board_ = "ERROR BOARD : case donnée deux fois";
+    return;
+  }
+  // 1 is the engine's own stone, 2 the opponent's.
+  valeur = static_cast<std::int8_t>(n[2] == 1 ? ROND : CROIX);
+  if (valeur == CROIX) {
+    derniere_croix_board_ = k;
+  }
+}
+
+void Protocole::done(Reponse &r) {
+  dans_board_ = false;
+  if (erreur_board_ != nullptr) {
+    ligne(erreur_board_, r);
+    return;
+  }
+  std::int32_t ronds = 0;
+  std::int32_t croix = 0;
+  for (Case k = 1; k <= jeu_.nb_cases; ++k) {
+    ronds += board_[static_cast<std::size_t>(k)] == ROND;
+    croix += board_[static_cast<std::size_t>(k)] == CROIX;
+  }
+  // Moves alternate: the engine, to move, has as many stones as the
+  // opponent or one fewer.
+  if (croix - ronds != 0 && croix - ronds != 1) {
+    ligne("ERROR BOARD impossible : les pierres ne viennent pas de coups alternés", r);
+    return;
+  }
+  if (ronds + croix == jeu_.nb_cases) {
+    ligne(ERREUR_PLATEAU_PLEIN, r);
+    return;
+  }
+  // Checked on the game's board, which the position replaces only if sound.
+  std::array<std::int8_t, CASES_MAX_TOUTES_EDITIONS + 1> garde{};
+  for (Case k = 1; k <= jeu_.nb_cases; ++k) {
+    garde[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(jeu_.plateau[k]);
+    jeu_.plateau[k] = board_[static_cast<std::size_t>(k)];
+  }
+  if (cinq_sur_le_plateau()) {
+    for (Case k = 1; k <= jeu_.nb_cases; ++k) {
+      jeu_.plateau[k] = garde[static_cast<std::size_t>(k)];
+    }
+    ligne(ERREUR_PARTIE_FINIE, r);
+    return;
+  }
+  if (croix == 0) {
+    ouvre(r);
+    return;
+  }
+  // The opponent's last stone is played again through the game's turn, which
+  // evaluates the very same position.
+  jeu_.plateau[derniere_croix_board_] = VIDE;
+  repond_a(derniere_croix_board_, r);
+}
+
+bool Protocole::partie_prete(Reponse &r) const {
+  if (jeu_.taille == 0) {
+    ligne(ERREUR_PAS_DE_PARTIE, r);
+    return false;
+  }
+  return true;
+}
+
+Case Protocole::lit_case(std::string_view args, Reponse &r) const {
+  std::array<std::int64_t, 3> n{};
+  if (lit_entiers(args, n) != 2) {
+    ligne(ERREUR_CASE_ILLISIBLE, r);
+    return 0;
+  }
+  const std::int64_t N = jeu_.taille;
+  if (n[0] < 0 || n[0] >= N || n[1] < 0 || n[1] >= N) {
+    ligne(ERREUR_HORS_PLATEAU, r);
+    return 0;
+  }
+  return static_cast<Case>(n[1] * N + n[0] + 1);
+}
+
+void Protocole::repond_a(Case k, Reponse &r) {
+  // The engine never ends a game itself: the manager does. What the game
+  // would call over (no line left to complete) goes on until the board is full.
+  jeu_.partie_finie = FAUX;
+  jeu_.nb_coups = 0;
+  const CoupJoueur coup = jeu_.joue_croix(k, niveau_);
+  switch (coup.issue) {
+  case Issue::cinq_joueur:
+    ligne(ERREUR_CINQ_ADVERSAIRE, r);
+    return;
+  case Issue::quatre_ordi:
+    // Where the game declares its four a win, the engine lays the fifth stone.
+    jeu_.coup_ordi = coup.case_ordi;
+    jeu_.pose_rond();
+    ecrit_coup(coup.case_ordi, r);
+    return;
+  case Issue::reponse:
+    jeu_.termine_tour(coup);
+    ecrit_coup(coup.case_ordi, r);
+    return;
+  default:
+    // The cross filled the board.
+    ligne(ERREUR_PLATEAU_PLEIN, r);
+    return;
+  }
+}
+
+void Protocole::ouvre(Reponse &r) {
+  jeu_.reinitialise_partie();
+  const Case k = jeu_.choisit_ouverture();
+  jeu_.pose_rond();
+  ecrit_coup(k, r);
+}
+
+void Protocole::ecrit_coup(Case k, Reponse &r) const {
+  r.ajoute_entier((k - 1) % jeu_.taille);
+  r.ajoute(",");
+  r.ajoute_entier((k - 1) / jeu_.taille);
+  r.fin_de_ligne();
+}
+
+bool Protocole::plateau_plein() const {
+  for (Case k = 1; k <= jeu_.nb_cases; ++k) {
+    if (jeu_.plateau[k] == VIDE) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Protocole::cinq_sur_le_plateau() {
+  for (Case k = 1; k <= jeu_.derniere_case; ++k) {
+    for (std::uint8_t axe = 0; axe < 4; ++axe) {
+      jeu_.prend_fenetre(k, axe);
+      if (jeu_.fenetre[0] == 0) {
+        continue;
+      }
+      for (const std::int32_t v : VALEURS) {
+        bool cinq = true;
+        for (const Case c : jeu_.fenetre) {
+          cinq = cinq && jeu_.plateau[c] == v;
+        }
+        if (cinq) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+} // namespace quintarel::pbrain
