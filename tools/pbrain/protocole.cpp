@@ -131,11 +131,13 @@ Protocole::Protocole(Niveau niveau, SourceHasard &source, std::string_view versi
 bool Protocole::traite(std::string_view texte, bool coupee, Reponse &r) {
   r.vide();
   if (coupee) {
-    // Whatever the line was, it is not read: inside a BOARD it spoils it.
-    if (dans_board_ && erreur_board_ == nullptr) {
+    // Whatever the line was, it is not read. Inside a BOARD the manager
+    // waits for nothing before DONE, which then says what spoilt the board.
+    if (!dans_board_) {
+      ligne(ERREUR_LIGNE_TROP_LONGUE, r);
+    } else if (erreur_board_ == nullptr) {
       erreur_board_ = "ERROR BOARD : ligne trop longue";
     }
-    ligne(ERREUR_LIGNE_TROP_LONGUE, r);
     return true;
   }
   const std::string_view l = sans_blancs(texte);
