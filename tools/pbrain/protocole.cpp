@@ -220,6 +220,7 @@ void Protocole::start(std::string_view args, Reponse &r) {
   jeu_.fixe_taille(static_cast<std::int32_t>(n));
   jeu_.limites_cadre();
   jeu_.reinitialise_partie();
+  cinq_ = false;
   ligne("OK", r);
 }
 
@@ -230,6 +231,7 @@ void Protocole::restart(std::string_view args, Reponse &r) {
   }
   if (partie_prete(r)) {
     jeu_.reinitialise_partie();
+    cinq_ = false;
     ligne("OK", r);
   }
 }
@@ -267,7 +269,7 @@ void Protocole::turn(std::string_view args, Reponse &r) {
     ligne(ERREUR_CASE_PRISE, r);
     return;
   }
-  if (cinq_sur_le_plateau()) {
+  if (cinq_) {
     ligne(ERREUR_PARTIE_FINIE, r);
     return;
   }
@@ -287,6 +289,9 @@ void Protocole::takeback(std::string_view args, Reponse &r) {
     return;
   }
   jeu_.plateau[k] = VIDE;
+  if (cinq_) {
+    cinq_ = cinq_sur_le_plateau();
+  }
   ligne("OK", r);
 }
 
@@ -406,6 +411,7 @@ void Protocole::done(Reponse &r) {
     ligne(ERREUR_PARTIE_FINIE, r);
     return;
   }
+  cinq_ = false;
   if (croix == 0) {
     ouvre(r);
     return;
@@ -446,12 +452,14 @@ void Protocole::repond_a(Case k, Reponse &r) {
   const CoupJoueur coup = jeu_.joue_croix(k, niveau_);
   switch (coup.issue) {
   case Issue::cinq_joueur:
+    cinq_ = true;
     ligne(ERREUR_CINQ_ADVERSAIRE, r);
     return;
   case Issue::quatre_ordi:
     // Where the game declares its four a win, the engine lays the fifth stone.
     jeu_.coup_ordi = coup.case_ordi;
     jeu_.pose_rond();
+    cinq_ = true;
     ecrit_coup(coup.case_ordi, r);
     return;
   case Issue::reponse:
@@ -467,6 +475,7 @@ void Protocole::repond_a(Case k, Reponse &r) {
 
 void Protocole::ouvre(Reponse &r) {
   jeu_.reinitialise_partie();
+  cinq_ = false;
   const Case k = jeu_.choisit_ouverture();
   jeu_.pose_rond();
   ecrit_coup(k, r);

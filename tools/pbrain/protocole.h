@@ -87,6 +87,9 @@ private:
 
   Unit1 jeu_;
   Niveau niveau_;
+  // Some line of five is on the board: the game is over. Kept up to date
+  // by every change of the board, so that a TURN need not look for one.
+  bool cinq_ = false;
   std::string_view version_;
   Informations infos_;
 
