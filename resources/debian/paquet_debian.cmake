@@ -31,7 +31,11 @@ along a diagonal wins.
 
 Two programs come in the package: quintarel22 plays on boards of 16 to 22
 cells a side, quintarel14 on boards of 8 to 14 cells. The computer plays at
-two strengths that can be changed at any time, and it can open a game.")
+two strengths that can be changed at any time, and it can open a game.
+
+A third program, pbrain-quintarel, is the same computer player for the
+tournament managers and analysis boards that speak the Gomocup brain
+protocol, on boards of 5 to 22 cells a side.")
 
 # What Debian asks of every package: a copyright file, a changelog and a
 # manual page for each program.
@@ -39,7 +43,7 @@ set(doc_paquet ${CMAKE_INSTALL_DATADIR}/doc/quintarel)
 find_program(GZIP_PROGRAMME gzip REQUIRED)
 # Debian wants them compressed with gzip -9n (no name, no time stamp).
 set(comprimes)
-foreach(fichier changelog quintarel.6)
+foreach(fichier changelog quintarel.6 pbrain-quintarel.6)
   set(comprime ${CMAKE_BINARY_DIR}/debian/${fichier}.gz)
   add_custom_command(
     OUTPUT ${comprime}
@@ -53,11 +57,13 @@ endforeach()
 add_custom_target(documentation_paquet ALL DEPENDS ${comprimes})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
         DESTINATION ${doc_paquet})
-# One page for both programs.
+# One page for both games, one for the engine.
 foreach(programme quintarel22 quintarel14)
   install(FILES ${CMAKE_BINARY_DIR}/debian/quintarel.6.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 RENAME ${programme}.6.gz)
 endforeach()
+install(FILES ${CMAKE_BINARY_DIR}/debian/pbrain-quintarel.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The package puts the programs in /usr/games, as Debian wants of a game; a
 # tree configured for another prefix would put them elsewhere.

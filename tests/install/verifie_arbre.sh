@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks an installed tree: both programs, their desktop entries and
-# metainfo, the icons. Prints what is wrong and fails on it.
+# metainfo, the icons, and the engine for Gomocup managers, which must
+# answer a short game. Prints what is wrong and fails on it.
 #   verifie_arbre.sh PREFIX BINDIR DESKTOP-FILE-VALIDATE APPSTREAMCLI
 set -uo pipefail
 prefix=$1 bindir=$2 desktop_validate=$3 appstreamcli=$4
@@ -15,6 +16,13 @@ for programme in quintarel22 quintarel14; do
   "$desktop_validate" "$prefix/share/applications/$id.desktop" || status=1
   "$appstreamcli" validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" || status=1
 done
+moteur=$prefix/$bindir/pbrain-quintarel
+if [ -x "$moteur" ]; then
+  reponse=$(printf 'START 20\r\nBEGIN\r\nEND\r\n' | "$moteur" --force 1)
+  [[ "$reponse" =~ ^OK$'\n'[0-9]+,[0-9]+$ ]] || { echo "pbrain-quintarel answered: $reponse"; status=1; }
+else
+  echo "missing or not executable: $bindir/pbrain-quintarel"; status=1
+fi
 for taille in 32 64 128 256; do
   icone=share/icons/hicolor/${taille}x${taille}/apps/org.example.quintarel.png
   [ -e "$prefix/$icone" ] || { echo "missing: $icone"; status=1; }

@@ -28,13 +28,13 @@ champ Recommends | grep -q '\blibcanberra0\b' || { echo "not in Recommends: libc
 racine=$scratch/racine
 dpkg-deb -x "$paquet" "$racine"
 "$(dirname "$0")/verifie_arbre.sh" "$racine/usr" games "$desktop_validate" "$appstreamcli" || status=1
-for programme in quintarel22 quintarel14; do
+for programme in quintarel22 quintarel14 pbrain-quintarel; do
   if readelf -S "$racine/usr/games/$programme" | grep -q '\.symtab'; then
     echo "not stripped: usr/games/$programme"; status=1
   fi
 done
 for doc in doc/quintarel/copyright doc/quintarel/changelog.gz man/man6/quintarel22.6.gz \
-           man/man6/quintarel14.6.gz; do
+           man/man6/quintarel14.6.gz man/man6/pbrain-quintarel.6.gz; do
   [ -f "$racine/usr/share/$doc" ] || { echo "missing: usr/share/$doc"; status=1; }
 done
 
