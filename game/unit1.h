@@ -157,9 +157,6 @@ public:
   // Reseeds the random source from the clock.
   void resemer();
 
-  // Cell pictures built by the board view's last build.
-  std::int32_t nb_images = 0;
-
 private:
   void releve(const TableScores &scores);
   void choisit_coup(const std::int32_t *scores);

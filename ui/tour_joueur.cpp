@@ -52,7 +52,7 @@ void TForm1::montre_refus(Issue refus) {
 void TForm1::montre_croix(Case k, Niveau force) {
   montre_partie_en_cours();
   Lbl_GP->hide();
-  donne_image(k, *Image2);
+  montre_case(k, Aspect::croix);
   Lbl_J->setCaption(textes::texte_coup(textes::JOUEUR, jeu.coord_case(k), textes::LONGUEUR_JOUEUR));
   case_montree_en_dernier = k;
   peint_niveau(force);
@@ -63,14 +63,14 @@ void TForm1::montre_issue(const CoupJoueur &coup) {
   switch (coup.issue) {
   case Issue::cinq_joueur:
     for (const Case c : coup.fenetre) {
-      donne_image(c, *Image4);
+      montre_case(c, Aspect::croix_gagnante);
     }
     montre_message(textes::BRAVO);
     break;
   case Issue::quatre_ordi:
     // The winning stone is only drawn: its cell stays empty on the board.
     for (const Case c : coup.fenetre) {
-      donne_image(c, *Image3);
+      montre_case(c, c == coup.case_ordi ? Aspect::rond_dessine : Aspect::rond_gagnant);
     }
     if (coup.case_ordi != 0) {
       montre_coup_ordi(coup.case_ordi);
@@ -109,13 +109,13 @@ void TForm1::Image_0MouseMove(QObject *Sender, Qt::KeyboardModifiers, int, int) 
 }
 
 void TForm1::montre_flash(Case k) {
-  donne_image(k, *Image5);
+  montre_case(k, Aspect::eclair);
   // The flash is painted before the pause starts.
   QCoreApplication::processEvents();
 }
 
 void TForm1::montre_rond(Case k) {
-  donne_image(k, *Image1);
+  montre_case(k, Aspect::rond);
   montre_coup_ordi(k);
 }
 
@@ -129,12 +129,6 @@ void TForm1::montre_message(const QString &texte) {
   // Said first: the box then waits for the player.
   systeme.annonce(this, texte);
   systeme.message(this, texte);
-}
-
-void TForm1::donne_image(Case k, const TImage &modele) {
-  if (TImage *image = cellule(k)) {
-    image->copie_image(modele);
-  }
 }
 
 void TForm1::montre_partie_en_cours() {

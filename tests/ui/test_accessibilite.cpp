@@ -215,6 +215,7 @@ void TestAccessibilite::nom_des_cases_data() {
   QTest::newRow("rond gagnant") << 3 << "H8, rond gagnant";
   QTest::newRow("croix gagnante") << 4 << "H8, croix gagnante";
   QTest::newRow("clignotement") << 5 << "H8, rond";
+  QTest::newRow("rond gagnant dessine") << 6 << "H8, rond gagnant";
 }
 
 // A cell is named by what it shows, the flash and the highlighted stones
@@ -224,10 +225,13 @@ void TestAccessibilite::nom_des_cases() {
   QFETCH(QString, attendu);
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
-  const TImage *modeles[] = {f.Image_0, f.Image1, f.Image2, f.Image3, f.Image4, f.Image5};
+  const Aspect aspects[] = {Aspect::vide,         Aspect::rond,           Aspect::croix,
+                            Aspect::rond_gagnant, Aspect::croix_gagnante, Aspect::eclair,
+                            Aspect::rond_dessine};
   QAccessibleInterface *h8 = case_accessible(banc, "H8");
 
-  f.cellule(banc.numero("H8"))->copie_image(*modeles[modele]);
+  f.montre_case(banc.numero("H8"), aspects[modele]);
+  QCOMPARE(banc.image_de(banc.numero("H8")), modele == 6 ? 3 : modele);
   QCOMPARE(nom(h8), attendu);
 
   f.Nouveau_jeuClick(f.Nouveau_jeu);
