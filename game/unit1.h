@@ -111,6 +111,10 @@ public:
   Drapeau occupe = FAUX;
   Drapeau demarrage = FAUX;
   Case coup_ordi = 0;
+  // The last cross accepted and the computer's last stone, laid or drawn
+  // only on its winning four, since the last reset; 0 for none.
+  Case derniere_croix = 0;
+  Case dernier_rond = 0;
   std::array<Case, 5> fenetre_quatre{};
   std::array<Case, 5> fenetre_cinq{};
 

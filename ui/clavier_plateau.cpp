@@ -181,7 +181,7 @@ bool ClavierPlateau::touche(const QKeyEvent &touche) {
   case Qt::Key_Space:
     // A held key is one press, as a held mouse button is one click.
     if (!touche.isAutoRepeat() && cellule_ != nullptr) {
-      accessibilite::appuie(*static_cast<TImage *>(cellule_.data()));
+      fenetre_.joue_case(curseur_);
       // The cell may have changed under the cursor, and the computer
       // played elsewhere: the screen reader reads the cursor again.
       if (actif()) {

@@ -115,6 +115,11 @@ public:
   const TImage &modele_de(Aspect aspect) const;
 
   // The player's turn and the computer's reply (tour_joueur.cpp).
+  // `joue_case` is the one way a cell is played: the mouse's click
+  // (`Image_0Click`), the board's keys and a screen reader's press all come
+  // to it, and so play and say the same. The player's move is said ("Joueur :
+  // H8"), then the computer's; a refusal beeps and says why.
+  void joue_case(quintarel::Case k);
   void Image_0Click(QObject *Sender);
   void Image_0MouseMove(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
 

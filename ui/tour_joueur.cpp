@@ -11,16 +11,18 @@
 
 using namespace quintarel;
 
+// The mouse's click on a cell, and a click synthesized on it.
+void TForm1::Image_0Click(QObject *Sender) {
+  if (const auto *image = qobject_cast<const TImage *>(Sender)) {
+    joue_case(image->Tag());
+  }
+}
+
 // The game decides; this shows. The window's own part is `occupe`, held
 // from the accepted cross until the player has seen the whole turn: other
 // events are handled during the flash and the message boxes, and the game
 // refuses another cross meanwhile.
-void TForm1::Image_0Click(QObject *Sender) {
-  const auto *image = qobject_cast<const TImage *>(Sender);
-  if (image == nullptr) {
-    return;
-  }
-  const Case k = image->Tag();
+void TForm1::joue_case(Case k) {
   // The level is read afresh at every move.
   const Niveau force = niveau_choisi();
   const CoupJoueur coup = jeu.joue_croix(k, force);
@@ -29,6 +31,8 @@ void TForm1::Image_0Click(QObject *Sender) {
     return;
   }
   jeu.occupe = VRAI;
+  // Said before the computer's reply, which is said in its turn.
+  systeme.annonce(this, textes::annonce_joueur(jeu.coord_case(k)));
   montre_croix(k, force);
   montre_issue(coup);
   if (coup.issue == Issue::reponse) {
@@ -39,13 +43,18 @@ void TForm1::Image_0Click(QObject *Sender) {
   jeu.occupe = FAUX;
 }
 
+// A beep says a move is refused; a screen reader is told why as it sounds.
+// A move dropped while the computer plays goes without a word, as without a
+// sound.
 void TForm1::montre_refus(Issue refus) {
-  if (refus == Issue::partie_finie || refus == Issue::case_occupee) {
-    systeme.bip();
-  }
-  // After the end, a click gives the computer's opening back.
   if (refus == Issue::partie_finie) {
+    systeme.annonce(this, textes::PARTIE_TERMINEE);
+    systeme.bip();
+    // After the end, a click gives the computer's opening back.
     montre_partie_en_cours();
+  } else if (refus == Issue::case_occupee) {
+    systeme.annonce(this, textes::CASE_OCCUPEE);
+    systeme.bip();
   }
 }
 

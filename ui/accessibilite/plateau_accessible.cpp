@@ -233,8 +233,10 @@ void ImageAccessible::doAction(const QString &action) {
   // it does not reach a window that a modal box or window blocks.
   QTimer::singleShot(0, &image(), [cellule = &image()] {
     const QWidget *modale = QApplication::activeModalWidget();
-    if (modale == nullptr || modale == cellule->window()) {
-      appuie(*cellule);
+    TForm1 *fenetre = fenetre_de(cellule);
+    if (fenetre != nullptr && fenetre->cellule(cellule->Tag()) == cellule &&
+        (modale == nullptr || modale == cellule->window())) {
+      fenetre->joue_case(cellule->Tag());
     }
   });
 }
