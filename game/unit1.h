@@ -172,8 +172,10 @@ private:
 inline constexpr std::array<std::uint8_t, 4> AXE_ARRIERE{0, 6, 7, 1};
 inline constexpr std::array<std::uint8_t, 4> AXE_AVANT{4, 2, 3, 5};
 
-// Each global is written once per call: the board and the table are plain
-// integers too, so the compiler cannot drop a store that is overwritten later.
+// Each of `case_avant`, `case_apres` and `fenetre` is written once per call:
+// the board and the neighbour table are plain integers too, which a store to
+// these members might change as far as the compiler knows, so it cannot drop
+// a store that is overwritten later.
 inline void Unit1::prend_fenetre(Case k, std::uint8_t axe) {
   const std::size_t b = AXE_ARRIERE[axe];
   const std::size_t f = AXE_AVANT[axe];
