@@ -239,6 +239,14 @@ grille() {
   "$conseil" releve "$N" "$W" "$travail/ecran.ppm" "$travail"
 }
 compte() { tr -cd "$1" <<<"$2" | wc -c; }
+# Waits, up to 15 s, until every cell read inside its rim shows empty.
+attend_vide() {
+  for _ in $(seq 150); do
+    [[ $(compte '.' "$(grille)") == $((N * N)) ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 ligne=0
 colonne=0
 # The cursor to (row, column), from 0, by arrows; then Return plays.
@@ -351,12 +359,12 @@ parties_au_clavier() {
     repond "$boite" "$reponse" Confirmation
     if [[ $reponse != Return ]]; then
       # "Non" keeps the board of the lost game. The cursor's frame, shown by
-      # F6, tells that the answer before it has been handled; then back to
-      # the size selector as before.
+      # F6, tells that the answer before it has been handled; Esc then gives
+      # the keyboard back to the size selector, where F6 came from.
       xdotool key F6
       attend_cadre || echoue "keys: F6 shows no cursor frame after $reponse"
       [[ $(compte o "$(grille)") == 5 ]] || echoue "keys: the board changed after $reponse"
-      xdotool key Escape Tab Tab Tab Tab
+      xdotool key Escape
     fi
   done
   N=22
@@ -370,8 +378,7 @@ parties_au_clavier() {
     partie_au_clavier gagne
     echo "keys: game $essais on 22 x 22 at Force 1: $fin"
     xdotool key alt+n
-    # The new board, which takes the cursor's frame away.
-    attend_cases "484 0 0 0" || echoue "keys: after Alt+N $(compte_cases)"
+    attend_vide || echoue "keys: after Alt+N"$'\n'"$(grille)"
   done
   [[ $fin == gagnee ]] || echoue "keys: no game won in $essais"
   echo "keys only: a whole game won"
