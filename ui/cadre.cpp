@@ -19,14 +19,13 @@ using namespace quintarel;
 
 namespace {
 
-TLabel *cree_etiquette(TForm1 &fenetre, const QRect &cadre, const QString &nom,
-                       const QString &texte) {
-  auto *etiquette = new TLabel(&fenetre);
+TLabel *cree_etiquette(TForm1 &fiche, const QRect &zone, const QString &nom, const QString &texte) {
+  auto *etiquette = new TLabel(&fiche);
   etiquette->setAutoSize(false);
-  etiquette->setGeometry(cadre);
-  fenetre.composants.nomme(*etiquette, nom);
+  etiquette->setGeometry(zone);
+  fiche.composants.nomme(*etiquette, nom);
   QFont police = etiquette->font();
-  police.setBold(fenetre.edition.etiquettes_grasses);
+  police.setBold(fiche.edition.etiquettes_grasses);
   // On a scaled screen a scalable face stands in for the bitmap one, and a
   // wide one would run two-digit numbers into their neighbours: it is
   // narrowed until a gap of a few pixels stays between them. The bitmap face
@@ -34,7 +33,7 @@ TLabel *cree_etiquette(TForm1 &fenetre, const QRect &cadre, const QString &nom,
   // for the window to be mapped.
   if (police.family() != QStringLiteral("MS Sans Serif")) {
     const int largeur = QFontMetrics(police).horizontalAdvance(texte);
-    const int place = cadre.width() - 4;
+    const int place = zone.width() - 4;
     if (largeur > place && QFontDatabase::isSmoothlyScalable(QFontInfo(police).family())) {
       police.setStretch(std::max(50, 100 * place / largeur));
     }

@@ -1,4 +1,4 @@
-// The board from the keyboard: the cursor cell, its focus frame, and the
+// The board from the keyboard: the cursor cell, its focus ring, and the
 // keys that move it and press it.
 #include "clavier_plateau.h"
 
@@ -21,7 +21,7 @@ using namespace quintarel;
 
 namespace {
 
-// How far the frame reaches out of the cell, and into it: it straddles the
+// How far the ring reaches out of the cell, and into it: it straddles the
 // cell's edge, so it shows on the cell's light edge and on its neighbours'
 // dark edges and black rims alike.
 constexpr int DEBORD = 2;
@@ -31,26 +31,26 @@ constexpr std::int32_t PAGE = 5;
 
 } // namespace
 
-CadreCurseur::CadreCurseur(QWidget *parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("CadreCurseur"));
+AnneauCurseur::AnneauCurseur(QWidget *parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("AnneauCurseur"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
   hide();
 }
 
-void CadreCurseur::entoure(const QWidget *cellule) {
+void AnneauCurseur::entoure(const QWidget *cellule) {
   if (cellule == nullptr) {
     hide();
     return;
   }
   setGeometry(cellule->geometry().adjusted(-DEBORD, -DEBORD, DEBORD, DEBORD));
-  // Cells built after the frame lie above it.
+  // Cells built after the ring lie above it.
   raise();
   show();
 }
 
-void CadreCurseur::paintEvent(QPaintEvent *) {
+void AnneauCurseur::paintEvent(QPaintEvent *) {
   QPainter peintre(this);
   const QRect tout = rect();
   // Red, the one colour the board never shows on a cell's edges, between a
@@ -68,19 +68,19 @@ void CadreCurseur::paintEvent(QPaintEvent *) {
   anneau(4, 1, Qt::white);
 }
 
-ClavierPlateau::ClavierPlateau(TForm1 &fenetre)
-    : QObject(&fenetre), fenetre_(fenetre), cadre_(new CadreCurseur(&fenetre)) {}
+ClavierPlateau::ClavierPlateau(TForm1 &fiche)
+    : QObject(&fiche), fiche_(fiche), anneau_(new AnneauCurseur(&fiche)) {}
 
 bool ClavierPlateau::actif() const {
-  return cellule_ != nullptr && fenetre_.focusWidget() == cellule_;
+  return cellule_ != nullptr && fiche_.focusWidget() == cellule_;
 }
 
 Case ClavierPlateau::case_depart() const {
-  const Unit1 &jeu = fenetre_.jeu;
+  const Unit1 &jeu = fiche_.jeu;
   if (jeu.nb_cases < 1) {
     return 0;
   }
-  const Case derniere = fenetre_.case_montree_en_dernier;
+  const Case derniere = fiche_.case_montree_en_dernier;
   if (jeu.nb_coups > 0 && derniere >= 1 && derniere <= jeu.nb_cases) {
     return derniere;
   }
@@ -89,9 +89,9 @@ Case ClavierPlateau::case_depart() const {
 
 namespace {
 
-bool arret_tabulation(const QWidget &controle, const QWidget &fenetre) {
+bool arret_tabulation(const QWidget &controle, const QWidget &fiche) {
   return (controle.focusPolicy() & Qt::TabFocus) != 0 && controle.isEnabled() &&
-         controle.isVisibleTo(&fenetre) && controle.window() == &fenetre;
+         controle.isVisibleTo(&fiche) && controle.window() == &fiche;
 }
 
 } // namespace
@@ -99,9 +99,9 @@ bool arret_tabulation(const QWidget &controle, const QWidget &fenetre) {
 QWidget *ClavierPlateau::controle_retour(bool suivant) const {
   if (retour_ == nullptr) {
     // The first control of the Tab cycle.
-    return fenetre_.Quitte;
+    return fiche_.Quitte;
   }
-  if (arret_tabulation(*retour_, fenetre_)) {
+  if (arret_tabulation(*retour_, fiche_)) {
     return retour_;
   }
   // Disabled since F6 ("Ordi joue..." once a game is under way): the
@@ -109,11 +109,11 @@ QWidget *ClavierPlateau::controle_retour(bool suivant) const {
   QWidget *controle = retour_;
   do {
     controle = suivant ? controle->nextInFocusChain() : controle->previousInFocusChain();
-    if (arret_tabulation(*controle, fenetre_)) {
+    if (arret_tabulation(*controle, fiche_)) {
       return controle;
     }
   } while (controle != retour_);
-  return fenetre_.Quitte;
+  return fiche_.Quitte;
 }
 
 namespace {
@@ -144,14 +144,14 @@ const std::array<ClavierPlateau::Liaison, 19> ClavierPlateau::LIAISONS{{
     {Qt::Key_End, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(0, BORD); }},
     {Qt::Key_Home, Qt::ControlModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.place(1); }},
     {Qt::Key_End, Qt::ControlModifier,
-     [](ClavierPlateau &c, const QKeyEvent &) { c.place(c.fenetre_.jeu.nb_cases); }},
+     [](ClavierPlateau &c, const QKeyEvent &) { c.place(c.fiche_.jeu.nb_cases); }},
     {Qt::Key_Return, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &t) { c.appuie(t); }},
     {Qt::Key_Enter, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &t) { c.appuie(t); }},
     {Qt::Key_Space, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &t) { c.appuie(t); }},
     {Qt::Key_L, Qt::NoModifier,
-     [](ClavierPlateau &c, const QKeyEvent &) { accessibilite::dit_derniers_coups(c.fenetre_); }},
+     [](ClavierPlateau &c, const QKeyEvent &) { accessibilite::dit_derniers_coups(c.fiche_); }},
     {Qt::Key_L, Qt::ShiftModifier,
-     [](ClavierPlateau &c, const QKeyEvent &) { accessibilite::dit_derniers_coups(c.fenetre_); }},
+     [](ClavierPlateau &c, const QKeyEvent &) { accessibilite::dit_derniers_coups(c.fiche_); }},
     {Qt::Key_Escape, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.sort(); }},
     {Qt::Key_Tab, Qt::NoModifier,
      [](ClavierPlateau &c, const QKeyEvent &) { c.poursuit_tabulation(true); }},
@@ -185,7 +185,7 @@ bool ClavierPlateau::touche(const QKeyEvent &touche) {
 }
 
 void ClavierPlateau::deplace(std::int32_t lignes, std::int32_t colonnes) {
-  const Unit1 &jeu = fenetre_.jeu;
+  const Unit1 &jeu = fiche_.jeu;
   const std::int32_t n = jeu.nb_colonnes;
   const std::int32_t ligne = std::clamp((curseur_ - 1) / n + lignes, 0, jeu.nb_lignes - 1);
   const std::int32_t colonne = std::clamp((curseur_ - 1) % n + colonnes, 0, n - 1);
@@ -197,7 +197,7 @@ void ClavierPlateau::appuie(const QKeyEvent &touche) {
   if (touche.isAutoRepeat() || cellule_ == nullptr) {
     return;
   }
-  fenetre_.joue_case(curseur_);
+  fiche_.joue_case(curseur_);
   // The cell may have changed under the cursor, and the computer played
   // elsewhere: the screen reader reads the cursor again.
   if (actif()) {
@@ -207,7 +207,7 @@ void ClavierPlateau::appuie(const QKeyEvent &touche) {
 }
 
 void ClavierPlateau::entre() {
-  QWidget *avant = fenetre_.focusWidget();
+  QWidget *avant = fiche_.focusWidget();
   if (qobject_cast<TImage *>(avant) == nullptr) {
     retour_ = avant;
   }
@@ -215,7 +215,7 @@ void ClavierPlateau::entre() {
 }
 
 void ClavierPlateau::sort() {
-  cadre_->entoure(nullptr);
+  anneau_->entoure(nullptr);
   controle_retour()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -224,7 +224,7 @@ void ClavierPlateau::poursuit_tabulation(bool suivant) {
   // it cannot take the focus any more, the stop that stands in its place is
   // already the next one; with none at all, the first control.
   QWidget *depart = controle_retour(suivant);
-  cadre_->entoure(nullptr);
+  anneau_->entoure(nullptr);
   depart->setFocus(suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   if (depart != retour_) {
     return;
@@ -235,7 +235,7 @@ void ClavierPlateau::poursuit_tabulation(bool suivant) {
 }
 
 void ClavierPlateau::place(Case k) {
-  TImage *cellule = fenetre_.cellule(k);
+  TImage *cellule = fiche_.cellule(k);
   if (cellule == nullptr) {
     return;
   }
@@ -245,16 +245,16 @@ void ClavierPlateau::place(Case k) {
   cellule_ = cellule;
   curseur_ = k;
   cellule->installEventFilter(this);
-  // A board rebuilt under the cursor takes the frame with it.
-  connect(cellule, &QObject::destroyed, cadre_, &QWidget::hide, Qt::UniqueConnection);
+  // A board rebuilt under the cursor takes the ring with it.
+  connect(cellule, &QObject::destroyed, anneau_, &QWidget::hide, Qt::UniqueConnection);
   // The cell takes the focus itself: a screen reader then reads it as the
   // table's focused cell, "H8, vide".
   cellule->setFocus(Qt::OtherFocusReason);
-  montre_cadre();
+  montre_anneau();
 }
 
-void ClavierPlateau::montre_cadre() {
-  cadre_->entoure(actif() ? cellule_.data() : nullptr);
+void ClavierPlateau::montre_anneau() {
+  anneau_->entoure(actif() ? cellule_.data() : nullptr);
 }
 
 bool ClavierPlateau::eventFilter(QObject *objet, QEvent *evenement) {
@@ -266,7 +266,7 @@ bool ClavierPlateau::eventFilter(QObject *objet, QEvent *evenement) {
     case QEvent::Move:
       // Only while the board has the focus; and the mouse may have sent the
       // focus elsewhere.
-      QMetaObject::invokeMethod(this, &ClavierPlateau::montre_cadre, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, &ClavierPlateau::montre_anneau, Qt::QueuedConnection);
       break;
     default:
       break;

@@ -12,14 +12,14 @@ class QKeyEvent;
 class TForm1;
 class TImage;
 
-// The focus frame around the board's cursor cell. It lies over the cell and
+// The focus ring around the board's cursor cell. It lies over the cell and
 // its edges without taking their clicks, and never touches the cell's
 // picture.
-class CadreCurseur final : public QWidget {
+class AnneauCurseur final : public QWidget {
   Q_OBJECT
 
 public:
-  explicit CadreCurseur(QWidget *parent);
+  explicit AnneauCurseur(QWidget *parent);
 
   // Around that cell, or hidden for nullptr.
   void entoure(const QWidget *cellule);
@@ -38,7 +38,7 @@ class ClavierPlateau final : public QObject {
   Q_OBJECT
 
 public:
-  explicit ClavierPlateau(TForm1 &fenetre);
+  explicit ClavierPlateau(TForm1 &fiche);
 
   // A key pressed in the window, before the control with the focus sees it;
   // true when the board used it.
@@ -75,10 +75,10 @@ private:
   // The control F6 came from, or the one that stands in its place; after it
   // (Tab) or before it (Shift+Tab) when it cannot take the focus any more.
   QWidget *controle_retour(bool suivant = true) const;
-  void montre_cadre();
+  void montre_anneau();
 
-  TForm1 &fenetre_;
-  CadreCurseur *cadre_;
+  TForm1 &fiche_;
+  AnneauCurseur *anneau_;
   // Held as a QWidget: the filter still sees the cell's last events while
   // its destructor runs, when it is no longer a TImage.
   QPointer<QWidget> cellule_;

@@ -474,7 +474,7 @@ void TestFenetre::plateau_par_taille() {
   QVERIFY(client.contains(f.niveau->geometry()));
   QVERIFY(client.contains(f.Quitte->geometry()));
   // ... and a board that fits leaves the design size alone.
-  const QSize design(edition.largeur_fenetre - 8, edition.hauteur_fenetre - 27);
+  const QSize design(edition.largeur_fiche - 8, edition.hauteur_fiche - 27);
   const bool tient = x + 82 + 89 <= design.width() && w * (n + 2) <= design.height();
   if (tient) {
     QCOMPARE(f.size(), design);

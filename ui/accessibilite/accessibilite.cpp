@@ -1,7 +1,7 @@
 #include "accessibilite.h"
 
 #include "etiquettes_accessibles.h"
-#include "fenetre_accessible.h"
+#include "fiche_accessible.h"
 #include "form1.h"
 #include "plateau_accessible.h"
 #include "platform/etiquette.h"
@@ -23,13 +23,13 @@ namespace {
 // classes; nullptr leaves the object to the next factory and to Qt.
 QAccessibleInterface *fabrique(const QString &classe, QObject *objet) {
   if (classe == QLatin1String("TForm1")) {
-    return new FenetreAccessible(*static_cast<TForm1 *>(objet));
+    return new FicheAccessible(*static_cast<TForm1 *>(objet));
   }
   if (classe == QLatin1String("QRadioButton") &&
       qobject_cast<TRadioGroup *>(objet->parent()) != nullptr) {
     return new ItemSelecteurAccessible(*static_cast<QRadioButton *>(objet));
   }
-  if (fenetre_de(objet) == nullptr) {
+  if (fiche_de(objet) == nullptr) {
     return nullptr;
   }
   if (classe == QLatin1String("TImage")) {

@@ -14,10 +14,10 @@ namespace accessibilite {
 void installe();
 
 // Names and descriptions of the design's controls.
-void decrit_commandes(TForm1 &fenetre);
+void decrit_commandes(TForm1 &fiche);
 
 // Says the last move of each side and the move count: "Joueur : H8, Ordi :
 // H9, coup 4", and "partie terminée" once the game is over.
-void dit_derniers_coups(TForm1 &fenetre);
+void dit_derniers_coups(TForm1 &fiche);
 
 } // namespace accessibilite
