@@ -5,6 +5,7 @@
 //   build/bench/banc_evaluation --benchmark_repetitions=10
 //                                --benchmark_report_aggregates_only=true
 
+#include "sources_hasard.h"
 #include "unit1.h"
 
 #include <benchmark/benchmark.h>
@@ -63,28 +64,6 @@ void operator delete(void *p, std::size_t, std::align_val_t) noexcept {
 namespace quintarel {
 namespace {
 
-// The program's generator and draws, but reseeding always restarts the same
-// sequence, so that every evaluation breaks its ties the same way and runs
-// are comparable.
-class SourceFixe final : public SourceHasard {
-public:
-  void resemer_horloge() override {
-    ++resemis;
-    generateur_.seed(2024);
-  }
-  std::int32_t tirer(std::int32_t n) override {
-    ++tirages;
-    std::uniform_int_distribution<std::int32_t> loi(0, n - 1);
-    return loi(generateur_);
-  }
-
-  long resemis = 0; // one per move choice: 0 when the direct reply was played
-  long tirages = 0;
-
-private:
-  SourceHorloge::Generateur generateur_{2024};
-};
-
 enum class Phase { ouverture, milieu, presque_plein };
 
 struct Banc {
@@ -93,7 +72,9 @@ struct Banc {
     u.limites_cadre();
     u.reinitialise_partie();
   }
-  SourceFixe source;
+  // Every evaluation breaks its ties the same way, so that runs are
+  // comparable.
+  test::SourceRecommencee source{2024};
   Unit1 u;
 };
 
@@ -163,13 +144,9 @@ void evaluation(benchmark::State &state, Niveau niveau, Phase phase) {
 
   const long avant = allocations.load();
   banc.source.tirages = 0;
-  banc.source.resemis = 0;
+  banc.source.resemences = 0;
   for (auto _ : state) {
-    if (niveau == Niveau::Force1) {
-      u.analyse1();
-    } else {
-      u.analyse();
-    }
+    u.evalue(niveau);
     benchmark::DoNotOptimize(u.coup_ordi);
     benchmark::ClobberMemory();
   }
@@ -179,7 +156,8 @@ void evaluation(benchmark::State &state, Niveau niveau, Phase phase) {
   const auto par_evaluation = [](long n) {
     return benchmark::Counter(static_cast<double>(n), benchmark::Counter::kAvgIterations);
   };
-  state.counters["move_choices"] = par_evaluation(banc.source.resemis);
+  // One reseed per move choice: none when the direct reply was played.
+  state.counters["move_choices"] = par_evaluation(banc.source.resemences);
   state.counters["draws"] = par_evaluation(banc.source.tirages);
   state.counters["allocations"] = static_cast<double>(faites);
   if (faites != 0) {

@@ -10,6 +10,7 @@
 //                              --benchmark_report_aggregates_only=true
 
 #include "protocole.h"
+#include "sources_hasard.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,17 +83,6 @@ double cpu_us() {
   return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
-// The program's generator and draws, but reseeding always restarts the same
-// sequence, so that every replay of a game is the same game.
-class SourceFixe final : public SourceHasard {
-public:
-  void resemer_horloge() override { generateur_.seed(2024); }
-  std::int32_t tirer(std::int32_t n) override {
-    return std::uniform_int_distribution<std::int32_t>(0, n - 1)(generateur_);
-  }
-
-private:
-  SourceHorloge::Generateur generateur_{2024};
 };
 
 constexpr std::int32_t TAILLE = 20;
@@ -135,7 +125,7 @@ struct Banc {
 
   // The opponent's moves of one game, played once before the measure.
   std::vector<std::string> enregistre_partie() {
-    SourceFixe source_adv;
+    test::SourceRecommencee source_adv{2024};
     Unit1 adv(EDITION_22, source_adv);
     prepare(adv);
     std::vector<std::string> turns;
@@ -166,17 +156,13 @@ struct Banc {
     const auto y = std::stoi(turn.substr(virgule + 1));
     reference.plateau[y * TAILLE + x + 1] = CROIX;
     const auto debut = Horloge::now();
-    if (niveau == Niveau::Force1) {
-      reference.analyse1();
-    } else {
-      reference.analyse();
-    }
+    reference.evalue(niveau);
     benchmark::DoNotOptimize(reference.coup_ordi);
     return std::chrono::duration<double, std::micro>(Horloge::now() - debut).count();
   }
 
   Niveau niveau;
-  SourceFixe source;
+  test::SourceRecommencee source{2024};
   Protocole protocole;
   Unit1 reference;
   Reponse reponse;

@@ -43,6 +43,10 @@ Issue Unit1::refus_croix(Case k) const {
   return Issue::reponse;
 }
 
+Niveau Unit1::evalue(Niveau niveau) {
+  return niveau == Niveau::Force2 ? analyse() : analyse1();
+}
+
 CoupJoueur Unit1::joue_croix(Case k, Niveau niveau) {
   const Issue refus = refus_croix(k);
   if (refus == Issue::partie_finie) {
@@ -55,11 +59,7 @@ CoupJoueur Unit1::joue_croix(Case k, Niveau niveau) {
   partie_en_cours = VRAI;
   plateau[k] = CROIX;
   derniere_croix = k;
-  if (niveau == Niveau::Force2) {
-    analyse();
-  } else {
-    analyse1();
-  }
+  evalue(niveau);
   ++nb_coups;
 
   if (cinq_joueur) {

@@ -146,8 +146,11 @@ public:
   // The computer's stone on `coup_ordi`, an empty cell.
   Case pose_rond();
 
-  // The computer player. Each runs one evaluation of `plateau` and leaves its
-  // results in the game state; the result says which level ran.
+  // The computer player at `niveau`: one evaluation of `plateau`, its
+  // results left in the game state; the result says which level ran. The
+  // one place that picks the routine for a level.
+  Niveau evalue(Niveau niveau);
+  // The two levels' own routines.
   Niveau analyse1();
   Niveau analyse();
 

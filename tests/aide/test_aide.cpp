@@ -1,4 +1,5 @@
 #include "aide.h"
+#include "images.h"
 
 #include <QClipboard>
 #include <QFontDatabase>
@@ -254,12 +255,11 @@ private slots:
              qPrintable(QStringLiteral("%1 of %2").arg(plus_longue).arg(largeur)));
   }
 
+  // The logo is the program's own picture, compiled in.
   void logo() {
-    if (!QFile::exists(QStringLiteral(":/images/logo.xpm"))) {
-      QSKIP("the pictures are not built into this test");
-    }
     TForm2 fenetre(quintarel::EDITION_22);
     QCOMPARE(fenetre.Image1->pixmap().size(), QSize(32, 32));
+    QCOMPARE(fenetre.Image1->pixmap().toImage(), image(QStringLiteral("logo")).toImage());
   }
 
   // The memo scrolls, selects and copies, but typing changes nothing.

@@ -21,7 +21,7 @@
 #include "reglages_fiche.h"
 
 #include <edition.h>
-#include <source_hasard.h>
+#include <sources_hasard.h>
 #include <unit1.h>
 
 #include <algorithm>
@@ -315,12 +315,6 @@ bool se_voit(const Rectangle &r, const Rectangle &bureau) {
          r.droite > bureau.gauche && r.haut < bureau.bas && r.bas > bureau.haut;
 }
 
-class SansHasard final : public SourceHasard {
-public:
-  void resemer_horloge() override {}
-  std::int32_t tirer(std::int32_t) override { return 0; }
-};
-
 void verifier_reglages(const FichierIni &ini, const Edition &edition, const Ecran &ecran) {
   const ProprieteStockee proprietes[] = {{"RadioGroup1.Tag", edition.tag_defaut, {}},
                                          {"RadioGroup1.ItemIndex", edition.item_defaut, 4},
@@ -338,7 +332,7 @@ void verifier_reglages(const FichierIni &ini, const Edition &edition, const Ecra
     EXIGER(lus.proprietes[0] == edition.tag_defaut);
   }
 
-  static SansHasard sans_hasard;
+  static test::SourceZero sans_hasard;
   static Unit1 jeu_22(EDITION_22, sans_hasard);
   static Unit1 jeu_14(EDITION_14, sans_hasard);
   Unit1 &jeu = &edition == &EDITION_22 ? jeu_22 : jeu_14;

@@ -47,7 +47,7 @@ inline const Edition &edition_de(std::int32_t taille) {
 }
 
 struct Jeu {
-  explicit Jeu(std::int32_t taille, SourceScriptee s = SourceScriptee::always(0))
+  explicit Jeu(std::int32_t taille, SourceScriptee s = SourceScriptee::toujours(0))
       : source(std::move(s)), u(edition_de(taille), source) {
     u.fixe_taille(taille);
     u.limites_cadre();

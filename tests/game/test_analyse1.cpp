@@ -18,7 +18,7 @@ TEST(Analyse1, SingleCrossRepliesAmongTheThreeBestCells) {
   };
   // Never replacing keeps the first of the three; always replacing the last.
   for (const Cas c : {Cas{0, 29}, Cas{1, 37}}) {
-    Jeu j(8, SourceScriptee::always(c.tirage));
+    Jeu j(8, SourceScriptee::toujours(c.tirage));
     j.croix({28});
     EXPECT_EQ(j.u.analyse1(), Niveau::Force1);
     EXPECT_EQ(j.u.cinq_joueur, FAUX);
@@ -27,11 +27,12 @@ TEST(Analyse1, SingleCrossRepliesAmongTheThreeBestCells) {
     EXPECT_EQ(j.meilleures(), (std::vector<Case>{29, 36, 37}));
     EXPECT_EQ(j.score(29), 27);
     EXPECT_EQ(j.u.coup_ordi, c.coup);
-    EXPECT_EQ(j.source.reseeds, 1);
-    EXPECT_EQ(j.source.draws(), test::choix_reference(std::vector<std::int32_t>(
-                                                          j.scores.begin(), j.scores.begin() + 65),
-                                                      std::vector<std::int32_t>(64, c.tirage))
-                                    .nb_tirages);
+    EXPECT_EQ(j.source.resemences, 1);
+    EXPECT_EQ(
+        j.source.nb_tirages(),
+        test::choix_reference(std::vector<std::int32_t>(j.scores.begin(), j.scores.begin() + 65),
+                              std::vector<std::int32_t>(64, c.tirage))
+            .nb_tirages);
   }
 }
 
@@ -59,8 +60,8 @@ TEST(Analyse1, FiveCrossesEndTheEvaluationWithoutAMove) {
   EXPECT_EQ(j.u.coup_ordi, 12);
   EXPECT_EQ(j.u.quatre_ordi, FAUX);
   EXPECT_EQ(j.u.fenetre_quatre, (std::array<Case, 5>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(j.source.draws(), 0U);
-  EXPECT_EQ(j.source.reseeds, 0);
+  EXPECT_EQ(j.source.nb_tirages(), 0U);
+  EXPECT_EQ(j.source.resemences, 0);
   EXPECT_EQ(j.score(1), 7) << "an interrupted evaluation reports no scores";
 }
 

@@ -14,14 +14,14 @@ using test::SourceScriptee;
 
 TEST(Analyse2, SingleCrossRepliesAmongTheThreeBestCells) {
   for (const std::int32_t tirage : {0, 1}) {
-    Jeu j(8, SourceScriptee::always(tirage));
+    Jeu j(8, SourceScriptee::toujours(tirage));
     j.croix({28});
     EXPECT_EQ(j.u.analyse(), Niveau::Force2);
     EXPECT_EQ(j.meilleures(), (std::vector<Case>{29, 36, 37}));
     EXPECT_EQ(j.score(29), 171);
     EXPECT_EQ(j.u.coup_ordi, tirage == 0 ? 29 : 37);
     EXPECT_EQ(j.u.gain_possible, VRAI);
-    EXPECT_EQ(j.source.reseeds, 1);
+    EXPECT_EQ(j.source.resemences, 1);
   }
 }
 
@@ -44,8 +44,8 @@ TEST(Analyse2, DirectReplyMakesTheOpenFour) {
     j.u.coup_ordi = 0;
     j.u.analyse();
     EXPECT_EQ(j.u.coup_ordi, c.coup);
-    EXPECT_EQ(j.source.draws(), 0U);
-    EXPECT_EQ(j.source.reseeds, 0);
+    EXPECT_EQ(j.source.nb_tirages(), 0U);
+    EXPECT_EQ(j.source.resemences, 0);
     EXPECT_EQ(j.u.quatre_ordi, FAUX);
     EXPECT_EQ(j.u.gain_possible, VRAI);
   }
@@ -59,7 +59,7 @@ TEST(Analyse2, FourCrossesCancelTheDirectReply) {
   EXPECT_EQ(j.score(53), 2978);
   EXPECT_EQ(j.meilleures(), std::vector<Case>{53});
   EXPECT_EQ(j.u.coup_ordi, 53);
-  EXPECT_EQ(j.source.reseeds, 1);
+  EXPECT_EQ(j.source.resemences, 1);
 }
 
 TEST(Analyse2, FourCirclesWinAndCancelTheDirectReply) {
@@ -69,7 +69,7 @@ TEST(Analyse2, FourCirclesWinAndCancelTheDirectReply) {
   j.u.analyse();
   EXPECT_EQ(j.u.quatre_ordi, VRAI);
   EXPECT_EQ(j.u.fenetre_quatre, (std::array<Case, 5>{25, 26, 27, 28, 29}));
-  EXPECT_EQ(j.source.reseeds, 1) << "the move choice ran";
+  EXPECT_EQ(j.source.resemences, 1) << "the move choice ran";
   EXPECT_THAT(j.meilleures(), ::testing::Contains(j.u.coup_ordi));
 }
 
@@ -94,8 +94,8 @@ TEST(Analyse2, FiveCrossesWinOverAnEarlierDirectReply) {
   EXPECT_EQ(j.u.cinq_joueur, VRAI);
   EXPECT_EQ(j.u.fenetre_cinq, (std::array<Case, 5>{25, 26, 27, 28, 29}));
   EXPECT_EQ(j.u.coup_ordi, 12);
-  EXPECT_EQ(j.source.draws(), 0U);
-  EXPECT_EQ(j.source.reseeds, 0);
+  EXPECT_EQ(j.source.nb_tirages(), 0U);
+  EXPECT_EQ(j.source.resemences, 0);
 }
 
 // Circles on A1 and A2 sit at positions 0 and 1 of the row window A1..A5,
@@ -125,10 +125,10 @@ TEST(Analyse2, ThreeAgainstAnEdgeGivesNoDirectReply) {
       {{48, 56, 64}, 40, 411},
   };
   for (const Cas &c : cas) {
-    Jeu j(8, SourceScriptee::always(1));
+    Jeu j(8, SourceScriptee::toujours(1));
     j.pose(c.ronds, ROND);
     j.u.analyse();
-    EXPECT_EQ(j.source.reseeds, 1) << "the move choice ran, cell " << c.vide;
+    EXPECT_EQ(j.source.resemences, 1) << "the move choice ran, cell " << c.vide;
     EXPECT_EQ(j.score(c.vide), c.score) << c.vide;
     const std::vector<Case> meilleures = j.meilleures();
     EXPECT_EQ(meilleures.back(), j.u.coup_ordi);

@@ -23,10 +23,10 @@ TEST(Hasard, IsOneDrawPlusOneWithoutReseeding) {
   EXPECT_EQ(u.hasard(4), 4);
   EXPECT_EQ(u.hasard(2), 2);
   EXPECT_EQ(u.hasard(1), 1);
-  EXPECT_EQ(source.bounds, (std::vector<std::int32_t>{4, 4, 2, 1}));
-  EXPECT_EQ(source.reseeds, 0);
+  EXPECT_EQ(source.bornes, (std::vector<std::int32_t>{4, 4, 2, 1}));
+  EXPECT_EQ(source.resemences, 0);
   u.resemer();
-  EXPECT_EQ(source.reseeds, 1);
+  EXPECT_EQ(source.resemences, 1);
 }
 
 TEST(Hasard, ClockSourceDrawsEveryValueInRange) {
@@ -53,16 +53,7 @@ const std::vector<std::string_view> SANS_ISSUE{
 const std::vector<Case> VIDES_SANS_ISSUE{1,  3,  5,  7,  17, 19, 21, 23,
                                          33, 35, 37, 39, 49, 51, 53, 55};
 
-enum class Niveau_ { un, deux };
-void evalue(Unit1 &u, Niveau_ n) {
-  if (n == Niveau_::un) {
-    u.analyse1();
-  } else {
-    u.analyse();
-  }
-}
-
-class ChaqueNiveau : public ::testing::TestWithParam<Niveau_> {};
+class ChaqueNiveau : public ::testing::TestWithParam<Niveau> {};
 
 TEST_P(ChaqueNiveau, AllZeroScoresStillGiveAMoveWithTheSameTieBreak) {
   std::vector<std::int32_t> un_seul(15, 0);
@@ -72,13 +63,13 @@ TEST_P(ChaqueNiveau, AllZeroScoresStillGiveAMoveWithTheSameTieBreak) {
     Case coup;
   };
   std::vector<Cas> cas;
-  cas.push_back({SourceScriptee::always(0), 1});  // the first is kept
-  cas.push_back({SourceScriptee::always(1), 55}); // every later one replaces it
+  cas.push_back({SourceScriptee::toujours(0), 1});  // the first is kept
+  cas.push_back({SourceScriptee::toujours(1), 55}); // every later one replaces it
   cas.push_back({SourceScriptee(un_seul), 19});
   for (Cas &c : cas) {
     Jeu j(8, std::move(c.source));
     j.dessine(SANS_ISSUE);
-    evalue(j.u, GetParam());
+    j.u.evalue(GetParam());
     for (Case k = 1; k <= 64; ++k) {
       const bool vide = j.u.plateau[k] == VIDE;
       EXPECT_EQ(j.score(k), vide ? 0 : -32768) << k;
@@ -86,7 +77,7 @@ TEST_P(ChaqueNiveau, AllZeroScoresStillGiveAMoveWithTheSameTieBreak) {
     EXPECT_EQ(j.u.gain_possible, FAUX);
     EXPECT_EQ(j.u.coup_ordi, c.coup);
     // The first empty cell is taken without a draw, the 15 others on one each.
-    EXPECT_EQ(j.source.bounds, std::vector<std::int32_t>(15, 2));
+    EXPECT_EQ(j.source.bornes, std::vector<std::int32_t>(15, 2));
     EXPECT_EQ(j.source.journal, "R" + std::string(15, 'D'));
   }
 }
@@ -96,10 +87,10 @@ TEST_P(ChaqueNiveau, AllZeroScoresStillGiveAMoveWithTheSameTieBreak) {
 // with the starting best of 0 and costs a draw; H8 then wins outright.
 TEST_P(ChaqueNiveau, OnePositiveScoreKeepsTheOrdinaryChoice) {
   for (const std::int32_t tirage : {0, 1}) {
-    Jeu j(8, SourceScriptee::always(tirage));
+    Jeu j(8, SourceScriptee::toujours(tirage));
     j.dessine(SANS_ISSUE);
     j.u.plateau[64] = VIDE;
-    evalue(j.u, GetParam());
+    j.u.evalue(GetParam());
     EXPECT_EQ(j.score(64), 2);
     for (const Case k : VIDES_SANS_ISSUE) {
       EXPECT_EQ(j.score(k), 0) << k;
@@ -111,22 +102,22 @@ TEST_P(ChaqueNiveau, OnePositiveScoreKeepsTheOrdinaryChoice) {
 }
 
 TEST_P(ChaqueNiveau, FullBoardGivesNoMove) {
-  Jeu j(8, SourceScriptee::always(1));
+  Jeu j(8, SourceScriptee::toujours(1));
   j.dessine({"XXOOXXOO", "OOXXOOXX", "XXOOXXOO", "OOXXOOXX", "XXOOXXOO", "OOXXOOXX", "XXOOXXOO",
              "OOXXOOXX"});
   j.u.coup_ordi = 12;
-  evalue(j.u, GetParam());
+  j.u.evalue(GetParam());
   EXPECT_EQ(j.u.cinq_joueur, FAUX);
   EXPECT_EQ(j.u.quatre_ordi, FAUX);
   EXPECT_EQ(j.u.gain_possible, FAUX);
   EXPECT_EQ(j.u.coup_ordi, 0);
-  EXPECT_EQ(j.source.draws(), 0U);
-  EXPECT_EQ(j.source.reseeds, 1);
+  EXPECT_EQ(j.source.nb_tirages(), 0U);
+  EXPECT_EQ(j.source.resemences, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(DeuxNiveaux, ChaqueNiveau, ::testing::Values(Niveau_::un, Niveau_::deux),
-                         [](const auto &info) {
-                           return info.param == Niveau_::un ? "Force1" : "Force2";
+INSTANTIATE_TEST_SUITE_P(DeuxNiveaux, ChaqueNiveau,
+                         ::testing::Values(Niveau::Force1, Niveau::Force2), [](const auto &info) {
+                           return info.param == Niveau::Force1 ? "Force1" : "Force2";
                          });
 
 } // namespace

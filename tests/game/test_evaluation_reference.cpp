@@ -85,7 +85,7 @@ void verifie(const Position &p, int niveau, Hasard &hasard, Bilan &bilan) {
   j.u.fenetre_quatre = TEMOIN_FENETRE;
   j.scores.fill(TEMOIN_SCORE);
 
-  const Niveau joue = niveau == 1 ? j.u.analyse1() : j.u.analyse();
+  const Niveau joue = j.u.evalue(niveau == 1 ? Niveau::Force1 : Niveau::Force2);
   const Attendu a = niveau == 1 ? test::evalue_niveau1(p) : test::evalue_niveau2(p);
 
   SCOPED_TRACE("level " + std::to_string(niveau) + ", " + std::to_string(p.N) + " x " +
@@ -105,8 +105,8 @@ void verifie(const Position &p, int niveau, Hasard &hasard, Bilan &bilan) {
     ++bilan.cinq;
     EXPECT_EQ(j.u.fenetre_cinq, en_cases(a.fenetre_cinq));
     EXPECT_EQ(j.u.coup_ordi, TEMOIN_COUP);
-    EXPECT_EQ(j.source.draws(), 0U);
-    EXPECT_EQ(j.source.reseeds, 0);
+    EXPECT_EQ(j.source.nb_tirages(), 0U);
+    EXPECT_EQ(j.source.resemences, 0);
     return;
   }
   EXPECT_EQ(j.u.fenetre_cinq, TEMOIN_FENETRE);
@@ -118,13 +118,13 @@ void verifie(const Position &p, int niveau, Hasard &hasard, Bilan &bilan) {
   if (niveau == 2 && a.reponse_directe() != 0) {
     ++bilan.directe;
     EXPECT_EQ(j.u.coup_ordi, a.reponse_directe());
-    EXPECT_EQ(j.source.draws(), 0U);
-    EXPECT_EQ(j.source.reseeds, 0);
+    EXPECT_EQ(j.source.nb_tirages(), 0U);
+    EXPECT_EQ(j.source.resemences, 0);
     return;
   }
   const test::Choix choix = test::choix_reference(a.scores, script);
   EXPECT_EQ(j.u.coup_ordi, choix.coup);
-  EXPECT_EQ(j.source.bounds, std::vector<std::int32_t>(choix.nb_tirages, 2));
+  EXPECT_EQ(j.source.bornes, std::vector<std::int32_t>(choix.nb_tirages, 2));
   std::string reseme_puis_tire = "R";
   reseme_puis_tire.append(choix.nb_tirages, 'D');
   EXPECT_EQ(j.source.journal, reseme_puis_tire) << "reseed, then draw";

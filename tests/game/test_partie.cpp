@@ -76,8 +76,8 @@ TEST(Partie, ResetClearsTheBoardCountersAndFlags) {
   EXPECT_EQ(u.case_avant, 16);
   EXPECT_EQ(u.case_apres, 17);
   EXPECT_EQ(u.taille, 18);
-  EXPECT_EQ(source.reseeds, 0);
-  EXPECT_EQ(source.draws(), 0U);
+  EXPECT_EQ(source.resemences, 0);
+  EXPECT_EQ(source.nb_tirages(), 0U);
 }
 
 } // namespace

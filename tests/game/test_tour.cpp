@@ -2,6 +2,7 @@
 // the end of the turn, and the computer's opening.
 
 #include "banc_partie.h"
+#include "plateaux.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,10 @@ namespace {
 using test::Jeu;
 using test::SourceScriptee;
 
-// A full board on which every line of five holds both stones: stripes two
-// cells wide, shifted two cells from one row to the next.
+// The shared board on which nobody can win any more.
 void remplit_sans_gain(Jeu &j) {
-  const std::int32_t n = j.u.taille;
-  for (std::int32_t r = 0; r < n; ++r) {
-    for (std::int32_t c = 0; c < n; ++c) {
-      j.u.plateau[r * n + c + 1] = (c + 2 * r) % 4 < 2 ? CROIX : ROND;
-    }
-  }
+  test::remplit_sans_gain(j.u.taille,
+                          [&](Case k, std::int32_t pierre) { j.u.plateau[k] = pierre; });
 }
 
 std::vector<std::int32_t> plateau_de(const Unit1 &u) {
@@ -86,8 +82,8 @@ TEST(Tour, RefusalsComeInTheRulesOrderAndChangeNothing) {
     EXPECT_TRUE(Instantane(j.u) == avant);
     // Only a click after the end gives the computer's opening back.
     EXPECT_EQ(j.u.partie_en_cours, c.attendue == Issue::partie_finie ? FAUX : VRAI);
-    EXPECT_EQ(j.source.draws(), 0U);
-    EXPECT_EQ(j.source.reseeds, 0);
+    EXPECT_EQ(j.source.nb_tirages(), 0U);
+    EXPECT_EQ(j.source.resemences, 0);
   }
 }
 
@@ -106,11 +102,7 @@ TEST(Tour, CrossIsEvaluatedAtTheGivenLevelAndTheReplyLaidAtTheEndOfTheTurn) {
     Jeu temoin(10);
     temoin.dessine(position);
     temoin.u.plateau[k] = CROIX;
-    if (niveau == Niveau::Force2) {
-      temoin.u.analyse();
-    } else {
-      temoin.u.analyse1();
-    }
+    temoin.u.evalue(niveau);
 
     Jeu j(10);
     j.dessine(position);
@@ -256,7 +248,7 @@ TEST(Tour, OpeningDrawsOneOfTheFourCentreCellsAfterAReseed) {
       EXPECT_EQ(ouverture, attendue);
       EXPECT_EQ(j.u.coup_ordi, attendue);
       EXPECT_EQ(j.source.journal, "RD");
-      EXPECT_EQ(j.source.bounds, std::vector<std::int32_t>{4});
+      EXPECT_EQ(j.source.bornes, std::vector<std::int32_t>{4});
       EXPECT_EQ(j.u.nb_coups, 1);
       EXPECT_EQ(j.u.partie_en_cours, VRAI);
       EXPECT_EQ(j.u.plateau[attendue], VIDE) << "shown flashing before it is laid";
@@ -269,7 +261,7 @@ TEST(Tour, OpeningDrawsOneOfTheFourCentreCellsAfterAReseed) {
 }
 
 TEST(Tour, MovesCountFromTheOpening) {
-  Jeu j(16, SourceScriptee::always(0));
+  Jeu j(16, SourceScriptee::toujours(0));
   j.u.choisit_ouverture();
   j.u.pose_rond();
   const CoupJoueur coup = j.u.joue_croix(1, Niveau::Force2);

@@ -34,7 +34,7 @@ struct Geometrie {
 
 struct Plateau {
   explicit Plateau(const Edition &e, std::int32_t n)
-      : source(SourceScriptee::always(0)), u(e, source) {
+      : source(SourceScriptee::toujours(0)), u(e, source) {
     u.fixe_taille(n);
     u.limites_cadre();
   }

@@ -1,7 +1,8 @@
-// The pictures of both programs, read through the resource paths the windows
-// use. The cells of the board are copies of the templates, so a wrong pixel in
-// a frame shows on every cell, and a picture that fails to load leaves the
-// whole board blank.
+// The pictures of both programs, taken by name from the same table the windows
+// draw them from, so that two pictures swapped in that table fail here. The cells of the board are
+// copies of the templates, so a wrong pixel in a frame shows on every cell, and a picture that
+// fails to load leaves the whole board blank.
+#include "images.h"
 #include "regles_cadre.h"
 
 #include <QImage>
@@ -58,8 +59,9 @@ Q_DECLARE_METATYPE(QList<Recoloriage>)
 
 namespace {
 
+// `nom` as the windows ask for it, such as "19/image1" or "logo".
 QImage charge(const QString &nom) {
-  return QImage(QStringLiteral(":/images/") + nom);
+  return image(nom).toImage();
 }
 
 QString hex(QRgb c) {
@@ -167,12 +169,12 @@ void TestImages::dimensionsEtPalette_data() {
   QTest::addColumn<QSize>("taille");
   for (const char *gabarit : {"image_0", "image1", "image2", "image3", "image4", "image5"}) {
     const QString g = QString::fromLatin1(gabarit);
-    QTest::newRow(qPrintable("19/" + g)) << "19/" + g + ".xpm" << QSize(19, 19);
-    QTest::newRow(qPrintable("31/" + g)) << "31/" + g + ".xpm" << QSize(31, 31);
+    QTest::newRow(qPrintable("19/" + g)) << "19/" + g << QSize(19, 19);
+    QTest::newRow(qPrintable("31/" + g)) << "31/" + g << QSize(31, 31);
   }
-  QTest::newRow("btnaide") << "btnaide.xpm" << QSize(16, 13);
-  QTest::newRow("quintarel") << "quintarel.xpm" << QSize(32, 32);
-  QTest::newRow("logo") << "logo.xpm" << QSize(32, 32);
+  QTest::newRow("btnaide") << "btnaide" << QSize(16, 13);
+  QTest::newRow("quintarel") << "quintarel" << QSize(32, 32);
+  QTest::newRow("logo") << "logo" << QSize(32, 32);
 }
 
 // Every picture loads, has its size and fits in four bits per pixel.
@@ -194,20 +196,20 @@ void TestImages::cadre_data() {
   QTest::addColumn<Cadre>("cadre");
   const Cadre normal{19, CYAN, SARCELLE, true, MARRON};
   const Cadre gagnant{19, JAUNE, OLIVE, true, MARINE};
-  ajouteCadre("19/image_0.xpm", normal);
-  ajouteCadre("19/image1.xpm", normal);
-  ajouteCadre("19/image2.xpm", normal);
-  ajouteCadre("19/image3.xpm", gagnant);
-  ajouteCadre("19/image4.xpm", gagnant);
-  ajouteCadre("19/image5.xpm", Cadre{19, CITRON, SARCELLE, false, 0});
+  ajouteCadre("19/image_0", normal);
+  ajouteCadre("19/image1", normal);
+  ajouteCadre("19/image2", normal);
+  ajouteCadre("19/image3", gagnant);
+  ajouteCadre("19/image4", gagnant);
+  ajouteCadre("19/image5", Cadre{19, CITRON, SARCELLE, false, 0});
   const Cadre petit{31, CYAN, 0, false, 0};
   const Cadre petitGagnant{31, JAUNE, 0, false, 0};
-  ajouteCadre("31/image_0.xpm", petit);
-  ajouteCadre("31/image1.xpm", petit);
-  ajouteCadre("31/image2.xpm", petit);
-  ajouteCadre("31/image3.xpm", petitGagnant);
-  ajouteCadre("31/image4.xpm", petitGagnant);
-  ajouteCadre("31/image5.xpm", petit);
+  ajouteCadre("31/image_0", petit);
+  ajouteCadre("31/image1", petit);
+  ajouteCadre("31/image2", petit);
+  ajouteCadre("31/image3", petitGagnant);
+  ajouteCadre("31/image4", petitGagnant);
+  ajouteCadre("31/image5", petit);
 }
 
 // Every pixel outside the face, one by one.
@@ -233,18 +235,18 @@ void TestImages::face_data() {
   QTest::addColumn<QString>("nom");
   QTest::addColumn<int>("cote");
   QTest::addColumn<Face>("attendu");
-  ajouteFace("19/image_0.xpm", 19, faceVide(19, CYAN));
-  ajouteFace("19/image1.xpm", 19, anneauGrand(CYAN, {SARCELLE}));
-  ajouteFace("19/image2.xpm", 19, croixGrande(CYAN));
-  ajouteFace("19/image3.xpm", 19, anneauGrand(JAUNE, {SARCELLE, MARINE, VERT, FUCHSIA}));
-  ajouteFace("19/image4.xpm", 19, croixGrande(JAUNE));
-  ajouteFace("19/image5.xpm", 19, eclairGrand());
-  ajouteFace("31/image_0.xpm", 31, faceVide(31, CYAN));
-  ajouteFace("31/image1.xpm", 31, anneauPetit(CYAN, FUCHSIA));
-  ajouteFace("31/image2.xpm", 31, croixPetite(CYAN));
-  ajouteFace("31/image3.xpm", 31, anneauPetit(JAUNE, FUCHSIA));
-  ajouteFace("31/image4.xpm", 31, croixPetite(JAUNE));
-  ajouteFace("31/image5.xpm", 31, anneauPetit(CITRON, JAUNE));
+  ajouteFace("19/image_0", 19, faceVide(19, CYAN));
+  ajouteFace("19/image1", 19, anneauGrand(CYAN, {SARCELLE}));
+  ajouteFace("19/image2", 19, croixGrande(CYAN));
+  ajouteFace("19/image3", 19, anneauGrand(JAUNE, {SARCELLE, MARINE, VERT, FUCHSIA}));
+  ajouteFace("19/image4", 19, croixGrande(JAUNE));
+  ajouteFace("19/image5", 19, eclairGrand());
+  ajouteFace("31/image_0", 31, faceVide(31, CYAN));
+  ajouteFace("31/image1", 31, anneauPetit(CYAN, FUCHSIA));
+  ajouteFace("31/image2", 31, croixPetite(CYAN));
+  ajouteFace("31/image3", 31, anneauPetit(JAUNE, FUCHSIA));
+  ajouteFace("31/image4", 31, croixPetite(JAUNE));
+  ajouteFace("31/image5", 31, anneauPetit(CITRON, JAUNE));
 }
 
 void TestImages::face() {
@@ -278,10 +280,10 @@ void TestImages::ouverture_data() {
   QTest::addColumn<int>("premiereLigne");
   QTest::addColumn<int>("derniereLigne");
   QTest::addColumn<QRgb>("anneau");
-  QTest::newRow("19/image5 ouvert en haut") << "19/image5.xpm" << 9 << 4 << 5 << JAUNE;
-  QTest::newRow("31/image1 fente") << "31/image1.xpm" << 15 << 6 << 8 << FUCHSIA;
-  QTest::newRow("31/image3 fente") << "31/image3.xpm" << 15 << 6 << 8 << FUCHSIA;
-  QTest::newRow("31/image5 fente") << "31/image5.xpm" << 15 << 6 << 8 << JAUNE;
+  QTest::newRow("19/image5 ouvert en haut") << "19/image5" << 9 << 4 << 5 << JAUNE;
+  QTest::newRow("31/image1 fente") << "31/image1" << 15 << 6 << 8 << FUCHSIA;
+  QTest::newRow("31/image3 fente") << "31/image3" << 15 << 6 << 8 << FUCHSIA;
+  QTest::newRow("31/image5 fente") << "31/image5" << 15 << 6 << 8 << JAUNE;
 }
 
 // A one-pixel black cut through the ring: black in the column, ring on both sides.
@@ -302,9 +304,9 @@ void TestImages::ouverture() {
 
 void TestImages::symetrie_data() {
   QTest::addColumn<QString>("nom");
-  QTest::newRow("19/image4") << "19/image4.xpm";
-  QTest::newRow("31/image2") << "31/image2.xpm";
-  QTest::newRow("31/image4") << "31/image4.xpm";
+  QTest::newRow("19/image4") << "19/image4";
+  QTest::newRow("31/image2") << "31/image2";
+  QTest::newRow("31/image4") << "31/image4";
 }
 
 // The cross is the same mirrored left to right and top to bottom.
@@ -324,12 +326,12 @@ void TestImages::derivees_data() {
   QTest::addColumn<QString>("base");
   QTest::addColumn<QString>("derivee");
   QTest::addColumn<QList<Recoloriage>>("changements");
-  QTest::newRow("31/image3") << "31/image1.xpm"
-                             << "31/image3.xpm" << QList<Recoloriage>{{CYAN, JAUNE, false}};
-  QTest::newRow("31/image4") << "31/image2.xpm"
-                             << "31/image4.xpm" << QList<Recoloriage>{{CYAN, JAUNE, false}};
-  QTest::newRow("31/image5") << "31/image1.xpm"
-                             << "31/image5.xpm"
+  QTest::newRow("31/image3") << "31/image1"
+                             << "31/image3" << QList<Recoloriage>{{CYAN, JAUNE, false}};
+  QTest::newRow("31/image4") << "31/image2"
+                             << "31/image4" << QList<Recoloriage>{{CYAN, JAUNE, false}};
+  QTest::newRow("31/image5") << "31/image1"
+                             << "31/image5"
                              << QList<Recoloriage>{{CYAN, CITRON, true}, {FUCHSIA, JAUNE, false}};
 }
 
@@ -362,7 +364,7 @@ void TestImages::derivees() {
 // through a mask built from that colour, so silver must be exact and appear
 // nowhere else, or the mask would punch holes in the glyph.
 void TestImages::glyphe() {
-  const QImage image = charge("btnaide.xpm");
+  const QImage image = charge("btnaide");
   QCOMPARE(image.size(), QSize(16, 13));
   const QList<QPoint> coins{{0, 0}, {15, 0}, {0, 12}, {15, 12}};
   QSet<QRgb> vues;
@@ -391,8 +393,8 @@ void TestImages::glyphe() {
 
 void TestImages::icone_data() {
   QTest::addColumn<QString>("nom");
-  QTest::newRow("icône du programme") << "quintarel.xpm";
-  QTest::newRow("logo de l'aide") << "logo.xpm";
+  QTest::newRow("icône du programme") << "quintarel";
+  QTest::newRow("logo de l'aide") << "logo";
 }
 
 // Twelve green cells, three rows of four, 7 pixels a side, with black lines

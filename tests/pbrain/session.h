@@ -12,7 +12,7 @@
 namespace quintarel::test {
 
 struct Session {
-  explicit Session(Niveau niveau = Niveau::Force2, SourceScriptee s = SourceScriptee::always(0))
+  explicit Session(Niveau niveau = Niveau::Force2, SourceScriptee s = SourceScriptee::toujours(0))
       : source(std::move(s)), protocole(niveau, source, "9.8.7") {}
 
   // The answer lines to `ligne`, without their line feeds.

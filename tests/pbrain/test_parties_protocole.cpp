@@ -53,7 +53,7 @@ Unit1 &prepare(Unit1 &u, std::int32_t taille) {
 class Adversaire {
 public:
   Adversaire(std::int32_t taille, std::uint32_t graine)
-      : source_(SourceScriptee::always(0)), u_(EDITION_22, source_), g_(graine) {
+      : source_(SourceScriptee::toujours(0)), u_(EDITION_22, source_), g_(graine) {
     prepare(u_, taille);
   }
 

@@ -9,6 +9,7 @@
 #include "platform/image.h"
 #include "platform/stockage_fiche.h"
 #include "platform/systeme.h"
+#include "sources_hasard.h"
 
 #include <QDialog>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 
 class SystemeEnregistreur final : public Systeme {
 public:
@@ -83,27 +85,20 @@ public:
   }
 };
 
-// Draws are scripted: each draw takes the next value, then `valeur_defaut`.
-class SourceScriptee final : public quintarel::SourceHasard {
-public:
-  std::deque<std::int32_t> tirages;
-  std::int32_t valeur_defaut = 0;
-  int resemences = 0;
+using quintarel::test::SourceScriptee;
 
-  void resemer_horloge() override { ++resemences; }
-  std::int32_t tirer(std::int32_t n) override {
-    std::int32_t valeur = valeur_defaut;
-    if (!tirages.empty()) {
-      valeur = tirages.front();
-      tirages.pop_front();
-    }
-    return std::clamp(valeur, 0, n - 1);
-  }
-};
+// A scripted draw gone wrong fails the window test that made it.
+inline const bool faute_de_script_signalee = [] {
+  SourceScriptee::signale_faute = [](const std::string &message) {
+    QTest::qFail(message.c_str(), __FILE__, __LINE__);
+  };
+  return true;
+}();
 
 struct Banc {
   SystemeEnregistreur systeme;
-  SourceScriptee source;
+  // Draws what a test puts in `source.tirages`, then 0.
+  SourceScriptee source = SourceScriptee::toujours(0);
   // Each window keeps its settings in a folder of its own, empty at first,
   // so that tests start on the design's values and never share a file.
   QTemporaryDir dossier_reglages;

@@ -10,7 +10,7 @@
 //     prints "row column" (from 0) of the cross the stronger level would
 //     play for the crosses: its own five first, else its evaluation's move.
 #include "edition.h"
-#include "source_hasard.h"
+#include "sources_hasard.h"
 #include "unit1.h"
 
 #include <cstdio>
@@ -94,19 +94,9 @@ int releve(int n, int w, const std::string &ecran_ppm, const std::string &dossie
   return 0;
 }
 
-class SourceFixe final : public SourceHasard {
-public:
-  void resemer_horloge() override {}
-  std::int32_t tirer(std::int32_t n) override {
-    return std::uniform_int_distribution<std::int32_t>(0, n - 1)(generateur_);
-  }
-
-private:
-  std::mt19937 generateur_{1};
-};
-
 int gagne(int n) {
-  SourceFixe source;
+  // The same advice for the same board, run after run.
+  test::SourceGraine<std::mt19937> source(1);
   Unit1 jeu(EDITION_22, source);
   jeu.fixe_taille(n);
   jeu.limites_cadre();
@@ -119,7 +109,7 @@ int gagne(int n) {
       jeu.plateau[r * n + c + 1] = s == 'X' ? ROND : s == 'O' ? CROIX : VIDE;
     }
   }
-  jeu.analyse();
+  jeu.evalue(Niveau::Force2);
   Case k = jeu.coup_ordi;
   if (jeu.quatre_ordi) {
     for (const Case c : jeu.fenetre_quatre) {

@@ -107,12 +107,41 @@ attend_cases() {
 }
 echoue() { echo "FAIL: $*"; cp "$travail/ecran.png" "/tmp/fumee_xvfb_echec.png" 2>/dev/null || true; exit 1; }
 
+# Another visible window of the program named $1, such as a box, or "".
+autre_fenetre() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    [[ $id != "$fenetre" ]] && { echo "$id"; return 0; }
+  done
+  return 0
+}
+# Waits, up to 15 s, for such a window and names it, or "".
+attend_fenetre() {
+  local id="" i
+  for i in $(seq 150); do
+    id=$(autre_fenetre "$1")
+    [[ -n $id ]] && break
+    sleep 0.1
+  done
+  echo "$id"
+}
+# A key to a box, then the keyboard back to the main window, which gives it
+# to the control (or the cell) that had it.
+repond() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key "$2"
+  for _ in $(seq 150); do [[ -z $(autre_fenetre "$3") ]] && break; sleep 0.1; done
+  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+}
+
 # "18 x 18", the selector's second item, at the right of the 16 x 16 board;
 # Return answers the question with its default, Yes.
 choisit_18() {
+  local boite
   xdotool mousemove $((W * 18 + 30)) 172 click 1
-  sleep 1
-  xdotool key Return
+  boite=$(attend_fenetre Confirmation)
+  [[ -n $boite ]] || echoue "$1: no size question"
+  repond "$boite" Return Confirmation
   N=18
   attend_cases "324 0 0 0" || echoue "$1: $(compte_cases)"
 }
@@ -210,30 +239,13 @@ grille() {
   "$conseil" releve "$N" "$W" "$travail/ecran.ppm" "$travail"
 }
 compte() { tr -cd "$1" <<<"$2" | wc -c; }
-# Another visible window of the program named $1, such as a box, or "".
-autre_fenetre() {
-  local id
-  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-    [[ $id != "$fenetre" ]] && { echo "$id"; return 0; }
-  done
-  return 0
-}
-attend_fenetre() {
-  local id="" i
-  for i in $(seq 100); do
-    id=$(autre_fenetre "$1")
-    [[ -n $id ]] && break
+# Waits, up to 15 s, until every cell read inside its rim shows empty.
+attend_vide() {
+  for _ in $(seq 150); do
+    [[ $(compte '.' "$(grille)") == $((N * N)) ]] && return 0
     sleep 0.1
   done
-  echo "$id"
-}
-# A key to a box, then the keyboard back to the main window, which gives it
-# to the control (or the cell) that had it.
-repond() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || true
-  xdotool key "$2"
-  for _ in $(seq 50); do [[ -z $(autre_fenetre "$3") ]] && break; sleep 0.1; done
-  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+  return 1
 }
 ligne=0
 colonne=0
@@ -248,15 +260,28 @@ va_et_joue() {
 }
 # The cursor's red frame (some 200 pure red pixels; the help glyph has a
 # few) shows only while the board has the keyboard; F6 brings the keyboard
-# back to it when a box or a new game took it away.
-clavier_sur_plateau() {
+# back to it when a box or a new game took it away. F6 also takes it away
+# from the board: every other key sent before must have had its effect, or
+# the frame seen here may be about to go.
+cadre_montre() {
   local rouges
   ecran
   rouges=$(convert "$travail/ecran.png" -fill black +opaque '#FF0000' -fill white -opaque '#FF0000' \
     -format '%[fx:round(mean*w*h)]' info:)
-  if ((rouges < 50)); then
+  ((rouges >= 50))
+}
+# Waits, up to 15 s, for the cursor's frame.
+attend_cadre() {
+  for _ in $(seq 150); do
+    cadre_montre && return 0
+    sleep 0.1
+  done
+  return 1
+}
+clavier_sur_plateau() {
+  if ! cadre_montre; then
     xdotool key F6
-    sleep 0.3
+    attend_cadre || echoue "F6 shows no cursor frame"
   fi
 }
 # Plays one game from the board's cursor on A1, by keys, until a box ends it:
@@ -317,7 +342,6 @@ parties_au_clavier() {
   attend_cases "256 0 0 0" || echoue "keys: at start $(compte_cases)"
   xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
   # A lost game on the first board, at "Force 2".
-  xdotool key F6
   partie_au_clavier perd
   [[ $fin == perdue ]] || echoue "keys: the losing game ended $fin"
   echo "keys only: a whole game lost"
@@ -334,15 +358,19 @@ parties_au_clavier() {
     [[ -n $boite ]] || echoue "keys: no size question after $touche"
     repond "$boite" "$reponse" Confirmation
     if [[ $reponse != Return ]]; then
-      # "Non" keeps the board of the lost game.
-      sleep 0.3
+      # "Non" keeps the board of the lost game. The cursor's frame, shown by
+      # F6, tells that the answer before it has been handled; Esc then gives
+      # the keyboard back to the size selector, where F6 came from.
+      xdotool key F6
+      attend_cadre || echoue "keys: F6 shows no cursor frame after $reponse"
       [[ $(compte o "$(grille)") == 5 ]] || echoue "keys: the board changed after $reponse"
+      xdotool key Escape
     fi
   done
   N=22
   attend_cases "484 0 0 0" || echoue "keys: after 22 x 22 $(compte_cases)"
-  # "Force 1", then the board.
-  xdotool key Tab Up F6
+  # "Force 1", then the board (F6 in the game).
+  xdotool key Tab Up
   local essais=0
   fin=""
   while [[ $fin != gagnee ]] && ((essais < 4)); do
@@ -350,6 +378,7 @@ parties_au_clavier() {
     partie_au_clavier gagne
     echo "keys: game $essais on 22 x 22 at Force 1: $fin"
     xdotool key alt+n
+    attend_vide || echoue "keys: after Alt+N"$'\n'"$(grille)"
   done
   [[ $fin == gagnee ]] || echoue "keys: no game won in $essais"
   echo "keys only: a whole game won"
@@ -365,12 +394,28 @@ parties_au_clavier
 # back exactly where it was left, frame and all.
 openbox >"$travail/openbox.log" 2>&1 &
 pid_wm=$!
-sleep 1
+# The window manager is up once it has named its check window on the root.
+for _ in $(seq 150); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || echoue "openbox did not start"
 place() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'; }
+# Waits, up to 15 s, until window $1 is somewhere other than $2; prints where.
+attend_deplacement() {
+  local ici
+  for _ in $(seq 150); do
+    ici=$(place "$1")
+    [[ $ici != "$2" ]] && break
+    sleep 0.1
+  done
+  echo "$ici"
+}
 demarre
+depart=$(place "$fenetre")
 xdotool windowmove --sync "$fenetre" 120 90 || true
-sleep 0.5
-avant=$(place "$fenetre")
+avant=$(attend_deplacement "$fenetre" "$depart")
+[[ $avant != "$depart" ]] || echoue "the window did not move"
 # A double click on the title bar maximises; the window closed maximised
 # opens normal, at its normal place.
 xdotool mousemove 300 100 click --repeat 2 --delay 80 1
@@ -379,8 +424,12 @@ for _ in $(seq 50); do [[ $(place "$fenetre") != "$avant" ]] && break; sleep 0.1
 quitte
 grep -qx 'ShowCmd=3' "$reglages" || echoue "settings: $(grep '^ShowCmd=' "$reglages")"
 demarre
-sleep 0.5
-apres=$(place "$fenetre")
+# The window manager frames and places the window after it is shown.
+for _ in $(seq 150); do
+  apres=$(place "$fenetre")
+  [[ $apres == "$avant" ]] && break
+  sleep 0.1
+done
 [[ $apres == "$avant" ]] || echoue "moved to $avant, opened at $apres"
 quitte
 echo "settings: placement $avant kept under a window manager, maximised or not"
@@ -513,9 +562,15 @@ cas_double_clic() {
   attend_cases "256 0 0 0" || echoue "double click: $(compte_cases)"
   xdotool mousemove $((W * 8 + W / 2)) $((W * 8 + W / 2)) click --repeat 2 --delay 80 1
   attend_cases "254 1 1 0" || echoue "double click: $(compte_cases)"
-  sleep 1
-  ecran
-  [[ $(compte_cases) == "254 1 1 0" ]] || echoue "double click, later: $(compte_cases)"
+  # Events are handled in order: once the help window asked for after the
+  # double click is up, its second click has had its effect, and a second
+  # turn would show its cross.
+  local aide
+  xdotool key F1
+  aide=$(attend_fenetre 'Aide de Quintarel')
+  [[ -n $aide ]] || echoue "double click: F1 shows no help window"
+  repond "$aide" Return 'Aide de Quintarel'
+  attend_cases "254 1 1 0" || echoue "double click, later: $(compte_cases)"
   quitte
   echo "double click: one turn"
 }

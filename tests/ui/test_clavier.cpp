@@ -3,6 +3,7 @@
 // through the window, as the keyboard's would, and the board, the cursor
 // and the focus are checked afterwards.
 #include "banc_fenetre.h"
+#include "pendant_la_pause.h"
 
 #include "clavier_plateau.h"
 #include "platform/etiquette.h"
@@ -10,6 +11,8 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <optional>
 
 using namespace quintarel;
 
@@ -287,9 +290,9 @@ void TestClavier::touches_du_plateau() {
   QCOMPARE(focus_de(f), depart->objectName());
 
   bool vu = pendant.isEmpty();
+  std::optional<PendantLaPause> sonde;
   if (!pendant.isEmpty()) {
-    // 30 ms in, the pause's loop is running.
-    QTimer::singleShot(30, &f, [&] {
+    sonde.emplace(f, [&] {
       QVERIFY(jeu.occupe != 0);
       QCOMPARE(banc.image_de(jeu.coup_ordi), 5);
       tape(f, pendant);
@@ -378,7 +381,7 @@ void TestClavier::cadre_du_curseur() {
   QCOMPARE(vide, f.Image_0->Picture().cacheKey());
 
   int image_sous_le_cadre = -1;
-  QTimer::singleShot(30, &f, [&] {
+  const PendantLaPause pendant(f, [&] {
     const Case flash = jeu.coup_ordi;
     const QString ou = coord(f, flash);
     // Onto the flashing cell: keys move the cursor while the computer plays.

@@ -52,20 +52,6 @@ const QString PLUS_DE_GAIN = QStringLiteral("Plus de possibilité de gain.\r\nPa
 const QString CONFIRME =
     QStringLiteral("Le plateau actuel va être effacé, Voulez-vous continuer ?");
 
-// The game's own draws come from the run's seed and ignore the clock, so that
-// a seed replays the same run.
-class SourceGraine final : public SourceHasard {
-public:
-  explicit SourceGraine(std::uint64_t graine) : generateur_(graine) {}
-  void resemer_horloge() override {}
-  std::int32_t tirer(std::int32_t n) override {
-    return std::uniform_int_distribution<std::int32_t>(0, n - 1)(generateur_);
-  }
-
-private:
-  SplitMix64 generateur_;
-};
-
 std::uint64_t variable(const char *nom, std::uint64_t defaut) {
   bool ok = false;
   const qulonglong valeur = qEnvironmentVariable(nom).toULongLong(&ok);
@@ -797,7 +783,9 @@ private:
   const std::int64_t total_;
   std::mt19937_64 alea_;
   SystemeEnregistreur systeme_;
-  SourceGraine source_;
+  // The game's own draws come from the run's seed and ignore the clock, so
+  // that a seed replays the same run.
+  test::SourceGraine<> source_;
   QDialog aide_;
   std::unique_ptr<TForm1> fenetre_;
   QTimer sonde_;

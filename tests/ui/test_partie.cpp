@@ -2,12 +2,15 @@
 // messages, games played to each end, and what other events do while the
 // computer's move is flashing.
 #include "banc_fenetre.h"
+#include "pendant_la_pause.h"
+#include "plateaux.h"
 
 #include "platform/etiquette.h"
 #include "platform/forme.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace quintarel;
@@ -17,15 +20,10 @@ namespace {
 const QColor BLEU(0x00, 0x00, 0xFF);
 const QColor OLIVE(0x80, 0x80, 0x00);
 
-// A full board on which every line of five holds both stones: stripes two
-// cells wide, shifted two cells from one row to the next.
+// The shared board on which nobody can win any more, shown.
 void remplit_sans_gain(Banc &banc) {
-  const int n = banc.jeu().taille;
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      banc.pose(r * n + c + 1, (c + 2 * r) % 4 < 2 ? CROIX : ROND);
-    }
-  }
+  test::remplit_sans_gain(banc.jeu().taille,
+                          [&](Case k, std::int32_t pierre) { banc.pose(k, pierre); });
 }
 
 struct Etat {
@@ -285,9 +283,9 @@ void TestPartie::pendant_le_clignotement() {
 
   bool vu = false;
   QColor couleur_pendant;
-  // 30 ms in, the pause's loop is running; an event at 0 ms would arrive in
-  // the single dispatch before the pause, which the pause then ignores.
-  QTimer::singleShot(30, &f, [&] {
+  // Inside the pause's loop: an event at once would arrive in the single
+  // dispatch before the pause, which the pause then ignores.
+  const PendantLaPause pendant(f, [&] {
     vu = true;
     const Case flash = jeu.coup_ordi;
     QVERIFY(jeu.occupe != 0);
@@ -315,6 +313,7 @@ void TestPartie::pendant_le_clignotement() {
       f.FormKeyDown(&f, touche, Qt::NoModifier);
     }
   });
+  const QSignalSpy tic(f.Timer1, &QTimer::timeout);
   QElapsedTimer chrono;
   chrono.start();
   banc.clique(h8);
@@ -350,9 +349,12 @@ void TestPartie::pendant_le_clignotement() {
   if (evenement == "aide") {
     QCOMPARE(banc.systeme.journal.filter(QStringLiteral("modal:")),
              QStringList{QStringLiteral("modal:Form2")});
-    // The help command ended the pause: no quarter of a second waited out.
-    QVERIFY2(duree < 240, qPrintable(QString::number(duree)));
+    // The help command ended the pause: no quarter of a second waited out,
+    // so its timer never fired (a time measured would also count the load
+    // of the machine).
+    QCOMPARE(tic.count(), 0);
   } else {
+    QCOMPARE(tic.count(), 1);
     QVERIFY2(duree >= 240, qPrintable(QString::number(duree)));
   }
 }

@@ -4,7 +4,7 @@
 //   build/partie_auto [games per row, default 200] [seed, default 1]
 
 #include "edition.h"
-#include "source_hasard.h"
+#include "sources_hasard.h"
 #include "unit1.h"
 
 #include <cstdio>
@@ -15,19 +15,6 @@
 namespace {
 
 using namespace quintarel;
-
-class SourceFixe final : public SourceHasard {
-public:
-  explicit SourceFixe(std::uint32_t graine) : generateur_(graine) {}
-  void resemer_horloge() override {} // keeps runs repeatable
-  std::int32_t tirer(std::int32_t n) override {
-    return std::uniform_int_distribution<std::int32_t>(0, n - 1)(generateur_);
-  }
-  std::mt19937 &generateur() { return generateur_; }
-
-private:
-  std::mt19937 generateur_;
-};
 
 enum class Joueur { Hasard, Force1, Force2 };
 
@@ -50,12 +37,8 @@ struct Bilan {
   long coups = 0;
 };
 
-void evalue(Unit1 &u, Joueur niveau) {
-  if (niveau == Joueur::Force1) {
-    u.analyse1();
-  } else {
-    u.analyse();
-  }
+Niveau niveau_de(Joueur j) {
+  return j == Joueur::Force2 ? Niveau::Force2 : Niveau::Force1;
 }
 
 // The evaluation always answers for the circles; to let a level play the
@@ -66,7 +49,7 @@ void inverse(Unit1 &u) {
   }
 }
 
-Case coup_au_hasard(Unit1 &u, SourceFixe &source) {
+Case coup_au_hasard(Unit1 &u, SourceHasard &source) {
   std::vector<Case> libres;
   for (Case k = 1; k <= u.nb_cases; ++k) {
     if (u.plateau[k] == VIDE) {
@@ -79,12 +62,12 @@ Case coup_au_hasard(Unit1 &u, SourceFixe &source) {
   return libres[static_cast<std::size_t>(source.tirer(static_cast<std::int32_t>(libres.size())))];
 }
 
-Case coup_des_croix(Unit1 &u, Joueur croix, SourceFixe &source) {
+Case coup_des_croix(Unit1 &u, Joueur croix, SourceHasard &source) {
   if (croix == Joueur::Hasard) {
     return coup_au_hasard(u, source);
   }
   inverse(u);
-  evalue(u, croix);
+  u.evalue(niveau_de(croix));
   inverse(u);
   if (u.quatre_ordi) {
     // The program ends the game on the computer's four; a level playing the
@@ -98,13 +81,9 @@ Case coup_des_croix(Unit1 &u, Joueur croix, SourceFixe &source) {
   return u.coup_ordi;
 }
 
-Niveau niveau_de(Joueur j) {
-  return j == Joueur::Force2 ? Niveau::Force2 : Niveau::Force1;
-}
-
 // One game: the crosses move first, the circles answer through the game's
 // own turn, exactly as a click in the program plays it.
-Fin partie(Unit1 &u, Joueur croix, Joueur ronds, SourceFixe &source, long &coups) {
+Fin partie(Unit1 &u, Joueur croix, Joueur ronds, SourceHasard &source, long &coups) {
   u.reinitialise_partie();
   u.coup_ordi = 0;
   for (;;) {
@@ -133,7 +112,9 @@ Fin partie(Unit1 &u, Joueur croix, Joueur ronds, SourceFixe &source, long &coups
 
 Bilan serie(const Edition &edition, std::int32_t taille, Joueur croix, Joueur ronds, int parties,
             std::uint32_t graine) {
-  SourceFixe source(graine);
+  // Seeded from the command line and never from the clock, so that a seed
+  // replays the same games.
+  test::SourceGraine<std::mt19937> source(graine);
   Unit1 u(edition, source);
   u.fixe_taille(taille);
   u.limites_cadre();
