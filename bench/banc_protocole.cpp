@@ -83,8 +83,6 @@ double cpu_us() {
   return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
-};
-
 constexpr std::int32_t TAILLE = 20;
 
 std::string coup(Case k) {

@@ -171,7 +171,7 @@ TEST_P(Parties, SameMovesAsTheGamesOwnTurn) {
     }
     // The same draws and reseeds, in the same order.
     EXPECT_EQ(s.source.journal, source_jeu.journal);
-    EXPECT_EQ(s.source.bounds, source_jeu.bounds);
+    EXPECT_EQ(s.source.bornes, source_jeu.bornes);
   }
 }
 

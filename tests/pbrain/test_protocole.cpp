@@ -248,7 +248,7 @@ TEST(Protocole, BeginDrawsTheGamesOpening) {
     const std::string attendus[] = {"9,9", "10,9", "9,10", "10,10"};
     EXPECT_EQ(s.envoie("BEGIN"), std::vector<std::string>{attendus[tirage]});
     EXPECT_EQ(s.source.journal, "RD");
-    EXPECT_EQ(s.source.bounds, std::vector<std::int32_t>{4});
+    EXPECT_EQ(s.source.bornes, std::vector<std::int32_t>{4});
   }
 }
 
