@@ -1,6 +1,7 @@
 #include "systeme.h"
 
 #include "annonce_accessible.h"
+#include "gestionnaire_fenetres.h"
 #include "son_alerte.h"
 
 #include <QApplication>
@@ -30,8 +31,14 @@ protected:
       boite.moveCenter(fenetre.center());
       move(boite.topLeft());
     }
+    rend_clavier(this);
   }
 };
+
+// The box or dialog has closed: the window under it takes the keyboard again.
+void apres_boite(QWidget *parent) {
+  rend_clavier(parent);
+}
 
 } // namespace
 
@@ -49,6 +56,7 @@ void SystemeQt::message(QWidget *parent, const QString &texte) {
   BoiteCentree boite(QMessageBox::NoIcon, QString::fromUtf8(TITRE_APPLICATION),
                      texte_affiche(texte), QMessageBox::Ok, parent);
   boite.exec();
+  apres_boite(parent);
 }
 
 bool SystemeQt::confirme(QWidget *parent, const QString &texte) {
@@ -60,6 +68,7 @@ bool SystemeQt::confirme(QWidget *parent, const QString &texte) {
   // Esc answers No, the question's way out.
   boite.setEscapeButton(non);
   boite.exec();
+  apres_boite(parent);
   return boite.clickedButton() == oui;
 }
 
@@ -67,10 +76,12 @@ void SystemeQt::erreur(QWidget *parent, const QString &texte) {
   BoiteCentree boite(QMessageBox::Critical, QString::fromUtf8(TITRE_APPLICATION),
                      texte_affiche(texte), QMessageBox::Ok, parent);
   boite.exec();
+  apres_boite(parent);
 }
 
 void SystemeQt::montre_modal(QDialog &fenetre) {
   fenetre.exec();
+  apres_boite(fenetre.parentWidget());
 }
 
 void SystemeQt::annonce(QWidget *fenetre, const QString &texte) {

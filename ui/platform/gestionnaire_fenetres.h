@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+// Whether the program runs on an X server with no window manager, as one
+// following the desktop's conventions names itself on the root window. Under
+// Wayland, offscreen or with a manager: false.
+bool sans_gestionnaire_x11();
+
+// With no window manager, nothing gives the keyboard back when a dialog
+// closes: X hands it to the root window and every key is lost until a click.
+// This gives it to the window of `fenetre` then; a manager is left to do it
+// its own way. Also for a dialog as it opens.
+void rend_clavier(QWidget *fenetre);
