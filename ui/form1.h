@@ -139,6 +139,8 @@ private:
   void applique_edition();
   void ordre_tabulation();
   void relie_evenements();
+  // A modal box or question of ours is open over this window.
+  bool bloquee_par_une_boite() const;
 
   // Gives cell k a template's picture; a cell that is not there is passed over.
   void donne_image(quintarel::Case k, const TImage &modele);
