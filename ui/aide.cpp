@@ -93,6 +93,7 @@ TForm2::TForm2(const quintarel::Edition &edition, QWidget *parent)
 
   MoAide->setPlainText(texte_aide(edition).join(u'\n'));
 
+  garde_hors_icone(*this);
   installEventFilter(this);
   for (QWidget *enfant : findChildren<QWidget *>()) {
     enfant->installEventFilter(this);

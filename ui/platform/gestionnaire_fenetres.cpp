@@ -1,6 +1,9 @@
 #include "gestionnaire_fenetres.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -42,7 +45,42 @@ bool gestionnaire_nomme(xcb_connection_t *c, xcb_window_t racine) {
   return attributs != nullptr;
 }
 
+void rend_visible(QWidget *fenetre) {
+  if (fenetre != nullptr && (fenetre->windowState() & Qt::WindowMinimized)) {
+    fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
+    fenetre->show();
+  }
+}
+
+class GardeHorsIcone final : public QObject {
+public:
+  explicit GardeHorsIcone(QWidget &dialogue) : QObject(&dialogue) {}
+
+protected:
+  bool eventFilter(QObject *objet, QEvent *evenement) override {
+    auto *dialogue = static_cast<QWidget *>(objet);
+    if (evenement->type() == QEvent::WindowStateChange &&
+        (dialogue->windowState() & Qt::WindowMinimized)) {
+      // After the manager has iconified the whole family, which it does
+      // in one go: then both come back.
+      QTimer::singleShot(0, dialogue, [dialogue] {
+        QPointer<QWidget> dessous =
+            dialogue->parentWidget() != nullptr ? dialogue->parentWidget()->window() : nullptr;
+        rend_visible(dessous);
+        if (dialogue->isVisible()) {
+          rend_visible(dialogue);
+        }
+      });
+    }
+    return false;
+  }
+};
+
 } // namespace
+
+void garde_hors_icone(QWidget &dialogue) {
+  dialogue.installEventFilter(new GardeHorsIcone(dialogue));
+}
 
 bool sans_gestionnaire_x11() {
   const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

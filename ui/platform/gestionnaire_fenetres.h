@@ -12,3 +12,9 @@ bool sans_gestionnaire_x11();
 // This gives it to the window of `fenetre` then; a manager is left to do it
 // its own way. Also for a dialog as it opens.
 void rend_clavier(QWidget *fenetre);
+
+// A window manager may offer a minimise box on a dialog whatever it asks
+// (openbox does, by choice), and iconifies the window it belongs to with it:
+// the game would seem gone. Once this is called, a dialog iconified comes
+// back at once, and the window under it too.
+void garde_hors_icone(QWidget &dialogue);

@@ -20,7 +20,11 @@ namespace {
 // only once it is being shown, just before it maps.
 class BoiteCentree final : public QMessageBox {
 public:
-  using QMessageBox::QMessageBox;
+  BoiteCentree(QMessageBox::Icon icone, const QString &titre, const QString &texte,
+               QMessageBox::StandardButtons boutons, QWidget *parent)
+      : QMessageBox(icone, titre, texte, boutons, parent) {
+    garde_hors_icone(*this);
+  }
 
 protected:
   void showEvent(QShowEvent *event) override {
