@@ -445,12 +445,23 @@ void TestCommandes::raccourcis_pendant_le_flash() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   QVERIFY(QTest::qWaitForWindowActive(&f));
+  // The key comes while the flash is shown; the pause then ends at once,
+  // before the click the key animates.
   bool pendant = false;
-  QTimer::singleShot(0, &f, [&] {
-    pendant = banc.jeu().occupe != 0;
-    QTest::keyClick(f.windowHandle(), static_cast<Qt::Key>(touche), Qt::AltModifier);
-    f.Sleep.fin_attente = true;
+  bool tapee = false;
+  QTimer guetteur;
+  guetteur.setInterval(0);
+  QObject::connect(&guetteur, &QTimer::timeout, &f, [&] {
+    if (!tapee && banc.jeu().occupe != 0) {
+      tapee = true;
+      pendant = true;
+      QTest::keyClick(&f, static_cast<Qt::Key>(touche), Qt::AltModifier);
+    } else if (tapee && f.Timer1->isActive()) {
+      f.Sleep.fin_attente = true;
+      guetteur.stop();
+    }
   });
+  guetteur.start();
   f.Ordi_joue->click();
   QVERIFY(pendant);
   QCOMPARE(banc.jeu().occupe, FAUX);
