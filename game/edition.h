@@ -17,8 +17,8 @@ struct Edition {
   std::int32_t CASES_MAX;                // capacity of every per-cell array
   std::int32_t taille_image;             // side of a cell picture, in pixels
   bool etiquettes_grasses;               // bold row letters and column numbers
-  std::int32_t largeur_fenetre;          // main window, outer size before any placement
-  std::int32_t hauteur_fenetre;
+  std::int32_t largeur_fiche;            // main window, outer size before any placement
+  std::int32_t hauteur_fiche;
   std::string_view version;                        // file and product version
   std::string_view ligne_version;                  // line 1 of the help text
   std::array<std::string_view, 4> lignes_plateaux; // lines 42..45 of the help text
@@ -37,8 +37,8 @@ inline constexpr Edition EDITION_22{
     .CASES_MAX = 484,
     .taille_image = 19,
     .etiquettes_grasses = false,
-    .largeur_fenetre = 648,
-    .hauteur_fenetre = 492,
+    .largeur_fiche = 648,
+    .hauteur_fiche = 492,
     .version = "2.3.1.0",
     .ligne_version = "",
     .lignes_plateaux = {"- 16 X 16", "- 18 X 18", "- 20 X 20", "- 22 X 22."},
@@ -53,8 +53,8 @@ inline constexpr Edition EDITION_14{
     .CASES_MAX = 196,
     .taille_image = 31,
     .etiquettes_grasses = true,
-    .largeur_fenetre = 652,
-    .hauteur_fenetre = 485,
+    .largeur_fiche = 652,
+    .hauteur_fiche = 485,
     .version = "2.3.0.0",
     .ligne_version = "",
     .lignes_plateaux = {"-  8 X 8 pour les petits", "- 10 X 10 valeur par défaut",

@@ -84,12 +84,12 @@ TForm2::TForm2(const quintarel::Edition &edition, QWidget *parent)
   Image1->setPixmap(image(QStringLiteral("logo")));
   BtnOk = ui_->BtnOk;
   MoAide = ui_->MoAide;
-  setFont(police_fenetre());
+  setFont(police_fiche());
 
   // The window keeps the system's button-face colour whatever the style's window colour.
-  QPalette palette_fenetre = palette();
-  palette_fenetre.setColor(QPalette::Window, palette_fenetre.color(QPalette::Button));
-  setPalette(palette_fenetre);
+  QPalette palette_fiche = palette();
+  palette_fiche.setColor(QPalette::Window, palette_fiche.color(QPalette::Button));
+  setPalette(palette_fiche);
 
   MoAide->setPlainText(texte_aide(edition).join(u'\n'));
 

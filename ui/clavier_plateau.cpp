@@ -1,4 +1,4 @@
-// The board from the keyboard: the cursor cell, its focus frame, and the
+// The board from the keyboard: the cursor cell, its focus ring, and the
 // keys that move it and press it.
 #include "clavier_plateau.h"
 
@@ -15,12 +15,13 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
 
 using namespace quintarel;
 
 namespace {
 
-// How far the frame reaches out of the cell, and into it: it straddles the
+// How far the ring reaches out of the cell, and into it: it straddles the
 // cell's edge, so it shows on the cell's light edge and on its neighbours'
 // dark edges and black rims alike.
 constexpr int DEBORD = 2;
@@ -30,26 +31,26 @@ constexpr std::int32_t PAGE = 5;
 
 } // namespace
 
-CadreCurseur::CadreCurseur(QWidget *parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("CadreCurseur"));
+AnneauCurseur::AnneauCurseur(QWidget *parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("AnneauCurseur"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
   hide();
 }
 
-void CadreCurseur::entoure(const QWidget *cellule) {
+void AnneauCurseur::entoure(const QWidget *cellule) {
   if (cellule == nullptr) {
     hide();
     return;
   }
   setGeometry(cellule->geometry().adjusted(-DEBORD, -DEBORD, DEBORD, DEBORD));
-  // Cells built after the frame lie above it.
+  // Cells built after the ring lie above it.
   raise();
   show();
 }
 
-void CadreCurseur::paintEvent(QPaintEvent *) {
+void AnneauCurseur::paintEvent(QPaintEvent *) {
   QPainter peintre(this);
   const QRect tout = rect();
   // Red, the one colour the board never shows on a cell's edges, between a
@@ -67,19 +68,19 @@ void CadreCurseur::paintEvent(QPaintEvent *) {
   anneau(4, 1, Qt::white);
 }
 
-ClavierPlateau::ClavierPlateau(TForm1 &fenetre)
-    : QObject(&fenetre), fenetre_(fenetre), cadre_(new CadreCurseur(&fenetre)) {}
+ClavierPlateau::ClavierPlateau(TForm1 &fiche)
+    : QObject(&fiche), fiche_(fiche), anneau_(new AnneauCurseur(&fiche)) {}
 
 bool ClavierPlateau::actif() const {
-  return cellule_ != nullptr && fenetre_.focusWidget() == cellule_;
+  return cellule_ != nullptr && fiche_.focusWidget() == cellule_;
 }
 
 Case ClavierPlateau::case_depart() const {
-  const Unit1 &jeu = fenetre_.jeu;
+  const Unit1 &jeu = fiche_.jeu;
   if (jeu.nb_cases < 1) {
     return 0;
   }
-  const Case derniere = fenetre_.case_montree_en_dernier;
+  const Case derniere = fiche_.case_montree_en_dernier;
   if (jeu.nb_coups > 0 && derniere >= 1 && derniere <= jeu.nb_cases) {
     return derniere;
   }
@@ -88,9 +89,9 @@ Case ClavierPlateau::case_depart() const {
 
 namespace {
 
-bool arret_tabulation(const QWidget &controle, const QWidget &fenetre) {
+bool arret_tabulation(const QWidget &controle, const QWidget &fiche) {
   return (controle.focusPolicy() & Qt::TabFocus) != 0 && controle.isEnabled() &&
-         controle.isVisibleTo(&fenetre) && controle.window() == &fenetre;
+         controle.isVisibleTo(&fiche) && controle.window() == &fiche;
 }
 
 } // namespace
@@ -98,9 +99,9 @@ bool arret_tabulation(const QWidget &controle, const QWidget &fenetre) {
 QWidget *ClavierPlateau::controle_retour(bool suivant) const {
   if (retour_ == nullptr) {
     // The first control of the Tab cycle.
-    return fenetre_.Quitte;
+    return fiche_.Quitte;
   }
-  if (arret_tabulation(*retour_, fenetre_)) {
+  if (arret_tabulation(*retour_, fiche_)) {
     return retour_;
   }
   // Disabled since F6 ("Ordi joue..." once a game is under way): the
@@ -108,12 +109,57 @@ QWidget *ClavierPlateau::controle_retour(bool suivant) const {
   QWidget *controle = retour_;
   do {
     controle = suivant ? controle->nextInFocusChain() : controle->previousInFocusChain();
-    if (arret_tabulation(*controle, fenetre_)) {
+    if (arret_tabulation(*controle, fiche_)) {
       return controle;
     }
   } while (controle != retour_);
-  return fenetre_.Quitte;
+  return fiche_.Quitte;
 }
+
+namespace {
+
+// Any modifiers at all, for a key whose action does not depend on them.
+constexpr Qt::KeyboardModifiers TOUS = Qt::KeyboardModifierMask;
+
+// Far enough to reach the edge, for Home and End along a row.
+constexpr std::int32_t BORD = 1 << 16;
+
+} // namespace
+
+// The board's keys. A key pressed with exactly these modifiers, the
+// keypad's aside, does its action; any other is left to the window. L is
+// said with or without Shift (or Caps Lock); Shift+Tab comes as Backtab, or
+// as Tab with Shift.
+const std::array<ClavierPlateau::Liaison, 19> ClavierPlateau::LIAISONS{{
+    {Qt::Key_Left, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(0, -1); }},
+    {Qt::Key_Right, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(0, 1); }},
+    {Qt::Key_Up, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(-1, 0); }},
+    {Qt::Key_Down, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(1, 0); }},
+    {Qt::Key_PageUp, Qt::NoModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(-PAGE, 0); }},
+    {Qt::Key_PageDown, Qt::NoModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(PAGE, 0); }},
+    {Qt::Key_Home, Qt::NoModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(0, -BORD); }},
+    {Qt::Key_End, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(0, BORD); }},
+    {Qt::Key_Home, Qt::ControlModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.place(1); }},
+    {Qt::Key_End, Qt::ControlModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { c.place(c.fiche_.jeu.nb_cases); }},
+    {Qt::Key_Return, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &t) { c.appuie(t); }},
+    {Qt::Key_Enter, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &t) { c.appuie(t); }},
+    {Qt::Key_Space, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &t) { c.appuie(t); }},
+    {Qt::Key_L, Qt::NoModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { accessibilite::dit_derniers_coups(c.fiche_); }},
+    {Qt::Key_L, Qt::ShiftModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { accessibilite::dit_derniers_coups(c.fiche_); }},
+    {Qt::Key_Escape, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.sort(); }},
+    {Qt::Key_Tab, Qt::NoModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { c.poursuit_tabulation(true); }},
+    {Qt::Key_Tab, Qt::ShiftModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { c.poursuit_tabulation(false); }},
+    {Qt::Key_Backtab, TOUS,
+     [](ClavierPlateau &c, const QKeyEvent &) { c.poursuit_tabulation(false); }},
+}};
 
 bool ClavierPlateau::touche(const QKeyEvent &touche) {
   const Qt::KeyboardModifiers modificateurs = touche.modifiers() & ~Qt::KeypadModifier;
@@ -128,84 +174,40 @@ bool ClavierPlateau::touche(const QKeyEvent &touche) {
   if (!actif()) {
     return false;
   }
-  const Unit1 &jeu = fenetre_.jeu;
-  const std::int32_t n = jeu.nb_colonnes;
-  const std::int32_t ligne = (curseur_ - 1) / n;
-  const std::int32_t colonne = (curseur_ - 1) % n;
-  const auto va = [&](std::int32_t l, std::int32_t c) {
-    place(std::clamp(l, 0, jeu.nb_lignes - 1) * n + std::clamp(c, 0, n - 1) + 1);
-  };
-  if (touche.key() == Qt::Key_L &&
-      (modificateurs == Qt::NoModifier || modificateurs == Qt::ShiftModifier)) {
-    // With or without Shift or Caps Lock.
-    accessibilite::dit_derniers_coups(fenetre_);
-    return true;
-  }
-  const bool ctrl = modificateurs == Qt::ControlModifier;
-  if (modificateurs != Qt::NoModifier &&
-      !(ctrl && (touche.key() == Qt::Key_Home || touche.key() == Qt::Key_End))) {
-    if (touche.key() == Qt::Key_Backtab ||
-        (touche.key() == Qt::Key_Tab && modificateurs == Qt::ShiftModifier)) {
-      poursuit_tabulation(false);
+  for (const Liaison &liaison : LIAISONS) {
+    if (liaison.cle == touche.key() &&
+        (liaison.modificateurs == modificateurs || liaison.modificateurs == TOUS)) {
+      liaison.action(*this, touche);
       return true;
     }
-    return false;
   }
-  switch (touche.key()) {
-  case Qt::Key_Left:
-    va(ligne, colonne - 1);
-    return true;
-  case Qt::Key_Right:
-    va(ligne, colonne + 1);
-    return true;
-  case Qt::Key_Up:
-    va(ligne - 1, colonne);
-    return true;
-  case Qt::Key_Down:
-    va(ligne + 1, colonne);
-    return true;
-  case Qt::Key_PageUp:
-    va(ligne - PAGE, colonne);
-    return true;
-  case Qt::Key_PageDown:
-    va(ligne + PAGE, colonne);
-    return true;
-  case Qt::Key_Home:
-    ctrl ? place(1) : va(ligne, 0);
-    return true;
-  case Qt::Key_End:
-    ctrl ? place(jeu.nb_cases) : va(ligne, n - 1);
-    return true;
-  case Qt::Key_Return:
-  case Qt::Key_Enter:
-  case Qt::Key_Space:
-    // A held key is one press, as a held mouse button is one click.
-    if (!touche.isAutoRepeat() && cellule_ != nullptr) {
-      accessibilite::appuie(*static_cast<TImage *>(cellule_.data()));
-      // The cell may have changed under the cursor, and the computer
-      // played elsewhere: the screen reader reads the cursor again.
-      if (actif()) {
-        QAccessibleEvent evenement(cellule_.data(), QAccessible::Focus);
-        QAccessible::updateAccessibility(&evenement);
-      }
-    }
-    return true;
-  case Qt::Key_Escape:
-    sort();
-    return true;
-  case Qt::Key_Tab:
-    poursuit_tabulation(true);
-    return true;
-  case Qt::Key_Backtab:
-    poursuit_tabulation(false);
-    return true;
-  default:
-    return false;
+  return false;
+}
+
+void ClavierPlateau::deplace(std::int32_t lignes, std::int32_t colonnes) {
+  const Unit1 &jeu = fiche_.jeu;
+  const std::int32_t n = jeu.nb_colonnes;
+  const std::int32_t ligne = std::clamp((curseur_ - 1) / n + lignes, 0, jeu.nb_lignes - 1);
+  const std::int32_t colonne = std::clamp((curseur_ - 1) % n + colonnes, 0, n - 1);
+  place(ligne * n + colonne + 1);
+}
+
+void ClavierPlateau::appuie(const QKeyEvent &touche) {
+  // A held key is one press, as a held mouse button is one click.
+  if (touche.isAutoRepeat() || cellule_ == nullptr) {
+    return;
+  }
+  fiche_.joue_case(curseur_);
+  // The cell may have changed under the cursor, and the computer played
+  // elsewhere: the screen reader reads the cursor again.
+  if (actif()) {
+    QAccessibleEvent evenement(cellule_.data(), QAccessible::Focus);
+    QAccessible::updateAccessibility(&evenement);
   }
 }
 
 void ClavierPlateau::entre() {
-  QWidget *avant = fenetre_.focusWidget();
+  QWidget *avant = fiche_.focusWidget();
   if (qobject_cast<TImage *>(avant) == nullptr) {
     retour_ = avant;
   }
@@ -213,7 +215,7 @@ void ClavierPlateau::entre() {
 }
 
 void ClavierPlateau::sort() {
-  cadre_->entoure(nullptr);
+  anneau_->entoure(nullptr);
   controle_retour()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -222,7 +224,7 @@ void ClavierPlateau::poursuit_tabulation(bool suivant) {
   // it cannot take the focus any more, the stop that stands in its place is
   // already the next one; with none at all, the first control.
   QWidget *depart = controle_retour(suivant);
-  cadre_->entoure(nullptr);
+  anneau_->entoure(nullptr);
   depart->setFocus(suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   if (depart != retour_) {
     return;
@@ -233,7 +235,7 @@ void ClavierPlateau::poursuit_tabulation(bool suivant) {
 }
 
 void ClavierPlateau::place(Case k) {
-  TImage *cellule = fenetre_.cellule(k);
+  TImage *cellule = fiche_.cellule(k);
   if (cellule == nullptr) {
     return;
   }
@@ -243,16 +245,16 @@ void ClavierPlateau::place(Case k) {
   cellule_ = cellule;
   curseur_ = k;
   cellule->installEventFilter(this);
-  // A board rebuilt under the cursor takes the frame with it.
-  connect(cellule, &QObject::destroyed, cadre_, &QWidget::hide, Qt::UniqueConnection);
+  // A board rebuilt under the cursor takes the ring with it.
+  connect(cellule, &QObject::destroyed, anneau_, &QWidget::hide, Qt::UniqueConnection);
   // The cell takes the focus itself: a screen reader then reads it as the
   // table's focused cell, "H8, vide".
   cellule->setFocus(Qt::OtherFocusReason);
-  montre_cadre();
+  montre_anneau();
 }
 
-void ClavierPlateau::montre_cadre() {
-  cadre_->entoure(actif() ? cellule_.data() : nullptr);
+void ClavierPlateau::montre_anneau() {
+  anneau_->entoure(actif() ? cellule_.data() : nullptr);
 }
 
 bool ClavierPlateau::eventFilter(QObject *objet, QEvent *evenement) {
@@ -264,7 +266,7 @@ bool ClavierPlateau::eventFilter(QObject *objet, QEvent *evenement) {
     case QEvent::Move:
       // Only while the board has the focus; and the mouse may have sent the
       // focus elsewhere.
-      QMetaObject::invokeMethod(this, &ClavierPlateau::montre_cadre, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, &ClavierPlateau::montre_anneau, Qt::QueuedConnection);
       break;
     default:
       break;

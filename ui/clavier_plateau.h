@@ -6,18 +6,20 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
+
 class QKeyEvent;
 class TForm1;
 class TImage;
 
-// The focus frame around the board's cursor cell. It lies over the cell and
+// The focus ring around the board's cursor cell. It lies over the cell and
 // its edges without taking their clicks, and never touches the cell's
 // picture.
-class CadreCurseur final : public QWidget {
+class AnneauCurseur final : public QWidget {
   Q_OBJECT
 
 public:
-  explicit CadreCurseur(QWidget *parent);
+  explicit AnneauCurseur(QWidget *parent);
 
   // Around that cell, or hidden for nullptr.
   void entoure(const QWidget *cellule);
@@ -36,7 +38,7 @@ class ClavierPlateau final : public QObject {
   Q_OBJECT
 
 public:
-  explicit ClavierPlateau(TForm1 &fenetre);
+  explicit ClavierPlateau(TForm1 &fiche);
 
   // A key pressed in the window, before the control with the focus sees it;
   // true when the board used it.
@@ -53,17 +55,30 @@ protected:
   bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
+  // What a key does on the board, and which key with which modifiers does it.
+  using Action = void (*)(ClavierPlateau &clavier, const QKeyEvent &touche);
+  struct Liaison {
+    int cle;
+    Qt::KeyboardModifiers modificateurs;
+    Action action;
+  };
+  static const std::array<Liaison, 19> LIAISONS;
+
   void entre();
   void sort();
   void poursuit_tabulation(bool suivant);
   void place(quintarel::Case k);
+  // The cursor moved by rows and columns, stopping at the edges.
+  void deplace(std::int32_t lignes, std::int32_t colonnes);
+  // Plays the cursor's cell through the window's one door.
+  void appuie(const QKeyEvent &touche);
   // The control F6 came from, or the one that stands in its place; after it
   // (Tab) or before it (Shift+Tab) when it cannot take the focus any more.
   QWidget *controle_retour(bool suivant = true) const;
-  void montre_cadre();
+  void montre_anneau();
 
-  TForm1 &fenetre_;
-  CadreCurseur *cadre_;
+  TForm1 &fiche_;
+  AnneauCurseur *anneau_;
   // Held as a QWidget: the filter still sees the cell's last events while
   // its destructor runs, when it is no longer a TImage.
   QPointer<QWidget> cellule_;

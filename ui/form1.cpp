@@ -26,7 +26,7 @@ namespace {
 // The window as designed has a classic frame around its client area: 4
 // pixels each side and a 19-pixel title bar. X11 draws frames outside the
 // client area, so the client area gets the design's size less that frame.
-constexpr int BORD_CADRE = 4;
+constexpr int BORD_DECOR = 4;
 constexpr int BARRE_TITRE = 19;
 
 QPixmap modele(const quintarel::Edition &edition, const char *nom) {
@@ -64,7 +64,7 @@ TForm1::TForm1(const quintarel::Edition &ed, Systeme &sys, quintarel::SourceHasa
       systeme(sys), composants(*this), Sleep(Timer1) {
   accessibilite::installe();
   differe_polices();
-  setFont(police_fenetre());
+  setFont(police_fiche());
   ui_->setupUi(this);
   Image_0 = ui_->Image_0;
   Image1 = ui_->Image1;
@@ -105,8 +105,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::applique_edition() {
-  taille_conception = QSize(edition.largeur_fenetre - 2 * BORD_CADRE,
-                            edition.hauteur_fenetre - BARRE_TITRE - 2 * BORD_CADRE);
+  taille_conception = QSize(edition.largeur_fiche - 2 * BORD_DECOR,
+                            edition.hauteur_fiche - BARRE_TITRE - 2 * BORD_DECOR);
   resize(taille_conception);
   move(0, 0);
 
@@ -208,9 +208,9 @@ void TForm1::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   // Key preview: every key of this window passes through its native window
   // first, whichever control has the focus.
-  if (QWindow *fenetre = windowHandle()) {
-    fenetre->removeEventFilter(this);
-    fenetre->installEventFilter(this);
+  if (QWindow *fiche = windowHandle()) {
+    fiche->removeEventFilter(this);
+    fiche->installEventFilter(this);
   }
   // With no window manager nothing else would give the window the keyboard,
   // and its accelerators and F1 need it.

@@ -42,9 +42,9 @@ QByteArray seule_frappe(QByteArray police, int cellule) {
     }
     const auto frappes = static_cast<qsizetype>(lit_32(police, debut + 4));
     for (qsizetype i = 0; i < frappes && debut + 8 + 48 * (i + 1) <= police.size(); ++i) {
-      const qsizetype fiche = debut + 8 + 48 * i;
-      if (static_cast<std::uint8_t>(police[fiche + 45]) == cellule) {
-        police.replace(debut + 8, 48, police.mid(fiche, 48));
+      const qsizetype entree = debut + 8 + 48 * i;
+      if (static_cast<std::uint8_t>(police[entree + 45]) == cellule) {
+        police.replace(debut + 8, 48, police.mid(entree, 48));
         const char une[4] = {0, 0, 0, 1};
         police.replace(debut + 4, 4, une, 4);
         return police;
@@ -93,7 +93,7 @@ bool mesures_permises() {
   return !differees;
 }
 
-QFont police_fenetre() {
+QFont police_fiche() {
   QFont police;
   police.setStyleHint(QFont::SansSerif);
   // The bitmap face has strikes for cells of 13, 16 and 20 pixels only: on a

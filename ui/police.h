@@ -12,7 +12,7 @@ inline constexpr int CELLULE_MS_SANS_SERIF = 16;
 // Debian's fonts-wine ships a free bitmap face of that name outside
 // fontconfig's folders, so charge_polices() adds it to the toolkit's fonts;
 // without it, or on a scaled screen, a scalable face stands in.
-QFont police_fenetre();
+QFont police_fiche();
 
 // The first use of the font database reads the whole fontconfig
 // configuration and font list, the larger part of a toolkit program's

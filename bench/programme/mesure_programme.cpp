@@ -70,7 +70,7 @@ pid_t lance(const char *programme) {
 }
 
 // Waits for the first top-level window to be mapped; false after 10 s.
-bool attend_fenetre(Display *ecran) {
+bool attend_fiche(Display *ecran) {
   const auto limite = Horloge::now() + std::chrono::seconds(10);
   while (Horloge::now() < limite) {
     while (XPending(ecran) > 0) {
@@ -104,7 +104,7 @@ void une_execution(Display *ecran, const std::string &programme, Mesures &m) {
   XSync(ecran, True);
   const auto debut = Horloge::now();
   const pid_t pid = lance(programme.c_str());
-  if (!attend_fenetre(ecran)) {
+  if (!attend_fiche(ecran)) {
     std::fprintf(stderr, "no window within 10 s\n");
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);

@@ -62,10 +62,10 @@ double ms(Horloge::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-struct Fenetre {
+struct Fiche {
   SystemeMuet systeme;
   std::unique_ptr<TForm1> f;
-  Fenetre() {
+  Fiche() {
     f = std::make_unique<TForm1>(EDITION_22, systeme);
     // Every run times the same design board, whatever a settings file says.
     f->FormStorage1->IniFileName.clear();
@@ -75,8 +75,8 @@ struct Fenetre {
 };
 
 void BM_clic(benchmark::State &state) {
-  Fenetre fenetre;
-  TForm1 &f = *fenetre.f;
+  Fiche fiche;
+  TForm1 &f = *fiche.f;
   Guetteur guetteur;
   qApp->installEventFilter(&guetteur);
   guetteur.minuterie = f.Timer1;
@@ -115,8 +115,8 @@ void BM_clic(benchmark::State &state) {
 BENCHMARK(BM_clic)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_changement_taille(benchmark::State &state) {
-  Fenetre fenetre;
-  TForm1 &f = *fenetre.f;
+  Fiche fiche;
+  TForm1 &f = *fiche.f;
   const int aller = static_cast<int>(state.range(0));
   const int retour = aller == 3 ? 0 : 3;
   for (auto _ : state) {
@@ -139,8 +139,8 @@ BENCHMARK(BM_changement_taille)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The board view alone, without the handler's other work and the paint.
 void BM_vue_seule(benchmark::State &state) {
-  Fenetre fenetre;
-  TForm1 &f = *fenetre.f;
+  Fiche fiche;
+  TForm1 &f = *fiche.f;
   const int taille = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
@@ -164,11 +164,11 @@ double temps_processeur_ms() {
 }
 
 void BM_pause_processeur(benchmark::State &state) {
-  Fenetre fenetre;
+  Fiche fiche;
   double processeur = 0;
   for (auto _ : state) {
     const double avant = temps_processeur_ms();
-    fenetre.f->Sleep.attente(250);
+    fiche.f->Sleep.attente(250);
     processeur += temps_processeur_ms() - avant;
   }
   state.counters["processeur_ms"] = processeur / static_cast<double>(state.iterations());

@@ -18,7 +18,7 @@
 // - what is read, saved and read again comes back the same.
 
 #include "fichier_ini.h"
-#include "reglages_fenetre.h"
+#include "reglages_fiche.h"
 
 #include <edition.h>
 #include <source_hasard.h>
@@ -329,8 +329,8 @@ void verifier_reglages(const FichierIni &ini, const Edition &edition, const Ecra
   EXIGER(lus.proprietes.size() == std::size(proprietes));
   EXIGER(lus.proprietes[1] >= -1 && lus.proprietes[1] <= 3);
   EXIGER(lus.proprietes[2] >= -1 && lus.proprietes[2] <= 1);
-  EXIGER(lus.etat == EtatFenetre::normal || lus.etat == EtatFenetre::minimise ||
-         lus.etat == EtatFenetre::maximise);
+  EXIGER(lus.etat == EtatFiche::normal || lus.etat == EtatFiche::minimise ||
+         lus.etat == EtatFiche::maximise);
   if (lus.placement) {
     EXIGER(se_voit(*lus.placement, ecran.bureau));
     // Wholly on the desktop: no button out of reach.

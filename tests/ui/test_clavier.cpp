@@ -94,8 +94,8 @@ QStringList annonces(const SystemeEnregistreur &systeme) {
   return liste;
 }
 
-const CadreCurseur *cadre_de(TForm1 &f) {
-  return f.findChild<CadreCurseur *>();
+const AnneauCurseur *anneau_de(TForm1 &f) {
+  return f.findChild<AnneauCurseur *>();
 }
 
 } // namespace
@@ -357,19 +357,19 @@ void TestClavier::cadre_du_curseur() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   Unit1 &jeu = banc.jeu();
-  const CadreCurseur *cadre = cadre_de(f);
-  QVERIFY(cadre != nullptr);
-  QVERIFY(!cadre->isVisible());
+  const AnneauCurseur *anneau = anneau_de(f);
+  QVERIFY(anneau != nullptr);
+  QVERIFY(!anneau->isVisible());
   f.Quitte->setFocus();
 
   const auto verifie_autour = [&](const char *ou) {
     const TImage *cellule = f.cellule(banc.numero(ou));
-    QVERIFY2(cadre->isVisible(), ou);
-    QVERIFY(cadre->geometry().contains(cellule->geometry()));
-    QVERIFY(cadre->geometry() != cellule->geometry());
+    QVERIFY2(anneau->isVisible(), ou);
+    QVERIFY(anneau->geometry().contains(cellule->geometry()));
+    QVERIFY(anneau->geometry() != cellule->geometry());
     // Above the cells, so that the whole frame shows.
     const QObjectList enfants = f.children();
-    QVERIFY(enfants.indexOf(const_cast<CadreCurseur *>(cadre)) >
+    QVERIFY(enfants.indexOf(const_cast<AnneauCurseur *>(anneau)) >
             enfants.indexOf(const_cast<TImage *>(cellule)));
   };
   tape(f, QStringLiteral("F6"));
@@ -403,26 +403,26 @@ void TestClavier::cadre_du_curseur() {
   // Focus elsewhere, by keys or by the mouse: no frame.
   tape(f, QStringLiteral("Esc"));
   QCoreApplication::processEvents();
-  QVERIFY(!cadre->isVisible());
+  QVERIFY(!anneau->isVisible());
   tape(f, QStringLiteral("F6"));
-  QVERIFY(cadre->isVisible());
+  QVERIFY(anneau->isVisible());
   QTest::mouseClick(f.niveau->bouton(0), Qt::LeftButton);
   QCoreApplication::processEvents();
   QCOMPARE(focus_de(f), QStringLiteral("niveau.0"));
-  QVERIFY(!cadre->isVisible());
+  QVERIFY(!anneau->isVisible());
   // A mouse player's click on a cell moves no focus and shows no frame.
   banc.clique(banc.numero("A1"));
   QCoreApplication::processEvents();
-  QVERIFY(!cadre->isVisible());
+  QVERIFY(!anneau->isVisible());
   QCOMPARE(focus_de(f), QStringLiteral("niveau.0"));
 
   // A new board under the cursor takes the frame away.
   tape(f, QStringLiteral("F6"));
-  QVERIFY(cadre->isVisible());
+  QVERIFY(anneau->isVisible());
   banc.change_taille(2);
   QCoreApplication::processEvents();
   QCOMPARE(jeu.taille, 20);
-  QVERIFY(!cadre->isVisible());
+  QVERIFY(!anneau->isVisible());
   QCOMPARE(f.clavier->curseur(), 0);
   tape(f, QStringLiteral("F6"));
   QCOMPARE(focus_de(f), QStringLiteral("J10"));

@@ -447,7 +447,7 @@ void TestFenetre::restauration_ignore_selecteur() {
   });
   QVERIFY(banc.systeme.journal.filter(QStringLiteral("confirme")).isEmpty());
   QCOMPARE(banc.jeu().taille, 17);
-  QCOMPARE(banc.jeu().nb_images, 289);
+  QCOMPARE(banc.f().nb_images(), 289);
   QCOMPARE(banc.f().RadioGroup1->ItemIndex(), 3);
   QCOMPARE(banc.f().RadioGroup1->Tag(), 17);
   QCOMPARE(banc.f().top_niveau->BrushColor(), QColor(0x80, 0x80, 0x00));
@@ -484,7 +484,7 @@ void TestFenetre::plateau_par_taille() {
   });
   TForm1 &f = banc.f();
   const int w = edition.taille_image;
-  QCOMPARE(banc.jeu().nb_images, n * n);
+  QCOMPARE(banc.f().nb_images(), n * n);
 
   int cellules = 0;
   for (const TImage *image : f.findChildren<TImage *>(Qt::FindDirectChildrenOnly)) {
@@ -540,7 +540,7 @@ void TestFenetre::plateau_par_taille() {
   QVERIFY(client.contains(f.niveau->geometry()));
   QVERIFY(client.contains(f.Quitte->geometry()));
   // ... and a board that fits leaves the design size alone.
-  const QSize design(edition.largeur_fenetre - 8, edition.hauteur_fenetre - 27);
+  const QSize design(edition.largeur_fiche - 8, edition.hauteur_fiche - 27);
   const bool tient = x + 82 + 89 <= design.width() && w * (n + 2) <= design.height();
   if (tient) {
     QCOMPARE(f.size(), design);
@@ -554,7 +554,7 @@ void TestFenetre::reconstruction_22_vers_16() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   banc.change_taille(3);
-  QCOMPARE(banc.jeu().nb_images, 484);
+  QCOMPARE(banc.f().nb_images(), 484);
   QList<QPointer<TImage>> anciennes;
   for (Case k = 1; k <= 484; ++k) {
     anciennes.append(QPointer<TImage>(f.cellule(k)));
@@ -563,7 +563,7 @@ void TestFenetre::reconstruction_22_vers_16() {
   QVERIFY(derniere_lettre);
 
   banc.change_taille(0);
-  QCOMPARE(banc.jeu().nb_images, 256);
+  QCOMPARE(banc.f().nb_images(), 256);
   QVERIFY(
       std::all_of(anciennes.cbegin(), anciennes.cend(), [](const auto &p) { return p.isNull(); }));
   QVERIFY(derniere_lettre.isNull());

@@ -15,12 +15,12 @@ enum class Marge { Aucune, Ligne, Colonne };
 // The letters stand in the column left of the board, the numbers on the line
 // under it, hence their names (noms_cadre.h).
 Marge marge_de(const TLabel &etiquette) {
-  const TForm1 *fenetre = fenetre_de(&etiquette);
-  if (fenetre == nullptr) {
+  const TForm1 *fiche = fiche_de(&etiquette);
+  if (fiche == nullptr) {
     return Marge::Aucune;
   }
   const QString nom = etiquette.objectName();
-  const int lignes = fenetre->jeu.nb_lignes;
+  const int lignes = fiche->jeu.nb_lignes;
   bool nombre = false;
   if (nom.startsWith(noms_cadre::LETTRE)) {
     const int j = nom.mid(noms_cadre::LETTRE.size()).toInt(&nombre);
@@ -28,7 +28,7 @@ Marge marge_de(const TLabel &etiquette) {
   }
   if (nom.startsWith(noms_cadre::NUMERO)) {
     const int i = nom.mid(noms_cadre::NUMERO.size()).toInt(&nombre) - lignes;
-    return nombre && i >= 1 && i <= fenetre->jeu.nb_colonnes ? Marge::Colonne : Marge::Aucune;
+    return nombre && i >= 1 && i <= fiche->jeu.nb_colonnes ? Marge::Colonne : Marge::Aucune;
   }
   return Marge::Aucune;
 }
@@ -72,7 +72,7 @@ QString EtiquetteAccessible::text(QAccessible::Text t) const {
 
 QAccessibleInterface *EtiquetteAccessible::parent() const {
   if (marge_de(etiquette()) != Marge::Aucune) {
-    if (PlateauAccessible *plateau = plateau_de(*fenetre_de(widget()))) {
+    if (PlateauAccessible *plateau = plateau_de(*fiche_de(widget()))) {
       return plateau;
     }
   }
@@ -87,15 +87,13 @@ QString NiveauAccessible::text(QAccessible::Text t) const {
     return QStringLiteral("Niveau");
   }
   if (t == QAccessible::Description) {
-    // The level the indicator was last painted for.
-    const QColor couleur = static_cast<const TShape *>(widget())->BrushColor();
-    if (couleur == couleur_niveau(quintarel::Niveau::Force2)) {
-      return QStringLiteral("Force 2");
+    // The level selected, which the indicator is painted for.
+    const TForm1 *fiche = fiche_de(widget());
+    if (fiche == nullptr) {
+      return {};
     }
-    if (couleur == couleur_niveau(quintarel::Niveau::Force1)) {
-      return QStringLiteral("Force 1");
-    }
-    return {};
+    return fiche->niveau_choisi() == quintarel::Niveau::Force2 ? QStringLiteral("Force 2")
+                                                               : QStringLiteral("Force 1");
   }
   return QAccessibleWidget::text(t);
 }

@@ -1,7 +1,7 @@
 #include "plateau_accessible.h"
 
 #include "accessibilite.h"
-#include "fenetre_accessible.h"
+#include "fiche_accessible.h"
 #include "form1.h"
 #include "noms_cadre.h"
 #include "platform/etiquette.h"
@@ -9,8 +9,6 @@
 
 #include <QApplication>
 #include <QTimer>
-
-#include <utility>
 
 using namespace quintarel;
 
@@ -24,67 +22,70 @@ QAccessibleInterface *interface_de(QObject *objet) {
 
 // What a cell shows, in the words a screen reader says after its
 // coordinate; the flash is the computer's stone on its way.
-QString contenu(const TForm1 &fenetre, const TImage &image) {
-  const std::pair<const TImage *, const char *> sens[] = {
-      {fenetre.Image_0, "vide"},          {fenetre.Image1, "rond"},
-      {fenetre.Image2, "croix"},          {fenetre.Image3, "rond gagnant"},
-      {fenetre.Image4, "croix gagnante"}, {fenetre.Image5, "rond"},
-  };
-  const qint64 cle = image.Picture().cacheKey();
-  for (const auto &[modele, mot] : sens) {
-    if (modele != nullptr && modele->Picture().cacheKey() == cle) {
-      return QString::fromUtf8(mot);
-    }
+QString contenu(Aspect aspect) {
+  switch (aspect) {
+  case Aspect::vide:
+    return QStringLiteral("vide");
+  case Aspect::rond:
+  case Aspect::eclair:
+    return QStringLiteral("rond");
+  case Aspect::croix:
+    return QStringLiteral("croix");
+  case Aspect::rond_gagnant:
+  case Aspect::rond_dessine:
+    return QStringLiteral("rond gagnant");
+  case Aspect::croix_gagnante:
+    return QStringLiteral("croix gagnante");
   }
   return {};
 }
 
 } // namespace
 
-TForm1 *fenetre_de(const QObject *controle) {
+TForm1 *fiche_de(const QObject *controle) {
   return controle != nullptr ? qobject_cast<TForm1 *>(controle->parent()) : nullptr;
 }
 
-PlateauAccessible *plateau_de(const TForm1 &fenetre) {
-  auto *interface = dynamic_cast<FenetreAccessible *>(
-      QAccessible::queryAccessibleInterface(const_cast<TForm1 *>(&fenetre)));
+PlateauAccessible *plateau_de(const TForm1 &fiche) {
+  auto *interface = dynamic_cast<FicheAccessible *>(
+      QAccessible::queryAccessibleInterface(const_cast<TForm1 *>(&fiche)));
   return interface != nullptr ? interface->plateau() : nullptr;
 }
 
 // The table ----------------------------------------------------------------
 
 QAccessibleInterface *PlateauAccessible::parent() const {
-  return interface_de(fenetre_.data());
+  return interface_de(fiche_.data());
 }
 
 int PlateauAccessible::rowCount() const {
-  return fenetre_ ? fenetre_->jeu.nb_lignes : 0;
+  return fiche_ ? fiche_->jeu.nb_lignes : 0;
 }
 
 int PlateauAccessible::columnCount() const {
-  return fenetre_ ? fenetre_->jeu.nb_colonnes : 0;
+  return fiche_ ? fiche_->jeu.nb_colonnes : 0;
 }
 
 QAccessibleInterface *PlateauAccessible::cellAt(int row, int column) const {
-  if (!fenetre_ || row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) {
+  if (!fiche_ || row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) {
     return nullptr;
   }
-  return interface_de(fenetre_->cellule(row * columnCount() + column + 1));
+  return interface_de(fiche_->cellule(row * columnCount() + column + 1));
 }
 
 QAccessibleInterface *PlateauAccessible::entete_ligne(int ligne) const {
-  if (!fenetre_ || ligne < 0 || ligne >= rowCount()) {
+  if (!fiche_ || ligne < 0 || ligne >= rowCount()) {
     return nullptr;
   }
-  return interface_de(fenetre_->composants.FindComponent(noms_cadre::lettre(ligne + 1)));
+  return interface_de(fiche_->composants.FindComponent(noms_cadre::lettre(ligne + 1)));
 }
 
 QAccessibleInterface *PlateauAccessible::entete_colonne(int colonne) const {
-  if (!fenetre_ || colonne < 0 || colonne >= columnCount()) {
+  if (!fiche_ || colonne < 0 || colonne >= columnCount()) {
     return nullptr;
   }
   return interface_de(
-      fenetre_->composants.FindComponent(noms_cadre::numero(rowCount() + colonne + 1)));
+      fiche_->composants.FindComponent(noms_cadre::numero(rowCount() + colonne + 1)));
 }
 
 QString PlateauAccessible::rowDescription(int row) const {
@@ -146,13 +147,13 @@ QString PlateauAccessible::text(QAccessible::Text t) const {
 }
 
 QRect PlateauAccessible::rect() const {
-  QRect cadre;
+  QRect zone;
   for (int i = 0; i < childCount(); ++i) {
     if (const QAccessibleInterface *enfant = child(i)) {
-      cadre |= enfant->rect();
+      zone |= enfant->rect();
     }
   }
-  return cadre;
+  return zone;
 }
 
 void *PlateauAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -169,12 +170,12 @@ TImage &ImageAccessible::image() const {
 }
 
 int ImageAccessible::numero() const {
-  const TForm1 *fenetre = fenetre_de(widget());
+  const TForm1 *fiche = fiche_de(widget());
   const int k = image().Tag();
   // The tag is given last when a cell is built, and the size changes before
   // the old board is cleared: only a numbered cell of the board in play is
   // one.
-  if (fenetre == nullptr || k < 1 || k > fenetre->jeu.nb_cases || fenetre->cellule(k) != &image()) {
+  if (fiche == nullptr || k < 1 || k > fiche->jeu.nb_cases || fiche->cellule(k) != &image()) {
     return 0;
   }
   return k;
@@ -196,15 +197,14 @@ QString ImageAccessible::text(QAccessible::Text t) const {
   if (k == 0 || t != QAccessible::Name) {
     return QAccessibleWidget::text(t);
   }
-  const TForm1 &fenetre = *fenetre_de(widget());
-  const QString coordonnee = QString::fromStdString(fenetre.jeu.coord_case(k));
-  const QString quoi = contenu(fenetre, image());
-  return quoi.isEmpty() ? coordonnee : coordonnee + QStringLiteral(", ") + quoi;
+  const TForm1 &fiche = *fiche_de(widget());
+  const QString coordonnee = QString::fromStdString(fiche.jeu.coord_case(k));
+  return coordonnee + QStringLiteral(", ") + contenu(fiche.aspect(k));
 }
 
 QAccessibleInterface *ImageAccessible::parent() const {
   if (numero() != 0) {
-    if (PlateauAccessible *plateau = plateau_de(*fenetre_de(widget()))) {
+    if (PlateauAccessible *plateau = plateau_de(*fiche_de(widget()))) {
       return plateau;
     }
   }
@@ -233,33 +233,35 @@ void ImageAccessible::doAction(const QString &action) {
   // it does not reach a window that a modal box or window blocks.
   QTimer::singleShot(0, &image(), [cellule = &image()] {
     const QWidget *modale = QApplication::activeModalWidget();
-    if (modale == nullptr || modale == cellule->window()) {
-      appuie(*cellule);
+    TForm1 *fiche = fiche_de(cellule);
+    if (fiche != nullptr && fiche->cellule(cellule->Tag()) == cellule &&
+        (modale == nullptr || modale == cellule->window())) {
+      fiche->joue_case(cellule->Tag());
     }
   });
 }
 
 int ImageAccessible::rowIndex() const {
   const int k = numero();
-  const TForm1 *fenetre = fenetre_de(widget());
-  return k != 0 ? (k - 1) / fenetre->jeu.nb_colonnes : -1;
+  const TForm1 *fiche = fiche_de(widget());
+  return k != 0 ? (k - 1) / fiche->jeu.nb_colonnes : -1;
 }
 
 int ImageAccessible::columnIndex() const {
   const int k = numero();
-  const TForm1 *fenetre = fenetre_de(widget());
-  return k != 0 ? (k - 1) % fenetre->jeu.nb_colonnes : -1;
+  const TForm1 *fiche = fiche_de(widget());
+  return k != 0 ? (k - 1) % fiche->jeu.nb_colonnes : -1;
 }
 
 QList<QAccessibleInterface *> ImageAccessible::rowHeaderCells() const {
-  const PlateauAccessible *plateau = numero() != 0 ? plateau_de(*fenetre_de(widget())) : nullptr;
+  const PlateauAccessible *plateau = numero() != 0 ? plateau_de(*fiche_de(widget())) : nullptr;
   QAccessibleInterface *entete = plateau != nullptr ? plateau->entete_ligne(rowIndex()) : nullptr;
   return entete != nullptr ? QList<QAccessibleInterface *>{entete}
                            : QList<QAccessibleInterface *>{};
 }
 
 QList<QAccessibleInterface *> ImageAccessible::columnHeaderCells() const {
-  const PlateauAccessible *plateau = numero() != 0 ? plateau_de(*fenetre_de(widget())) : nullptr;
+  const PlateauAccessible *plateau = numero() != 0 ? plateau_de(*fiche_de(widget())) : nullptr;
   QAccessibleInterface *entete =
       plateau != nullptr ? plateau->entete_colonne(columnIndex()) : nullptr;
   return entete != nullptr ? QList<QAccessibleInterface *>{entete}
@@ -267,7 +269,7 @@ QList<QAccessibleInterface *> ImageAccessible::columnHeaderCells() const {
 }
 
 QAccessibleInterface *ImageAccessible::table() const {
-  return numero() != 0 ? plateau_de(*fenetre_de(widget())) : nullptr;
+  return numero() != 0 ? plateau_de(*fiche_de(widget())) : nullptr;
 }
 
 } // namespace accessibilite

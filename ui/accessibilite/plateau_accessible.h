@@ -12,14 +12,14 @@ class TLabel;
 namespace accessibilite {
 
 // The main window a control belongs to, or nullptr.
-TForm1 *fenetre_de(const QObject *controle);
+TForm1 *fiche_de(const QObject *controle);
 
 // The board as a table: its cells row by row, then the row letters, then
 // the column numbers, which head the rows and columns. The board has no
 // widget of its own: its cells and labels lie on the window.
 class PlateauAccessible final : public InterfaceVirtuelle, public QAccessibleTableInterface {
 public:
-  explicit PlateauAccessible(TForm1 &fenetre) : fenetre_(&fenetre) {}
+  explicit PlateauAccessible(TForm1 &fiche) : fiche_(&fiche) {}
 
   QAccessibleInterface *parent() const override;
   QAccessibleInterface *child(int index) const override;
@@ -57,11 +57,11 @@ public:
   QAccessibleInterface *entete_colonne(int colonne) const;
 
 private:
-  QPointer<TForm1> fenetre_;
+  QPointer<TForm1> fiche_;
 };
 
 // The table of the board of that window.
-PlateauAccessible *plateau_de(const TForm1 &fenetre);
+PlateauAccessible *plateau_de(const TForm1 &fiche);
 
 // A picture of the main window. A cell of the board is a table cell named
 // by its coordinate and what it shows ("H8, croix"), whose press action

@@ -34,14 +34,14 @@ private:
 
 class Notification final : public InterfaceVirtuelle {
 public:
-  explicit Notification(QWidget &fenetre) : fenetre_(&fenetre) {}
+  explicit Notification(QWidget &fiche) : fiche_(&fiche) {}
 
   QString texte;
   // Registered beside the notification and deleted with it.
   TexteNotification *etiquette = nullptr;
 
   QAccessibleInterface *parent() const override {
-    return fenetre_.isNull() ? nullptr : QAccessible::queryAccessibleInterface(fenetre_.data());
+    return fiche_.isNull() ? nullptr : QAccessible::queryAccessibleInterface(fiche_.data());
   }
   QAccessibleInterface *child(int index) const override { return index == 0 ? etiquette : nullptr; }
   int childCount() const override { return 1; }
@@ -60,7 +60,7 @@ public:
   }
 
 private:
-  QPointer<QWidget> fenetre_;
+  QPointer<QWidget> fiche_;
 };
 
 QAccessibleInterface *TexteNotification::parent() const {
@@ -85,25 +85,25 @@ struct Notifications {
 };
 
 QHash<const QWidget *, Notifications> &toutes() {
-  static QHash<const QWidget *, Notifications> fenetres;
-  return fenetres;
+  static QHash<const QWidget *, Notifications> fiches;
+  return fiches;
 }
 
-Notifications &notifications_de(QWidget &fenetre) {
-  const auto trouvees = toutes().find(&fenetre);
+Notifications &notifications_de(QWidget &fiche) {
+  const auto trouvees = toutes().find(&fiche);
   if (trouvees != toutes().end()) {
     return trouvees.value();
   }
-  Notifications &nouvelles = toutes()[&fenetre];
+  Notifications &nouvelles = toutes()[&fiche];
   QList<QAccessible::Id> ids;
   for (Notification *&notification : nouvelles.tour) {
-    notification = new Notification(fenetre);
+    notification = new Notification(fiche);
     notification->etiquette = new TexteNotification(*notification);
     // The cache owns them from here on.
     ids.append(QAccessible::registerAccessibleInterface(notification->etiquette));
     ids.append(QAccessible::registerAccessibleInterface(notification));
   }
-  QObject::connect(&fenetre, &QObject::destroyed, [cle = &fenetre, ids] {
+  QObject::connect(&fiche, &QObject::destroyed, [cle = &fiche, ids] {
     toutes().remove(cle);
     for (const QAccessible::Id id : ids) {
       QAccessible::deleteAccessibleInterface(id);
@@ -119,13 +119,13 @@ void signale(QAccessibleInterface *interface, QAccessible::Event type) {
 
 } // namespace
 
-QList<QAccessibleInterface *> notifications_accessibles(QWidget &fenetre) {
-  const Notifications &notifications = notifications_de(fenetre);
+QList<QAccessibleInterface *> notifications_accessibles(QWidget &fiche) {
+  const Notifications &notifications = notifications_de(fiche);
   return {notifications.tour.cbegin(), notifications.tour.cend()};
 }
 
-void annonce(QWidget &fenetre, const QString &texte) {
-  Notifications &notifications = notifications_de(fenetre);
+void annonce(QWidget &fiche, const QString &texte) {
+  Notifications &notifications = notifications_de(fiche);
   Notification &notification = *notifications.tour[notifications.suivante];
   notifications.suivante = (notifications.suivante + 1) % NOTIFICATIONS;
   // Line breaks are for boxes; a voice reads one sentence after the other.

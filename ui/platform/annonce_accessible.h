@@ -15,8 +15,8 @@ class QWidget;
 // A screen reader reads a notification's text when it gets to the event,
 // which may be after the next notice: so notices take turns among a few
 // notifications, and each keeps its text until its turn comes again.
-void annonce(QWidget &fenetre, const QString &texte);
+void annonce(QWidget &fiche, const QString &texte);
 
 // The window's notifications, made on first use and deleted with the window.
 // Those that never held a notice are invisible.
-QList<QAccessibleInterface *> notifications_accessibles(QWidget &fenetre);
+QList<QAccessibleInterface *> notifications_accessibles(QWidget &fiche);

@@ -41,7 +41,7 @@ void TLabel::paintEvent(QPaintEvent *event) {
     peintre.fillRect(rect(), palette().window());
   }
   peintre.setPen(palette().color(foregroundRole()));
-  const QRect cadre = contentsRect();
-  peintre.drawText(cadre, static_cast<int>(alignment()), text());
-  peintre.drawText(cadre.translated(1, 0), static_cast<int>(alignment()), text());
+  const QRect zone = contentsRect();
+  peintre.drawText(zone, static_cast<int>(alignment()), text());
+  peintre.drawText(zone.translated(1, 0), static_cast<int>(alignment()), text());
 }

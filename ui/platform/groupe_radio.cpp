@@ -196,8 +196,8 @@ void TRadioGroup::paintEvent(QPaintEvent * /*event*/) {
   // frame line at half the caption's height stays clear of them.
   QPainter peintre(this);
   const QFontMetrics mesures = fontMetrics();
-  const QRect cadre = rect().adjusted(0, mesures.height() / 2, 0, 0);
-  qDrawShadeRect(&peintre, cadre, palette(), true, 1);
+  const QRect zone = rect().adjusted(0, mesures.height() / 2, 0, 0);
+  qDrawShadeRect(&peintre, zone, palette(), true, 1);
   if (title().isEmpty()) {
     return;
   }

@@ -2,7 +2,7 @@
 
 #include "emplacement_reglages.h"
 #include "fichier_ini.h"
-#include "reglages_fenetre.h"
+#include "reglages_fiche.h"
 #include "systeme.h"
 
 #include <QDir>
@@ -51,16 +51,16 @@ QString phrase(QString texte) {
 
 } // namespace
 
-FormStorage::FormStorage(QWidget &fenetre, Systeme &systeme)
-    : QObject(&fenetre), fenetre_(fenetre), systeme_(systeme) {
+FormStorage::FormStorage(QWidget &fiche, Systeme &systeme)
+    : QObject(&fiche), fiche_(fiche), systeme_(systeme) {
   setObjectName(QStringLiteral("FormStorage1"));
-  fenetre_.installEventFilter(this);
+  fiche_.installEventFilter(this);
 }
 
 bool FormStorage::eventFilter(QObject *objet, QEvent *evenement) {
   // Qt sends the show event before the window is mapped, so whatever the
   // restore changes is in place for the first paint.
-  if (objet == &fenetre_ && evenement->type() == QEvent::Show && !restaure_) {
+  if (objet == &fiche_ && evenement->type() == QEvent::Show && !restaure_) {
     restaure();
   }
   return false;
@@ -75,7 +75,7 @@ std::vector<FormStorage::Propriete> FormStorage::proprietes_trouvees() const {
     if (parties.size() != 2) {
       continue;
     }
-    QObject *composant = fenetre_.findChild<QObject *>(parties[0]);
+    QObject *composant = fiche_.findChild<QObject *>(parties[0]);
     const QByteArray nom_qt = parties[1].toLatin1();
     if (composant == nullptr || !composant->property(nom_qt.constData()).canConvert<int>()) {
       continue;
@@ -104,19 +104,19 @@ void FormStorage::restaure() {
   restaure_ = true;
   // Whatever goes wrong, the window is shown; the user is told why.
   try {
-    const EtatFenetre etat = lit_et_applique();
+    const EtatFiche etat = lit_et_applique();
     emit OnRestorePlacement(this);
     // Once the board is built, which takes the window through maximised and
     // back to normal. The window is not mapped yet: it maps as an icon.
-    if (etat == EtatFenetre::minimise) {
-      fenetre_.setWindowState(fenetre_.windowState() | Qt::WindowMinimized);
+    if (etat == EtatFiche::minimise) {
+      fiche_.setWindowState(fiche_.windowState() | Qt::WindowMinimized);
     }
   } catch (const std::exception &erreur) {
     signale_erreur(QString::fromLocal8Bit(erreur.what()));
   }
 }
 
-EtatFenetre FormStorage::lit_et_applique() {
+EtatFiche FormStorage::lit_et_applique() {
   FichierIni ini;
   if (!IniFileName.empty()) {
     // A file that cannot be read counts as none: every value keeps its own.
@@ -125,7 +125,7 @@ EtatFenetre FormStorage::lit_et_applique() {
   const std::vector<Propriete> proprietes = proprietes_trouvees();
   const std::vector<ProprieteStockee> actuelles = valeurs_actuelles(proprietes);
   const ReglagesLus lus = lire_reglages(ini, IniSection.toStdString(), ecran_actuel(),
-                                        rectangle_de(fenetre_.geometry()), actuelles);
+                                        rectangle_de(fiche_.geometry()), actuelles);
   applique_placement(lus);
   // Setting a selector's item raises its click event, as a user's click would.
   for (std::size_t i = 0; i < proprietes.size(); ++i) {
@@ -139,10 +139,10 @@ void FormStorage::applique_placement(const ReglagesLus &lus) {
   // window only once it is mapped, so only the client area can be put back
   // exactly where it was.
   if (lus.placement) {
-    fenetre_.setGeometry(rect_de(*lus.placement));
+    fiche_.setGeometry(rect_de(*lus.placement));
   }
-  if (lus.etat == EtatFenetre::maximise) {
-    fenetre_.setWindowState(fenetre_.windowState() | Qt::WindowMaximized);
+  if (lus.etat == EtatFiche::maximise) {
+    fiche_.setWindowState(fiche_.windowState() | Qt::WindowMaximized);
   }
 }
 
@@ -181,15 +181,15 @@ void FormStorage::sauve() {
 }
 
 FormStorage::Sauvegarde FormStorage::ecrit_fichier() const {
-  EtatFenetre etat = EtatFenetre::normal;
-  if (fenetre_.isMinimized()) {
-    etat = EtatFenetre::minimise;
-  } else if (fenetre_.isMaximized()) {
-    etat = EtatFenetre::maximise;
+  EtatFiche etat = EtatFiche::normal;
+  if (fiche_.isMinimized()) {
+    etat = EtatFiche::minimise;
+  } else if (fiche_.isMaximized()) {
+    etat = EtatFiche::maximise;
   }
   const std::vector<Propriete> trouvees = proprietes_trouvees();
   const std::vector<ProprieteStockee> proprietes = valeurs_actuelles(trouvees);
-  const ReglagesAEcrire reglages{rectangle_de(fenetre_.normalGeometry()), etat, proprietes};
+  const ReglagesAEcrire reglages{rectangle_de(fiche_.normalGeometry()), etat, proprietes};
   // Other keys and sections of the file are kept, so it is read again first.
   // A file too large to read, or one that cannot be read, is left as it is
   // rather than replaced by the few lines written here.

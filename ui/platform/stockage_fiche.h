@@ -15,21 +15,21 @@ class Systeme;
 namespace quintarel {
 struct ProprieteStockee;
 struct ReglagesLus;
-enum class EtatFenetre : std::int32_t;
+enum class EtatFiche : std::int32_t;
 } // namespace quintarel
 
 // Keeps a window's placement and a few control properties between runs. It
 // takes over the window's first show: before the window becomes visible it
 // restores what was saved and then raises OnRestorePlacement, which builds
 // the board. The window calls `sauve_a_la_destruction` from its destructor.
-// reglages_fenetre.h says what the file holds and how its text is read.
+// reglages_fiche.h says what the file holds and how its text is read.
 class FormStorage : public QObject {
   Q_OBJECT
 
 public:
   // `systeme` shows the error box when the file cannot be written or the
   // restore fails.
-  FormStorage(QWidget &fenetre, Systeme &systeme);
+  FormStorage(QWidget &fiche, Systeme &systeme);
 
   // The settings file, as the system's bytes name it; the window names it in
   // its create event. With no name nothing is read or written.
@@ -65,14 +65,14 @@ private:
 
   void restaure();
   // Reads the file and applies all but a minimised state, which is returned.
-  quintarel::EtatFenetre lit_et_applique();
+  quintarel::EtatFiche lit_et_applique();
   void applique_placement(const quintarel::ReglagesLus &lus);
   enum class Sauvegarde { ecrite, echouee, trop_grande };
   void sauve();
   Sauvegarde ecrit_fichier() const;
   void signale_erreur(const QString &texte);
 
-  QWidget &fenetre_;
+  QWidget &fiche_;
   Systeme &systeme_;
   bool restaure_ = false;
   bool sauve_ = false;

@@ -30,9 +30,9 @@ protected:
   void showEvent(QShowEvent *event) override {
     QMessageBox::showEvent(event);
     if (const QWidget *parent = parentWidget()) {
-      const QRect fenetre = parent->window()->frameGeometry();
+      const QRect fiche = parent->window()->frameGeometry();
       QRect boite = frameGeometry();
-      boite.moveCenter(fenetre.center());
+      boite.moveCenter(fiche.center());
       move(boite.topLeft());
     }
     rend_clavier(this);
@@ -83,14 +83,14 @@ void SystemeQt::erreur(QWidget *parent, const QString &texte) {
   apres_boite(parent);
 }
 
-void SystemeQt::montre_modal(QDialog &fenetre) {
-  fenetre.exec();
-  apres_boite(fenetre.parentWidget());
+void SystemeQt::montre_modal(QDialog &fiche) {
+  fiche.exec();
+  apres_boite(fiche.parentWidget());
 }
 
-void SystemeQt::annonce(QWidget *fenetre, const QString &texte) {
-  if (fenetre != nullptr) {
-    ::annonce(*fenetre->window(), texte);
+void SystemeQt::annonce(QWidget *fiche, const QString &texte) {
+  if (fiche != nullptr) {
+    ::annonce(*fiche->window(), texte);
   }
 }
 
@@ -98,9 +98,9 @@ void SystemeQt::curseur_sablier() {
   // A cursor shows only over a window on screen. The start-up restore runs
   // before the main window is first mapped: an hourglass there would show
   // over nothing and cost the start-up the cursor theme's loading.
-  const QWindowList fenetres = QGuiApplication::topLevelWindows();
-  if (std::none_of(fenetres.begin(), fenetres.end(),
-                   [](const QWindow *fenetre) { return fenetre->isVisible(); })) {
+  const QWindowList fiches = QGuiApplication::topLevelWindows();
+  if (std::none_of(fiches.begin(), fiches.end(),
+                   [](const QWindow *fiche) { return fiche->isVisible(); })) {
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);

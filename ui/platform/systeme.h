@@ -23,12 +23,12 @@ public:
   // with the application's title.
   virtual void erreur(QWidget *parent, const QString &texte) = 0;
   // Shows a window modally and returns when it is closed.
-  virtual void montre_modal(QDialog &fenetre) = 0;
+  virtual void montre_modal(QDialog &fiche) = 0;
   // Says a text to assistive technology (a screen reader) as it happens,
   // whatever has the focus; nothing is shown. A system without one says
   // nothing.
-  virtual void annonce(QWidget *fenetre, const QString &texte) {
-    (void)fenetre;
+  virtual void annonce(QWidget *fiche, const QString &texte) {
+    (void)fiche;
     (void)texte;
   }
   // The screen-wide cursor: the hourglass, or back to the default.
@@ -50,8 +50,8 @@ public:
   void message(QWidget *parent, const QString &texte) override;
   bool confirme(QWidget *parent, const QString &texte) override;
   void erreur(QWidget *parent, const QString &texte) override;
-  void montre_modal(QDialog &fenetre) override;
-  void annonce(QWidget *fenetre, const QString &texte) override;
+  void montre_modal(QDialog &fiche) override;
+  void annonce(QWidget *fiche, const QString &texte) override;
   void curseur_sablier() override;
   void curseur_defaut() override;
   void termine_programme(int code) override;

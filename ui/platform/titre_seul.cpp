@@ -21,7 +21,7 @@ constexpr std::uint32_t MWM_DECOR_TITLE = 1U << 3;
 
 } // namespace
 
-void titre_seul(QWidget &fenetre) {
+void titre_seul(QWidget &fiche) {
   const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr || x11->connection() == nullptr) {
     return;
@@ -38,7 +38,7 @@ void titre_seul(QWidget &fenetre) {
   const std::array<std::uint32_t, 5> indications{MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS,
                                                  MWM_FUNC_MOVE, MWM_DECOR_BORDER | MWM_DECOR_TITLE,
                                                  0, 0};
-  xcb_change_property(connexion, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(fenetre.winId()),
+  xcb_change_property(connexion, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(fiche.winId()),
                       atome->atom, atome->atom, 32, static_cast<std::uint32_t>(indications.size()),
                       indications.data());
   xcb_flush(connexion);

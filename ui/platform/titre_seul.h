@@ -6,4 +6,4 @@ class QWidget;
 // no window menu, no minimise, maximise or close box, no resizing; the window
 // can still be moved. Call it once the native window exists and before it
 // maps (from a show event). Elsewhere than on X11 it does nothing.
-void titre_seul(QWidget &fenetre);
+void titre_seul(QWidget &fiche);

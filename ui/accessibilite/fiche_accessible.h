@@ -12,9 +12,9 @@ class PlateauAccessible;
 // child is the board, a table in place of its cells and margin labels, then
 // the design's controls but its hidden templates, then the window's
 // notifications, which speak the computer's moves and the end of a game.
-class FenetreAccessible final : public QAccessibleWidget {
+class FicheAccessible final : public QAccessibleWidget {
 public:
-  explicit FenetreAccessible(TForm1 &fenetre);
+  explicit FicheAccessible(TForm1 &fiche);
 
   int childCount() const override;
   QAccessibleInterface *child(int index) const override;

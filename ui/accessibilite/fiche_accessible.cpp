@@ -1,4 +1,4 @@
-#include "fenetre_accessible.h"
+#include "fiche_accessible.h"
 
 #include "form1.h"
 #include "noms_cadre.h"
@@ -16,7 +16,7 @@ namespace {
 // shown to anyone, and the cursor's frame, which the focused cell stands for.
 bool hors_liste(const QWidget &controle) {
   if (controle.isWindow() || qobject_cast<const TImage *>(&controle) != nullptr ||
-      controle.inherits("CadreCurseur")) {
+      controle.inherits("AnneauCurseur")) {
     return true;
   }
   if (qobject_cast<const TLabel *>(&controle) != nullptr) {
@@ -28,14 +28,14 @@ bool hors_liste(const QWidget &controle) {
 
 } // namespace
 
-FenetreAccessible::FenetreAccessible(TForm1 &fenetre)
-    : QAccessibleWidget(&fenetre, QAccessible::Window), plateau_(new PlateauAccessible(fenetre)) {
+FicheAccessible::FicheAccessible(TForm1 &fiche)
+    : QAccessibleWidget(&fiche, QAccessible::Window), plateau_(new PlateauAccessible(fiche)) {
   const QAccessible::Id id = QAccessible::registerAccessibleInterface(plateau_);
-  QObject::connect(&fenetre, &QObject::destroyed,
+  QObject::connect(&fiche, &QObject::destroyed,
                    [id] { QAccessible::deleteAccessibleInterface(id); });
 }
 
-QList<QAccessibleInterface *> FenetreAccessible::enfants() const {
+QList<QAccessibleInterface *> FicheAccessible::enfants() const {
   QList<QAccessibleInterface *> liste{plateau_};
   for (QObject *objet : widget()->children()) {
     auto *controle = qobject_cast<QWidget *>(objet);
@@ -50,19 +50,19 @@ QList<QAccessibleInterface *> FenetreAccessible::enfants() const {
   return liste;
 }
 
-int FenetreAccessible::childCount() const {
+int FicheAccessible::childCount() const {
   return static_cast<int>(enfants().size());
 }
 
-QAccessibleInterface *FenetreAccessible::child(int index) const {
+QAccessibleInterface *FicheAccessible::child(int index) const {
   return enfants().value(index);
 }
 
-int FenetreAccessible::indexOfChild(const QAccessibleInterface *enfant) const {
+int FicheAccessible::indexOfChild(const QAccessibleInterface *enfant) const {
   return static_cast<int>(enfants().indexOf(const_cast<QAccessibleInterface *>(enfant)));
 }
 
-QAccessibleInterface *FenetreAccessible::childAt(int x, int y) const {
+QAccessibleInterface *FicheAccessible::childAt(int x, int y) const {
   for (QAccessibleInterface *enfant : enfants()) {
     if (!enfant->state().invisible && enfant->rect().contains(x, y)) {
       return enfant;

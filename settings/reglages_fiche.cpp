@@ -1,4 +1,4 @@
-#include "reglages_fenetre.h"
+#include "reglages_fiche.h"
 
 #include <algorithm>
 #include <array>
@@ -73,14 +73,14 @@ Rectangle dans_le_bureau(const Rectangle &r, const Rectangle &bureau) {
           static_cast<std::int32_t>(r.droite + dx), static_cast<std::int32_t>(r.bas + dy)};
 }
 
-EtatFenetre etat_de(std::int32_t show_cmd) {
+EtatFiche etat_de(std::int32_t show_cmd) {
   switch (show_cmd) {
-  case static_cast<std::int32_t>(EtatFenetre::minimise):
-    return EtatFenetre::minimise;
-  case static_cast<std::int32_t>(EtatFenetre::maximise):
-    return EtatFenetre::maximise;
+  case static_cast<std::int32_t>(EtatFiche::minimise):
+    return EtatFiche::minimise;
+  case static_cast<std::int32_t>(EtatFiche::maximise):
+    return EtatFiche::maximise;
   default:
-    return EtatFenetre::normal;
+    return EtatFiche::normal;
   }
 }
 

@@ -26,7 +26,7 @@ struct Rectangle {
 };
 
 // The window's show state, as the file's "ShowCmd" numbers it.
-enum class EtatFenetre : std::int32_t { normal = 1, minimise = 2, maximise = 3 };
+enum class EtatFiche : std::int32_t { normal = 1, minimise = 2, maximise = 3 };
 
 struct Ecran {
   // The primary screen's size, which names the keys written for it.
@@ -50,7 +50,7 @@ struct ProprieteStockee {
 struct ReglagesLus {
   // Nothing when the file gives no usable normal rectangle.
   std::optional<Rectangle> placement;
-  EtatFenetre etat = EtatFenetre::normal;
+  EtatFiche etat = EtatFiche::normal;
   // One value per stored property, in the order given.
   std::vector<std::int32_t> proprietes;
 };
@@ -58,7 +58,7 @@ struct ReglagesLus {
 // The values a save writes.
 struct ReglagesAEcrire {
   Rectangle normale;
-  EtatFenetre etat = EtatFenetre::normal;
+  EtatFiche etat = EtatFiche::normal;
   std::span<const ProprieteStockee> proprietes; // written with their `actuelle`
 };
 
