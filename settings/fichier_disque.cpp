@@ -170,25 +170,42 @@ void synchroniser_dossier(const std::filesystem::path &chemin) {
   }
 }
 
-bool remplir_temporaire(int fd, const std::filesystem::path &chemin, std::string_view octets) {
-  struct stat ancien {};
-  if (::stat(chemin.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode)) {
-    ::fchmod(fd, ancien.st_mode & 07777);
+// The new file takes the old one's owner, group and mode, so that a save by
+// another user (the superuser above all) leaves the file its owner's. False
+// when the owner cannot be given back: the old file must then stay.
+bool reprendre_proprietaire(int fd, const struct stat &ancien) {
+  if ((ancien.st_uid != ::geteuid() || ancien.st_gid != ::getegid()) &&
+      ::fchown(fd, ancien.st_uid, ancien.st_gid) != 0) {
+    return false;
   }
-  return tout_ecrire(fd, octets) && ::fsync(fd) == 0;
+  // After the owner: a change of owner may clear some mode bits.
+  return ::fchmod(fd, ancien.st_mode & 07777) == 0;
+}
+
+// The bytes written into the file itself: the new text, followed by as many
+// spaces as it takes to cover the old text. A save killed before the file is
+// cut to the new length then leaves blanks at the end, which every reader
+// skips, and never a piece of the old text. One write of the whole, as a
+// kill lands before or after a write to a regular file, not inside it.
+std::string octets_sur_place(std::string_view octets, std::size_t taille_avant) {
+  std::string tout(octets);
+  if (taille_avant > tout.size()) {
+    tout.append(taille_avant - tout.size(), ' ');
+  }
+  return tout;
 }
 
 // The folder takes no new file but the file itself may be written: the new
-// bytes go over the old ones, then the file is cut to their length. A save
-// cut short here leaves the new text's start followed by the old text's end,
-// which still reads as settings; there is no other way to keep them.
+// bytes, padded to the old length, go over the old ones, then the file is cut
+// to the new length. The file keeps its owner and mode.
 bool ecrire_sur_place(const std::filesystem::path &chemin, std::string_view octets) {
   Descripteur fd(::open(chemin.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat etat {};
   if (fd.get() < 0 || ::fstat(fd.get(), &etat) != 0 || !S_ISREG(etat.st_mode)) {
     return false;
   }
-  const bool ecrit = tout_ecrire(fd.get(), octets) &&
+  const std::string tout = octets_sur_place(octets, static_cast<std::size_t>(etat.st_size));
+  const bool ecrit = tout_ecrire(fd.get(), tout) && ::fsync(fd.get()) == 0 &&
                      ::ftruncate(fd.get(), static_cast<off_t>(octets.size())) == 0 &&
                      ::fsync(fd.get()) == 0;
   return fd.fermer() && ecrit;
@@ -271,7 +288,12 @@ bool ecrire_fichier_atomique(const std::filesystem::path &chemin, std::string_vi
       return dossier_ferme && existe && sur_place == EcritureSurPlace::permise &&
              ecrire_sur_place(cible, octets);
     }
-    const bool ecrit = remplir_temporaire(fd.get(), cible, octets);
+    if (existe && !reprendre_proprietaire(fd.get(), ancien)) {
+      ::unlink(temporaire.c_str());
+      // Written into the file itself, the file stays its owner's.
+      return sur_place == EcritureSurPlace::permise && ecrire_sur_place(cible, octets);
+    }
+    const bool ecrit = tout_ecrire(fd.get(), octets) && ::fsync(fd.get()) == 0;
     if (!fd.fermer() || !ecrit || ::rename(temporaire.c_str(), cible.c_str()) != 0) {
       ::unlink(temporaire.c_str());
       return false;

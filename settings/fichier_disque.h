@@ -27,7 +27,10 @@ enum class EcritureSurPlace { refusee, permise };
 // Replaces the file at `chemin` with `octets` so that, at every moment, the
 // path holds either the whole old file or the whole new one: the bytes go to
 // a new file in the same folder, are flushed to disk, and that file is renamed
-// over the old one. An existing file's permission bits are kept.
+// over the old one. An existing file keeps its owner, group and permission
+// bits; when they cannot be given to the new file (a save by another user),
+// the file is written in place where that is allowed, and is otherwise left
+// as it is.
 // - A symbolic link is saved through: the new file goes beside the link's
 //   final target and replaces it, and the link stays.
 // - A file without write permission (see `inscriptible`) is left as it is.
@@ -35,7 +38,9 @@ enum class EcritureSurPlace { refusee, permise };
 //   killed are removed first; only names of our own pattern, made by a
 //   process that is gone, are touched.
 // - With `EcritureSurPlace::permise`, a folder that takes no new file but
-//   holds the file writable gets the bytes written into the file itself.
+//   holds the file writable gets the bytes written into the file itself,
+//   padded with spaces to the old length before the file is cut: a save
+//   killed half-way leaves blanks at the end, never the old text's tail.
 // False (and no file left behind) when any step fails: missing folder,
 // read-only folder or file, a folder of that name, a full disk.
 bool ecrire_fichier_atomique(const std::filesystem::path &chemin, std::string_view octets,

@@ -143,7 +143,9 @@ FichierIni::Chargement FichierIni::charger(const std::filesystem::path &chemin) 
 bool FichierIni::enregistrer(const std::filesystem::path &chemin,
                              EcritureSurPlace sur_place) const noexcept {
   try {
-    return ecrire_fichier_atomique(chemin, texte(), sur_place);
+    const std::string octets = texte();
+    // What could not be read back is not written: the file stays as it was.
+    return octets.size() <= TAILLE_MAX && ecrire_fichier_atomique(chemin, octets, sur_place);
   } catch (...) {
     return false;
   }

@@ -33,7 +33,7 @@ namespace quintarel {
 class FichierIni {
 public:
   // A settings file holds a few hundred bytes; anything larger than this is
-  // not a settings file and is not read at all.
+  // not a settings file and is neither read nor written.
   static constexpr std::size_t TAILLE_MAX = 1024 * 1024;
 
   // What came of reading the file: as lire_fichier_borne says, and
@@ -50,7 +50,8 @@ public:
 
   // Writes the whole text to a temporary file beside `chemin`, then renames
   // it over `chemin`: the old file stays whole if the save fails half-way.
-  // False when the file cannot be written. ecrire_fichier_atomique
+  // False when the file cannot be written, and when the text is larger than
+  // TAILLE_MAX, as charger would not read it back. ecrire_fichier_atomique
   // (fichier_disque.h) says how links, protected files and a folder that
   // takes no new file are met.
   bool enregistrer(const std::filesystem::path &chemin,

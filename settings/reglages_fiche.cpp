@@ -56,6 +56,23 @@ bool rectangle_plausible(const Rectangle &r, const Rectangle &bureau) {
          bureau.haut < r.bas;
 }
 
+// A window partly off the desktop has its buttons out of reach, and would be
+// saved there again: it is moved inside, its size kept (it fits, as the
+// rectangle is plausible).
+std::int64_t decalage(std::int64_t debut, std::int64_t fin, std::int64_t min, std::int64_t max) {
+  if (debut < min) {
+    return min - debut;
+  }
+  return fin > max ? max - fin : 0;
+}
+
+Rectangle dans_le_bureau(const Rectangle &r, const Rectangle &bureau) {
+  const std::int64_t dx = decalage(r.gauche, r.droite, bureau.gauche, bureau.droite);
+  const std::int64_t dy = decalage(r.haut, r.bas, bureau.haut, bureau.bas);
+  return {static_cast<std::int32_t>(r.gauche + dx), static_cast<std::int32_t>(r.haut + dy),
+          static_cast<std::int32_t>(r.droite + dx), static_cast<std::int32_t>(r.bas + dy)};
+}
+
 EtatFiche etat_de(std::int32_t show_cmd) {
   switch (show_cmd) {
   case static_cast<std::int32_t>(EtatFiche::minimise):
@@ -107,7 +124,7 @@ ReglagesLus lire_reglages(const FichierIni &ini, std::string_view section, const
       !normale_lue.empty() || !texte_position(ini, section, MIN_MAX_POS, ecran).empty();
   const Rectangle rectangle = lire_rectangle(normale_lue, normale);
   if (position_trouvee && rectangle_plausible(rectangle, ecran.bureau)) {
-    lus.placement = rectangle;
+    lus.placement = dans_le_bureau(rectangle, ecran.bureau);
   }
   lus.etat = etat_de(ini.lire_entier(section, SHOW_CMD, 0));
   lus.proprietes.reserve(proprietes.size());

@@ -72,7 +72,8 @@ std::string cle_ecran(std::string_view cle, const Ecran &ecran);
 //   four numbers that is missing or not a number keeps `normale`'s. It is
 //   applied only when a position text was found ("NormPos" or "MinMaxPos")
 //   and the rectangle is one a window can have on this desktop: left < right,
-//   top < bottom, no larger than the desktop and not wholly outside it;
+//   top < bottom, no larger than the desktop and not wholly outside it. A
+//   rectangle partly outside is moved inside the desktop, its size kept;
 // - "ShowCmd": 2 minimised, 3 maximised, anything else normal;
 // - each property from its key, its current value when the key is missing
 //   and 0 when the value is not a whole 32-bit decimal number.

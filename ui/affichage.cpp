@@ -40,11 +40,12 @@ void surveille(QtMsgType type, const QMessageLogContext &contexte, const QString
   }
   const char *display = std::getenv("DISPLAY");
   const char *wayland = std::getenv("WAYLAND_DISPLAY");
-  const std::string ligne = ligne_sans_affichage(programme_garde, display, wayland);
+  const char *plateforme = std::getenv("QT_QPA_PLATFORM");
+  const std::string ligne = ligne_sans_affichage(programme_garde, display, wayland, plateforme);
   std::fprintf(stderr, "%s\n", ligne.c_str());
-  // A display was named but could not be had: Qt's own reasons say why
-  // (server gone, plugin missing), all but its advice to reinstall.
-  if (defini(display) || defini(wayland)) {
+  // A display or a platform was named but could not be had: Qt's own reasons
+  // say why (server gone, plugin missing), all but its advice to reinstall.
+  if (defini(display) || defini(wayland) || defini(plateforme)) {
     for (const MessageQt &message : messages_gardes) {
       std::fprintf(stderr, "%s\n", message.texte.toLocal8Bit().constData());
     }
@@ -81,21 +82,73 @@ GardeAffichage::~GardeAffichage() {
   }
 }
 
+namespace {
+
+// The displays that the platforms named in QT_QPA_PLATFORM ("wayland",
+// "xcb", a list "wayland;xcb", each with its own options after ':') would
+// open; a platform that opens neither is named for itself.
+struct Demandes {
+  bool x11 = false;
+  bool wayland = false;
+  bool autre = false;
+};
+
+Demandes demandes_de(std::string_view plateformes) {
+  Demandes d;
+  while (!plateformes.empty()) {
+    const std::size_t fin = plateformes.find(';');
+    std::string_view nom = plateformes.substr(0, fin);
+    nom = nom.substr(0, nom.find(':'));
+    if (nom == "xcb") {
+      d.x11 = true;
+    } else if (nom.substr(0, 7) == "wayland") {
+      d.wayland = true;
+    } else if (!nom.empty()) {
+      d.autre = true;
+    }
+    plateformes = fin == std::string_view::npos ? std::string_view() : plateformes.substr(fin + 1);
+  }
+  return d;
+}
+
+void ajoute(std::string &liste, const std::string &element) {
+  if (!liste.empty()) {
+    liste += ", ";
+  }
+  liste += element;
+}
+
+std::string variable(const char *nom, const char *valeur) {
+  return defini(valeur) ? std::string(nom) + "=" + valeur : std::string(nom) + " non défini";
+}
+
+} // namespace
+
 std::string ligne_sans_affichage(std::string_view programme, const char *display,
-                                 const char *wayland_display) {
+                                 const char *wayland_display, const char *plateforme) {
   std::string ligne(programme);
+  if (defini(plateforme)) {
+    // The platform asked for says which display was tried; another one
+    // being set says nothing of what failed.
+    const Demandes d = demandes_de(plateforme);
+    std::string causes = std::string("QT_QPA_PLATFORM=") + plateforme;
+    if (d.wayland) {
+      ajoute(causes, variable("WAYLAND_DISPLAY", wayland_display));
+    }
+    if (d.x11) {
+      ajoute(causes, variable("DISPLAY", display));
+    }
+    return ligne + " : impossible d'ouvrir l'affichage (" + causes + ").";
+  }
   if (!defini(display) && !defini(wayland_display)) {
     return ligne + " : aucun affichage, ni DISPLAY ni WAYLAND_DISPLAY n'est défini.";
   }
-  ligne += " : impossible d'ouvrir l'affichage (";
+  std::string causes;
   if (defini(display)) {
-    ligne += std::string("DISPLAY=") + display;
-  }
-  if (defini(display) && defini(wayland_display)) {
-    ligne += ", ";
+    ajoute(causes, std::string("DISPLAY=") + display);
   }
   if (defini(wayland_display)) {
-    ligne += std::string("WAYLAND_DISPLAY=") + wayland_display;
+    ajoute(causes, std::string("WAYLAND_DISPLAY=") + wayland_display);
   }
-  return ligne + ").";
+  return ligne + " : impossible d'ouvrir l'affichage (" + causes + ").";
 }

@@ -18,9 +18,11 @@ public:
   ~GardeAffichage();
 };
 
-// The line printed, from the two variables that name a display (null when
-// unset): "quintarel22 : aucun affichage, ni DISPLAY ni WAYLAND_DISPLAY
-// n'est défini." when neither names one, otherwise the display that could
-// not be opened.
+// The line printed, from the variables that name a display and the platform
+// asked of Qt (null when unset): "quintarel22 : aucun affichage, ni DISPLAY
+// ni WAYLAND_DISPLAY n'est défini." when nothing names one, otherwise what
+// could not be opened. With QT_QPA_PLATFORM set, only the displays of the
+// platforms it names are blamed: "wayland" with a good DISPLAY names
+// WAYLAND_DISPLAY, not DISPLAY.
 std::string ligne_sans_affichage(std::string_view programme, const char *display,
-                                 const char *wayland_display);
+                                 const char *wayland_display, const char *plateforme = nullptr);

@@ -1,6 +1,7 @@
 #include "aide.h"
 
 #include "images.h"
+#include "platform/gestionnaire_fenetres.h"
 #include "platform/titre_seul.h"
 #include "police.h"
 #include "ui_form2.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QWindow>
 
 #include <array>
 
@@ -91,6 +93,7 @@ TForm2::TForm2(const quintarel::Edition &edition, QWidget *parent)
 
   MoAide->setPlainText(texte_aide(edition).join(u'\n'));
 
+  garde_hors_icone(*this);
   installEventFilter(this);
   for (QWidget *enfant : findChildren<QWidget *>()) {
     enfant->installEventFilter(this);
@@ -144,10 +147,41 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void centre_aide(QWidget &aide, const QWidget &principale) {
+  const QRect p = principale.frameGeometry();
+  const QSize a = aide.frameGeometry().size();
+  aide.move((p.width() - a.width()) / 2 + p.left(), (p.height() - a.height()) / 2 + p.top());
+}
+
 void TForm2::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   titre_seul(*this);
   FormShow(this);
+  rend_clavier(this);
+}
+
+void TForm2::setVisible(bool visible) {
+  QDialog::setVisible(visible);
+  // Qt writes its own Motif hints as it maps the window, asking for every
+  // function when no button is wanted: ours go in after it, and a window
+  // manager reads them again when they change.
+  if (visible) {
+    titre_seul(*this);
+  }
+}
+
+bool TForm2::event(QEvent *event) {
+  const bool resultat = QDialog::event(event);
+  // The frame's size is unknown until a window manager has framed the window
+  // once: the first showing was centred without it.
+  if (!centree_avec_cadre_ && isVisible() && event->type() == QEvent::Move &&
+      windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
+    centree_avec_cadre_ = true;
+    if (parentWidget() != nullptr) {
+      centre_aide(*this, *parentWidget()->window());
+    }
+  }
+  return resultat;
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event) {

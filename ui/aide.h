@@ -22,6 +22,11 @@ class Form2;
 // from a fixed 55-character alphabet, so that it is not stored as plain text.
 QString ligne_credit();
 
+// Puts `aide` over the middle of `principale`, both taken with their
+// frames, in screen coordinates; the halvings truncate toward zero, so a help
+// window larger than the main window is still centred.
+void centre_aide(QWidget &aide, const QWidget &principale);
+
 class TForm2 : public QDialog {
   Q_OBJECT
 
@@ -46,11 +51,15 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  bool event(QEvent *event) override;
   void showEvent(QShowEvent *event) override;
+  void setVisible(bool visible) override;
   void keyPressEvent(QKeyEvent *event) override;
 
 private:
   void remplace_ligne(int index, const QString &texte);
+  // Centred again once the window manager has framed the first showing.
+  bool centree_avec_cadre_ = false;
 
   Ui::Form2 *ui_;
 };

@@ -1,5 +1,6 @@
 // The game commands: new game, the computer's opening, the board size, the
 // level, quitting and the help window.
+#include "aide.h"
 #include "form1.h"
 #include "platform/etiquette.h"
 #include "platform/groupe_radio.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QPushButton>
 
 #include <initializer_list>
@@ -75,7 +77,14 @@ void TForm1::RadioGroup1Click(QObject *) {
   }
   jeu.fixe_taille(n);
   limites_cadre();
-  setWindowState(windowState() | Qt::WindowMaximized);
+  // Maximised, the board is built out of sight of the small window on X11.
+  // Under Wayland the state of a window on screen is the compositor's, which
+  // answers both requests late and leaves the window maximised: the board is
+  // built in place there. Either way it ends in the normal state, a window
+  // the player maximised too.
+  if (!isVisible() || !QGuiApplication::platformName().startsWith(u"wayland")) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
   Trace_Cadre();
   place_commandes(*this);
   setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
@@ -119,12 +128,7 @@ void TForm1::BtnaideClick(QObject *) {
   if (Form2 == nullptr || Form2->isVisible()) {
     return;
   }
-  const QRect principale = frameGeometry();
-  const QSize aide = Form2->frameGeometry().size();
-  // Division truncates toward zero, so a help window larger than this one
-  // is still centred.
-  Form2->move((principale.width() - aide.width()) / 2 + principale.left(),
-              (principale.height() - aide.height()) / 2 + principale.top());
+  centre_aide(*Form2, *this);
   systeme.montre_modal(*Form2);
 }
 

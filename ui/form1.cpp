@@ -12,6 +12,7 @@
 #include "police.h"
 #include "ui_form1.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -152,10 +153,35 @@ void TForm1::ordre_tabulation() {
 void TForm1::relie_evenements() {
   connect(Image_0, &TImage::OnClick, this, &TForm1::Image_0Click);
   connect(Image_0, &TImage::OnMouseMove, this, &TForm1::Image_0MouseMove);
-  connect(Quitte, &QPushButton::clicked, this, [this] { QuitteClick(Quitte); });
-  connect(Nouveau_jeu, &QPushButton::clicked, this, [this] { Nouveau_jeuClick(Nouveau_jeu); });
-  connect(Ordi_joue, &QPushButton::clicked, this, [this] { Ordi_joueClick(Ordi_joue); });
-  connect(Btnaide, &QPushButton::clicked, this, [this] { BtnaideClick(Btnaide); });
+  // A click that reaches a button while a modal box or question blocks this
+  // window comes from no mouse (a screen reader's press): the box waits for
+  // the player's answer first, as it makes the mouse wait.
+  connect(Quitte, &QPushButton::clicked, this, [this] {
+    if (!bloquee_par_une_boite()) {
+      QuitteClick(Quitte);
+    }
+  });
+  connect(Nouveau_jeu, &QPushButton::clicked, this, [this] {
+    if (!bloquee_par_une_boite()) {
+      Nouveau_jeuClick(Nouveau_jeu);
+    }
+  });
+  connect(Ordi_joue, &QPushButton::clicked, this, [this] {
+    if (!bloquee_par_une_boite()) {
+      Ordi_joueClick(Ordi_joue);
+    }
+  });
+  connect(Btnaide, &QPushButton::clicked, this, [this] {
+    if (!bloquee_par_une_boite()) {
+      BtnaideClick(Btnaide);
+    }
+  });
+  // A button's shortcut animates a click that lands a tenth of a second
+  // later, possibly after the computer's flash: a shortcut pressed during
+  // the flash is dropped at once, as a mouse click then is.
+  for (QPushButton *bouton : {Quitte, Nouveau_jeu, Ordi_joue}) {
+    bouton->installEventFilter(this);
+  }
   connect(RadioGroup1, &TRadioGroup::OnClick, this, &TForm1::RadioGroup1Click);
   connect(niveau, &TRadioGroup::OnClick, this, &TForm1::niveauClick);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
@@ -205,7 +231,16 @@ void TForm1::setVisible(bool visible) {
   }
 }
 
+bool TForm1::bloquee_par_une_boite() const {
+  const QWidget *modale = QApplication::activeModalWidget();
+  return modale != nullptr && modale != this;
+}
+
 bool TForm1::eventFilter(QObject *objet, QEvent *evenement) {
+  if (evenement->type() == QEvent::Shortcut && jeu.occupe &&
+      (objet == Quitte || objet == Nouveau_jeu || objet == Ordi_joue)) {
+    return true;
+  }
   if (evenement->type() == QEvent::KeyPress && objet == windowHandle()) {
     const auto *touche = static_cast<QKeyEvent *>(evenement);
     std::uint16_t Key = code_touche(touche->key());

@@ -160,6 +160,8 @@ private:
   void applique_edition();
   void ordre_tabulation();
   void relie_evenements();
+  // A modal box or question of ours is open over this window.
+  bool bloquee_par_une_boite() const;
 
   // `Ordi_joue` is enabled exactly when no game is under way.
   void montre_partie_en_cours();

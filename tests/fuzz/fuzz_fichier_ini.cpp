@@ -327,6 +327,10 @@ void verifier_reglages(const FichierIni &ini, const Edition &edition, const Ecra
          lus.etat == EtatFiche::maximise);
   if (lus.placement) {
     EXIGER(se_voit(*lus.placement, ecran.bureau));
+    // Wholly on the desktop: no button out of reach.
+    EXIGER(lus.placement->gauche >= ecran.bureau.gauche &&
+           lus.placement->droite <= ecran.bureau.droite &&
+           lus.placement->haut >= ecran.bureau.haut && lus.placement->bas <= ecran.bureau.bas);
   }
   if (!ini.lire("Position", "RadioGroup1_Tag")) {
     EXIGER(lus.proprietes[0] == edition.tag_defaut);

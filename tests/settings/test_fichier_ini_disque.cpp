@@ -8,13 +8,18 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -430,6 +435,136 @@ TEST_F(FichierIniDisque, EcritSurPlaceQuandLeDossierEstFerme) {
     fs::permissions(dossier_, fs::perms::owner_all);
     EXPECT_EQ(noms_dans(dossier_), std::vector<std::string>{"quintarel22.ini"});
   }
+}
+
+// The limit is the same for writing and for reading: a file the reader takes
+// may be saved again only while the result stays within it, so that a file
+// written is always one read back. The refused save leaves the old file,
+// still readable.
+TEST_F(FichierIniDisque, LaLimiteDeTailleEstLaMemePourEcrireEtPourLire) {
+  const fs::path chemin = dossier_ / "quintarel22.ini";
+  std::string plein = REGLAGES + ";";
+  plein += std::string(FichierIni::TAILLE_MAX - plein.size() - 1, 'x') + "\n";
+  ASSERT_EQ(plein.size(), FichierIni::TAILLE_MAX);
+  ecrire_octets(chemin, plein);
+
+  FichierIni ini;
+  ASSERT_EQ(ini.charger(chemin), FichierIni::Chargement::lu);
+  EXPECT_TRUE(ini.enregistrer(chemin)) << "unchanged, the text still fits";
+  EXPECT_TRUE(ini.ecrire("Position", "NormPos(3840x2160)", "10,20,650,500"));
+  EXPECT_FALSE(ini.enregistrer(chemin));
+  EXPECT_FALSE(ini.enregistrer(dossier_ / "neuf.ini"));
+  EXPECT_FALSE(fs::exists(dossier_ / "neuf.ini"));
+  EXPECT_TRUE(lire_octets(chemin) == plein);
+  EXPECT_EQ(FichierIni().charger(chemin), FichierIni::Chargement::lu);
+}
+
+// Runs `enfant` in a child process and gives how it ended, as waitpid says.
+int dans_un_enfant(const std::function<int()> &enfant) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    std::_Exit(enfant());
+  }
+  int statut = 0;
+  waitpid(pid, &statut, 0);
+  return statut;
+}
+
+// Becomes a user that owns nothing here; only the superuser can.
+bool devenir_autre_utilisateur() {
+  return setresgid(65533, 65533, 65533) == 0 && setresuid(65533, 65533, 65533) == 0;
+}
+
+// A save by someone else than the file's owner, the superuser above all,
+// leaves the file its owner's with its mode, or leaves it alone.
+TEST_F(FichierIniDisque, UneSauvegardeParUnAutreUtilisateurGardeLeProprietaire) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "only the superuser can make files of other users";
+  }
+  const fs::path chemin = dossier_ / "quintarel22.ini";
+  ecrire_octets(chemin, "[Position]\nRadioGroup1_Tag=20\n");
+  ASSERT_EQ(chown(chemin.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chmod(chemin.c_str(), 0640), 0);
+  FichierIni ini;
+  ini.analyser(REGLAGES);
+  for (const EcritureSurPlace sur_place : {EcritureSurPlace::refusee, EcritureSurPlace::permise}) {
+    EXPECT_TRUE(ini.enregistrer(chemin, sur_place));
+    struct stat etat {};
+    ASSERT_EQ(stat(chemin.c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_uid, 65534u);
+    EXPECT_EQ(etat.st_gid, 65534u);
+    EXPECT_EQ(etat.st_mode & 07777, 0640u);
+    EXPECT_EQ(lire_octets(chemin), REGLAGES);
+  }
+
+  // A user who may write the file and its folder but cannot give the file
+  // back: refused, or written into the file itself where that is allowed.
+  ecrire_octets(chemin, "[Position]\nRadioGroup1_Tag=20\n");
+  ASSERT_EQ(chmod(chemin.c_str(), 0666), 0);
+  ASSERT_EQ(chmod(dossier_.c_str(), 0777), 0);
+  const int statut = dans_un_enfant([&ini, &chemin] {
+    if (!devenir_autre_utilisateur()) {
+      return 10;
+    }
+    if (ini.enregistrer(chemin, EcritureSurPlace::refusee)) {
+      return 11;
+    }
+    if (lire_octets(chemin) != "[Position]\nRadioGroup1_Tag=20\n") {
+      return 12;
+    }
+    return ini.enregistrer(chemin, EcritureSurPlace::permise) ? 0 : 13;
+  });
+  ASSERT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 0);
+  struct stat etat {};
+  ASSERT_EQ(stat(chemin.c_str(), &etat), 0);
+  EXPECT_EQ(etat.st_uid, 65534u);
+  EXPECT_EQ(etat.st_mode & 07777, 0666u);
+  EXPECT_EQ(lire_octets(chemin), REGLAGES);
+  EXPECT_EQ(noms_dans(dossier_), std::vector<std::string>{"quintarel22.ini"});
+}
+
+// The system kills the process at its next ftruncate.
+bool tuer_a_ftruncate() {
+  sock_filter filtre[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_ftruncate, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog programme{static_cast<unsigned short>(std::size(filtre)), filtre};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programme) == 0;
+}
+
+// A save into the file itself, killed before the file is cut to its new
+// length, leaves the new text followed by blanks: nothing of the old text
+// that a reader would take for settings.
+TEST_F(FichierIniDisque, UneEcritureSurPlaceTueeNeLaissePasLaFinDeLAncienne) {
+  const fs::path chemin = dossier_ / "quintarel22.ini";
+  const std::string avant = REGLAGES + "RadioGroup1_Tag=22\n[Autre]\n" + std::string(300, 'x');
+  ecrire_octets(chemin, avant);
+  ASSERT_EQ(chmod(chemin.c_str(), 0666), 0);
+  ASSERT_EQ(chmod(dossier_.c_str(), 0555), 0);
+  FichierIni ini;
+  ini.analyser("[Position]\nRadioGroup1_Tag=18\n");
+  const int statut = dans_un_enfant([&ini, &chemin] {
+    if ((geteuid() == 0 && !devenir_autre_utilisateur()) || !tuer_a_ftruncate()) {
+      return 10;
+    }
+    ini.enregistrer(chemin, EcritureSurPlace::permise);
+    return 0;
+  });
+  ASSERT_TRUE(WIFSIGNALED(statut)) << WEXITSTATUS(statut);
+  EXPECT_EQ(WTERMSIG(statut), SIGSYS);
+  const std::string apres = lire_octets(chemin);
+  EXPECT_EQ(apres.size(), avant.size());
+  EXPECT_EQ(apres.substr(0, ini.texte().size()), ini.texte());
+  EXPECT_EQ(apres.find_first_not_of(' ', ini.texte().size()), std::string::npos);
+  FichierIni relu;
+  ASSERT_EQ(relu.charger(chemin), FichierIni::Chargement::lu);
+  EXPECT_EQ(relu.lire_entier("Position", "RadioGroup1_Tag", 0), 18);
+  EXPECT_EQ(relu.lire("Position", "niveau_ItemIndex"), std::nullopt);
 }
 
 } // namespace

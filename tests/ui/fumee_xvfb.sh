@@ -19,7 +19,7 @@
 #        BOARD_READER (tests/ui/coup_conseille).
 set -euo pipefail
 images=$2
-for outil in Xvfb xdotool xwininfo import compare convert openbox; do
+for outil in Xvfb xdotool xwininfo xprop import compare convert openbox; do
   command -v "$outil" >/dev/null || { echo "missing $outil"; exit 1; }
 done
 
@@ -214,6 +214,59 @@ demarre
 attend_cases "324 0 0 0" || echoue "third start: $(compte_cases)"
 quitte
 echo "settings: 18 x 18 restored at the next start"
+
+# Without a window manager the keyboard comes back to the main window each
+# time a dialog of ours closes, and the help window takes it as it opens: F1,
+# Esc, F1, Esc; then the size question, and Alt+N right after it. A refused
+# move on this machine without a sound card prints nothing on the terminal.
+a_le_clavier() {
+  for _ in $(seq 50); do [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]] && return 0; sleep 0.1; done
+  return 1
+}
+# The window named $1 other than the main window, once shown, or "".
+dialogue() {
+  local id
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+      [[ $id != "$fenetre" ]] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+}
+"$programme" 2>"$travail/erreurs" &
+pid_prog=$!
+fenetre=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1)
+attend_cases "324 0 0 0" || echoue "keyboard: $(compte_cases)"
+a_le_clavier "$fenetre" || echoue "at start the keyboard is on $(xdotool getwindowfocus)"
+for fois in 1 2; do
+  xdotool key F1
+  aide=$(dialogue "Aide de Quintarel")
+  [[ -n $aide ]] || echoue "F1 ($fois): no help window"
+  a_le_clavier "$aide" || echoue "F1 ($fois): the keyboard is on $(xdotool getwindowfocus)"
+  xdotool key Escape
+  for _ in $(seq 50); do xwininfo -id "$aide" 2>/dev/null | grep -q IsViewable || break; sleep 0.1; done
+  a_le_clavier "$fenetre" || echoue "Esc ($fois): the keyboard is on $(xdotool getwindowfocus)"
+done
+N=18
+xdotool mousemove $((W * 20 + 30)) 152 click 1
+question=$(dialogue "Confirmation")
+[[ -n $question ]] || echoue "no size question"
+a_le_clavier "$question" || echoue "size question: the keyboard is on $(xdotool getwindowfocus)"
+xdotool key Return
+N=16
+attend_cases "256 0 0 0" || echoue "after the size question: $(compte_cases)"
+a_le_clavier "$fenetre" || echoue "after the size question the keyboard is on $(xdotool getwindowfocus)"
+xdotool mousemove $((W * 8 + W / 2)) $((W * 8 + W / 2)) click 1
+attend_cases "254 1 1 0" || echoue "keyboard, a move: $(compte_cases)"
+# The same cell again: refused, with the alert sound.
+xdotool click 1
+sleep 1
+xdotool key alt+n
+attend_cases "256 0 0 0" || echoue "Alt+N after the size question: $(compte_cases)"
+quitte
+! grep -q "ALSA" "$travail/erreurs" || echoue "printed on the terminal: $(grep -m 5 ALSA "$travail/erreurs")"
+grep -qx 'RadioGroup1_Tag=16' "$reglages" || echoue "keyboard: $(grep '^RadioGroup1_Tag=' "$reglages")"
+echo "no window manager: the keyboard back after each dialog, nothing printed"
 
 # The settings file's name taken by a folder: the run starts on its defaults,
 # says at the end that it cannot write, and still ends with status 0.
@@ -434,6 +487,43 @@ done
 quitte
 echo "settings: placement $avant kept under a window manager, maximised or not"
 
+# Under the window manager the help window is a dialog of the main window,
+# centred from its first showing, frames included. openbox offers a
+# minimise box on any dialog and iconifies the main window with it: both
+# come back at once, so the game cannot be hidden that way.
+cadre() {
+  local x y w h g d hh b
+  read -r x y w h < <(place "$1")
+  read -r g d hh b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo $((x - g)) $((y - hh)) $((w + g + d)) $((h + hh + b))
+}
+demarre
+sleep 0.5
+xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+xdotool key F1
+aide=$(attend_fenetre "Aide de Quintarel")
+[[ -n $aide ]] || echoue "openbox: no help window"
+sleep 0.5
+[[ $(xprop -id "$aide" _NET_WM_WINDOW_TYPE) == *_NET_WM_WINDOW_TYPE_DIALOG* ]] ||
+  echoue "openbox: the help window is no dialog: $(xprop -id "$aide" _NET_WM_WINDOW_TYPE)"
+[[ $(xprop -id "$aide" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$fenetre")"* ]] ||
+  echoue "openbox: the help window belongs to no window: $(xprop -id "$aide" WM_TRANSIENT_FOR)"
+read -r ax ay aw ah < <(cadre "$aide")
+read -r fx fy fw fh < <(cadre "$fenetre")
+dx=$(((ax + aw / 2) - (fx + fw / 2)))
+dy=$(((ay + ah / 2) - (fy + fh / 2)))
+((dx * dx <= 4 && dy * dy <= 4)) || echoue "openbox: the help window is off centre by $dx,$dy"
+visible() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+xdotool windowminimize "$aide" 2>/dev/null || true
+sleep 1
+for _ in $(seq 50); do visible "$aide" && visible "$fenetre" && break; sleep 0.1; done
+visible "$fenetre" || echoue "openbox: minimising the help window hid the game"
+visible "$aide" || echoue "openbox: the help window stayed iconified"
+xdotool key Escape
+for _ in $(seq 50); do [[ -z $(autre_fenetre "Aide de Quintarel") ]] && break; sleep 0.1; done
+quitte
+echo "openbox: the help window is a centred dialog, and minimising it hides nothing"
+
 # The settings file's place and its protection, a double click, and a start
 # with no display. Each case runs a copy of the program in a folder of its
 # own, with no window manager: the cells are found at the screen's corner.
@@ -587,6 +677,19 @@ cas_sans_affichage() {
   echo "no display: status 1, \"$sortie\""
 }
 
+# Wayland asked for, with a good X display: the line names what failed.
+cas_wayland_demande() {
+  local dossier="$travail/wayland_demande" sortie statut=0 premiere
+  copie_programme "$dossier"
+  sortie=$(cd "$dossier" && env -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$dossier" \
+    QT_QPA_PLATFORM=wayland "$programme" 2>&1) || statut=$?
+  premiere=$(printf '%s\n' "$sortie" | head -n1)
+  [[ $statut == 1 ]] || echoue "Wayland asked: exit status $statut: $sortie"
+  [[ $premiere == *"QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY non défini"* && $premiere != *"DISPLAY=:"* ]] ||
+    echoue "Wayland asked: $sortie"
+  echo "Wayland asked: \"$premiere\""
+}
+
 cas_dossier_latin1
 cas_fichier_protege
 cas_lien_symbolique
@@ -594,3 +697,4 @@ cas_restes
 cas_dossier_utilisateur
 cas_double_clic
 cas_sans_affichage
+cas_wayland_demande

@@ -5,7 +5,10 @@
 #include "platform/etiquette.h"
 #include "platform/forme.h"
 
+#include <QAccessible>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -79,6 +82,11 @@ private slots:
   void aide_centree();
   void f1_ouvre_et_echap_ferme();
   void pause();
+  void taille_laisse_la_fenetre_normale();
+  void raccourcis_pendant_le_flash_data();
+  void raccourcis_pendant_le_flash();
+  void actions_accessibles_bloquees_par_une_boite_data();
+  void actions_accessibles_bloquees_par_une_boite();
 };
 
 void TestCommandes::nouveau_jeu() {
@@ -391,6 +399,115 @@ void TestCommandes::pause() {
   QVERIFY(chrono.elapsed() < 30000);
   QVERIFY(!f.Timer1->isActive());
   QCOMPARE(banc.systeme.journal.filter(QStringLiteral("modal:")).size(), 1);
+}
+
+// A confirmed size change leaves the window normal, at its size, and the
+// save says so: under Wayland too, where the compositor holds the state.
+void TestCommandes::taille_laisse_la_fenetre_normale() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  const QSize avant = f.size();
+  banc.change_taille(1);
+  QCOMPARE(banc.jeu().taille, 18);
+  // The compositor answers a window's requests in their order: once a
+  // window shown after the change is on screen, the main window has had
+  // every answer to the change.
+  QWidget temoin;
+  temoin.resize(20, 20);
+  temoin.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&temoin));
+  temoin.hide();
+  QCoreApplication::processEvents();
+  QVERIFY(!f.isMaximized());
+  QCOMPARE(f.size(), avant);
+  const QString chemin = banc.dossier_reglages.filePath(QStringLiteral("quintarel22.ini"));
+  banc.f().close();
+  banc.fenetre.reset();
+  QFile fichier(chemin);
+  QVERIFY(fichier.open(QIODevice::ReadOnly));
+  const QByteArray texte = fichier.readAll();
+  QVERIFY2(texte.contains("\nShowCmd=1\n"), texte.constData());
+}
+
+void TestCommandes::raccourcis_pendant_le_flash_data() {
+  QTest::addColumn<int>("touche");
+  QTest::newRow("Alt+N") << int(Qt::Key_N);
+  QTest::newRow("Alt+O") << int(Qt::Key_O);
+  QTest::newRow("Alt+Q") << int(Qt::Key_Q);
+}
+
+// A shortcut pressed during the computer's flash is dropped as a click then
+// is, even when the click it animates would land after the flash: here the
+// flash ends right after the key.
+void TestCommandes::raccourcis_pendant_le_flash() {
+  QFETCH(int, touche);
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  QVERIFY(QTest::qWaitForWindowActive(&f));
+  // The key comes while the flash is shown; the pause then ends at once,
+  // before the click the key animates.
+  bool pendant = false;
+  bool tapee = false;
+  QTimer guetteur;
+  guetteur.setInterval(0);
+  QObject::connect(&guetteur, &QTimer::timeout, &f, [&] {
+    if (!tapee && banc.jeu().occupe != 0) {
+      tapee = true;
+      pendant = true;
+      QTest::keyClick(&f, static_cast<Qt::Key>(touche), Qt::AltModifier);
+    } else if (tapee && f.Timer1->isActive()) {
+      f.Sleep.fin_attente = true;
+      guetteur.stop();
+    }
+  });
+  guetteur.start();
+  f.Ordi_joue->click();
+  QVERIFY(pendant);
+  QCOMPARE(banc.jeu().occupe, FAUX);
+  for (QPushButton *bouton : {f.Quitte, f.Nouveau_jeu, f.Ordi_joue}) {
+    QTRY_VERIFY(!bouton->isDown());
+  }
+  QCoreApplication::processEvents();
+  QCOMPARE(banc.jeu().nb_coups, 1);
+  QCOMPARE(banc.jeu().partie_en_cours, VRAI);
+  QVERIFY(!banc.systeme.journal.contains(QStringLiteral("termine:0")));
+}
+
+void TestCommandes::actions_accessibles_bloquees_par_une_boite_data() {
+  QTest::addColumn<QString>("bouton");
+  QTest::newRow("Nouveau jeu") << QStringLiteral("Nouveau_jeu");
+  QTest::newRow("Quitter") << QStringLiteral("Quitte");
+  QTest::newRow("Ordi joue") << QStringLiteral("Ordi_joue");
+}
+
+// While a modal question is open, the mouse cannot reach the window under
+// it; neither can a screen reader's press.
+void TestCommandes::actions_accessibles_bloquees_par_une_boite() {
+  QFETCH(QString, bouton);
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  banc.clique(banc.numero("H8"));
+  QTRY_VERIFY(banc.jeu().nb_coups > 0 && banc.jeu().occupe == FAUX);
+  const auto coups = banc.jeu().nb_coups;
+  auto *cible = f.findChild<QPushButton *>(bouton);
+  QVERIFY(cible != nullptr);
+  f.Ordi_joue->setEnabled(true);
+
+  QDialog question(&f);
+  question.setWindowModality(Qt::ApplicationModal);
+  question.show();
+  QCOMPARE(QApplication::activeModalWidget(), &question);
+  QAccessibleInterface *acces = QAccessible::queryAccessibleInterface(cible);
+  QVERIFY(acces != nullptr && acces->actionInterface() != nullptr);
+  acces->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QTRY_VERIFY(!cible->isDown());
+  QCoreApplication::processEvents();
+  QCOMPARE(banc.jeu().nb_coups, coups);
+  QVERIFY(!banc.systeme.journal.contains(QStringLiteral("termine:0")));
+  QVERIFY(f.isVisible());
+  question.close();
 }
 
 QTEST_MAIN(TestCommandes)

@@ -12,6 +12,9 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace quintarel;
 
 Q_DECLARE_METATYPE(const quintarel::Edition *)
@@ -30,6 +33,20 @@ QString sans_esperluette(QString texte) {
 int ecart_couleur(QRgb a, QRgb b) {
   return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                    std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The contrast ratio of two colours, from their relative luminances.
+double contraste(QRgb a, QRgb b) {
+  const auto luminance = [](QRgb c) {
+    const auto canal = [](int v) {
+      const double x = v / 255.0;
+      return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal(qRed(c)) + 0.7152 * canal(qGreen(c)) + 0.0722 * canal(qBlue(c));
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The pixels of a control as it shows on the window.
@@ -52,6 +69,8 @@ private slots:
   void legendes_tiennent();
   void ordi_joue_grise_hors_service();
   void focus_visible();
+  void marques_focus_contrastees();
+  void item_pris_sur_toute_sa_ligne();
   void groupes_encadres();
   void demarrage_pret();
   void restauration_ignore_selecteur();
@@ -306,6 +325,53 @@ void TestFenetre::focus_visible() {
       QVERIFY2(vue(cycle[i]) != sans_focus[i], qPrintable(cycle[i]->objectName()));
     }
   }
+}
+
+// The focus mark must be seen: the pixels it changes, at 3:1 or more against
+// what they were (the window's lime around a selector's item), run along at
+// least a third of the control's outline, as a dotted line round it does.
+void TestFenetre::marques_focus_contrastees() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  QVERIFY(QTest::qWaitForWindowActive(&f));
+  const QList<QWidget *> controles{f.Btnaide, f.niveau->bouton(f.niveau->ItemIndex()),
+                                   f.RadioGroup1->bouton(f.RadioGroup1->ItemIndex())};
+  f.Quitte->setFocus(Qt::TabFocusReason);
+  f.setAttribute(Qt::WA_KeyboardFocusChange);
+  for (QWidget *controle : controles) {
+    const QImage sans = vue(controle);
+    controle->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), controle);
+    const QImage avec = vue(controle);
+    f.Quitte->setFocus(Qt::TabFocusReason);
+    QCOMPARE(avec.size(), sans.size());
+    int nets = 0;
+    for (int y = 0; y < avec.height(); ++y) {
+      for (int x = 0; x < avec.width(); ++x) {
+        nets += contraste(avec.pixel(x, y), sans.pixel(x, y)) >= 3.0 ? 1 : 0;
+      }
+    }
+    const int contour = 2 * (avec.width() + avec.height());
+    QVERIFY2(nets * 3 >= contour, qPrintable(QStringLiteral("%1: %2 pixels at 3:1, outline %3")
+                                                 .arg(controle->objectName())
+                                                 .arg(nets)
+                                                 .arg(contour)));
+  }
+}
+
+// The whole row is the item: a click at its right end, far from its text,
+// selects it as a click on the text does.
+void TestFenetre::item_pris_sur_toute_sa_ligne() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  QCOMPARE(f.niveau->ItemIndex(), 1);
+  QRadioButton *force1 = f.niveau->bouton(0);
+  const QPoint bout(f.niveau->width() - 4, force1->geometry().center().y());
+  QWidget *sous = f.niveau->childAt(bout);
+  QCOMPARE(sous, force1);
+  QTest::mouseClick(sous, Qt::LeftButton, {}, sous->mapFrom(f.niveau, bout));
+  QCOMPARE(f.niveau->ItemIndex(), 0);
 }
 
 void TestFenetre::groupes_encadres() {

@@ -1,10 +1,15 @@
 // Our stand-ins for the platform's components, on their own.
+#include "affichage.h"
+#include "aide.h"
+#include "edition.h"
 #include "platform/composants.h"
+#include "platform/gestionnaire_fenetres.h"
 #include "platform/groupe_radio.h"
 #include "platform/image.h"
 #include "platform/systeme.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -26,6 +31,10 @@ private slots:
   void textes_affiches();
   void boites_centrees_data();
   void boites_centrees();
+  void ligne_sans_affichage_data();
+  void ligne_sans_affichage();
+  void clavier_rendu_data();
+  void clavier_rendu();
 };
 
 void TestPlateforme::groupe_index_borne_data() {
@@ -194,6 +203,104 @@ void TestPlateforme::boites_centrees() {
   const QPoint ecart = vue.center() - principale.frameGeometry().center();
   QVERIFY2(std::abs(ecart.x()) <= 1 && std::abs(ecart.y()) <= 1,
            qPrintable(QStringLiteral("%1,%2").arg(ecart.x()).arg(ecart.y())));
+}
+
+void TestPlateforme::ligne_sans_affichage_data() {
+  QTest::addColumn<QByteArray>("display");
+  QTest::addColumn<QByteArray>("wayland");
+  QTest::addColumn<QByteArray>("plateforme");
+  QTest::addColumn<QString>("attendue");
+  const QString debut = QStringLiteral("q : impossible d'ouvrir l'affichage (");
+  QTest::newRow("nothing")
+      << QByteArray() << QByteArray() << QByteArray()
+      << QStringLiteral("q : aucun affichage, ni DISPLAY ni WAYLAND_DISPLAY n'est défini.");
+  QTest::newRow("X11") << QByteArray(":83") << QByteArray() << QByteArray()
+                       << debut + QStringLiteral("DISPLAY=:83).");
+  QTest::newRow("both") << QByteArray(":83") << QByteArray("wayland-1") << QByteArray()
+                        << debut + QStringLiteral("DISPLAY=:83, WAYLAND_DISPLAY=wayland-1).");
+  // The platform asked for names what failed, not a display that was fine.
+  QTest::newRow("Wayland asked, X11 fine")
+      << QByteArray(":83") << QByteArray() << QByteArray("wayland")
+      << debut + QStringLiteral("QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY non défini).");
+  QTest::newRow("Wayland asked, its display named")
+      << QByteArray(":83") << QByteArray("wayland-1") << QByteArray("wayland")
+      << debut + QStringLiteral("QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY=wayland-1).");
+  QTest::newRow("X11 asked") << QByteArray() << QByteArray("wayland-1") << QByteArray("xcb")
+                             << debut + QStringLiteral("QT_QPA_PLATFORM=xcb, DISPLAY non défini).");
+  QTest::newRow("a list") << QByteArray(":1") << QByteArray("w")
+                          << QByteArray("wayland-egl:x=1;xcb")
+                          << debut + QStringLiteral(
+                                         "QT_QPA_PLATFORM=wayland-egl:x=1;xcb, WAYLAND_DISPLAY=w, "
+                                         "DISPLAY=:1).");
+  QTest::newRow("another platform") << QByteArray(":1") << QByteArray() << QByteArray("eglfs")
+                                    << debut + QStringLiteral("QT_QPA_PLATFORM=eglfs).");
+}
+
+void TestPlateforme::ligne_sans_affichage() {
+  QFETCH(QByteArray, display);
+  QFETCH(QByteArray, wayland);
+  QFETCH(QByteArray, plateforme);
+  QFETCH(QString, attendue);
+  const auto c = [](const QByteArray &v) { return v.isNull() ? nullptr : v.constData(); };
+  QCOMPARE(
+      QString::fromStdString(::ligne_sans_affichage("q", c(display), c(wayland), c(plateforme))),
+      attendue);
+}
+
+void TestPlateforme::clavier_rendu_data() {
+  QTest::addColumn<int>("boite");
+  QTest::newRow("message") << 0;
+  QTest::newRow("confirmation") << 1;
+  QTest::newRow("erreur") << 2;
+  QTest::newRow("help window") << 3;
+}
+
+// With no window manager, X gives the keyboard to the root window when the
+// focused window goes: each box and the help window take it as they open,
+// and the window under them takes it back as they close.
+void TestPlateforme::clavier_rendu() {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb") || !sans_gestionnaire_x11()) {
+    QSKIP("needs an X server without a window manager");
+  }
+  QFETCH(int, boite);
+  QWidget principale;
+  principale.setGeometry(150, 90, 640, 465);
+  principale.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&principale));
+  principale.activateWindow();
+  QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), principale.windowHandle(), 20000);
+
+  bool clavier_a_l_ouverture = false;
+  int attentes = 0;
+  QTimer guetteur;
+  guetteur.setInterval(20);
+  QObject::connect(&guetteur, &QTimer::timeout, [&] {
+    QWidget *ouverte = QApplication::activeModalWidget();
+    if (ouverte == nullptr || !ouverte->isVisible()) {
+      return;
+    }
+    clavier_a_l_ouverture = QGuiApplication::focusWindow() == ouverte->windowHandle();
+    // Closed once it has the keyboard, or after ten seconds without it.
+    if (clavier_a_l_ouverture || ++attentes > 500) {
+      static_cast<QDialog *>(ouverte)->done(0);
+    }
+  });
+  guetteur.start();
+  SystemeQt systeme;
+  const QString texte = QStringLiteral("Vous avez gagné !!!\r\nBravo...");
+  if (boite == 0) {
+    systeme.message(&principale, texte);
+  } else if (boite == 1) {
+    systeme.confirme(&principale, texte);
+  } else if (boite == 2) {
+    systeme.erreur(&principale, texte);
+  } else {
+    TForm2 aide(quintarel::EDITION_22, &principale);
+    systeme.montre_modal(aide);
+  }
+  guetteur.stop();
+  QVERIFY(clavier_a_l_ouverture);
+  QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), principale.windowHandle(), 20000);
 }
 
 QTEST_MAIN(TestPlateforme)

@@ -139,6 +139,7 @@ private slots:
   void fichier_non_inscriptible_data();
   void fichier_non_inscriptible();
   void fichier_trop_grand_garde();
+  void fichier_a_la_limite_reste_lisible();
   void autres_lignes_gardees();
   void fermeture_refusee_n_ecrit_rien();
   void sans_affichage_rien_n_est_ecrit();
@@ -302,8 +303,14 @@ void TestReglages::restaurations_data() {
   ligne("huge", G, "[Position]\nNormPos=0,0,2147483647,2147483647\n", 16, 0, 1, design);
   ligne("overflowing", G, "[Position]\nNormPos=-2147483648,0,2147483647,500\n", 16, 0, 1, design);
   ligne("off the screen", G, "[Position]\nNormPos=-5000,-5000,-4300,-4500\n", 16, 0, 1, design);
+  // Partly off the screen, the window is moved in whole (the offscreen
+  // screen is 800 x 800), its size kept: no button out of reach. At the
+  // top-left corner the platform keeps the frame on the screen, as it does
+  // for the design's place.
   ligne("partly on the screen", G, "[Position]\nNormPos=-600,-400,100,100\n", 16, 0, 1,
-        QRect(-600, -400, 700, 500));
+        QRect(2, 2, 700, 500));
+  ligne("past the right and bottom", G, "[Position]\nNormPos=500,500,1200,1000\n", 16, 0, 1,
+        QRect(100, 300, 700, 500));
   ligne("only the other positions", G, "[Position]\nMinMaxPos=1,2,3,4\n", 16, 0, 1, design);
 
   // Files that are no settings file at all.
@@ -411,6 +418,33 @@ void TestReglages::fichier_trop_grand_garde() {
   ferme(banc);
   QCOMPARE(journal.filter(QStringLiteral("erreur:")).size(), 1);
   QVERIFY(lit(chemin) == enorme);
+}
+
+// A file at the very size limit is read; the keys the save adds would take it
+// past what is read back, so the save is refused with its reason and the file
+// stays as it was, read again at the next start.
+void TestReglages::fichier_a_la_limite_reste_lisible() {
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath(QStringLiteral("q.ini"));
+  QByteArray plein = "[Position]\nRadioGroup1_Tag=20\n;";
+  plein += QByteArray(1024 * 1024 - plein.size() - 1, 'x') + "\n";
+  QCOMPARE(plein.size(), 1024 * 1024);
+  ecrit(chemin, plein);
+  for (int run = 0; run < 2; ++run) {
+    auto banc = ouvre(EDITION_22, chemin);
+    QCOMPARE(banc->jeu().taille, 20);
+    QStringList journal;
+    SystemeEnregistreur *systeme = &banc->systeme;
+    QObject::connect(banc->fenetre.get(), &QObject::destroyed,
+                     [&journal, systeme] { journal = systeme->journal; });
+    ferme(banc);
+    const QStringList erreurs = journal.filter(QStringLiteral("erreur:"));
+    QCOMPARE(erreurs.size(), 1);
+    QVERIFY(
+        erreurs[0].startsWith(QStringLiteral("erreur:Ne peut écrire dans %1.\r\n").arg(chemin)));
+    QVERIFY(erreurs[0].contains(QStringLiteral("1 Mio")));
+    QVERIFY(lit(chemin) == plein);
+  }
 }
 
 // Writing replaces the keys where they stand and adds the missing ones at the

@@ -1,5 +1,7 @@
 #include "bouton_glyphe.h"
 
+#include "marque_focus.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -18,12 +20,10 @@ void TBitBtn::paintEvent(QPaintEvent * /*event*/) {
 
   // The glyph fills the button, so the focus frame goes over it, as the
   // style shows focus on the other controls: once the keyboard has moved it.
+  // It runs along the button's edge, next to the window's colour, and not
+  // lost inside a glyph of 16 x 13 pixels.
   if ((option.state & QStyle::State_HasFocus) &&
       (option.state & QStyle::State_KeyboardFocusChange)) {
-    QPen pointille(palette().color(QPalette::ButtonText), 1);
-    pointille.setDashPattern({1, 1});
-    peintre.setPen(pointille);
-    peintre.setBrush(Qt::NoBrush);
-    peintre.drawRect(rect().adjusted(2, 2, -3, -3));
+    marque_focus(peintre, rect(), MarqueFocus::sur_image);
   }
 }

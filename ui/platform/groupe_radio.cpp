@@ -1,14 +1,47 @@
 #include "groupe_radio.h"
 
+#include "marque_focus.h"
 #include "police.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <qdrawutil.h>
 
 #include <algorithm>
+
+namespace {
+
+// One item of the group. The whole row is the item, as in the classic
+// toolkit: a click anywhere on it selects it, not only on the circle and the
+// text. Its keyboard focus is a black dotted rectangle around the row, which
+// stands out on the window's colour (lime: 15 to 1) where the style's own
+// mark, a box in a shade of the background, hardly shows.
+class ElementRadio final : public QRadioButton {
+public:
+  using QRadioButton::QRadioButton;
+
+protected:
+  bool hitButton(const QPoint &position) const override { return rect().contains(position); }
+
+  void paintEvent(QPaintEvent * /*event*/) override {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const bool marque = (option.state & QStyle::State_HasFocus) &&
+                        (option.state & QStyle::State_KeyboardFocusChange);
+    option.state &= ~QStyle::State_HasFocus;
+    QPainter peintre(this);
+    style()->drawControl(QStyle::CE_RadioButton, &option, &peintre, this);
+    if (marque) {
+      marque_focus(peintre, rect(), MarqueFocus::sur_fond);
+    }
+  }
+};
+
+} // namespace
 
 TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent) {}
 
@@ -17,7 +50,7 @@ void TRadioGroup::setItems(const QStringList &items) {
   boutons_.clear();
   items_ = items;
   for (int i = 0; i < items_.size(); ++i) {
-    auto *bouton = new QRadioButton(items_[i], this);
+    auto *bouton = new ElementRadio(items_[i], this);
     // Exclusivity is ours, so that "no item" (-1) can be shown too.
     bouton->setAutoExclusive(false);
     connect(bouton, &QRadioButton::clicked, this, [this, i] { bouton_clique(i); });

@@ -38,6 +38,30 @@ const Canberra *canberra() {
   return fonctions.creer != nullptr ? &fonctions : nullptr;
 }
 
+// The signature of the sound system's error reporter (alsa-lib's
+// snd_lib_error_handler_t), whose default prints "ALSA lib ..." lines on the
+// terminal.
+using RapporteurAlsa = void (*)(const char *, int, const char *, int, const char *, ...);
+
+extern "C" void alsa_muet(const char *, int, const char *, int, const char *, ...) {}
+
+// On a machine without a sound card the sound library's ALSA driver fails,
+// and alsa-lib tells the terminal so, line after line. The failure is
+// already handled (the X bell rings instead): the lines are silenced by
+// loading alsa-lib first, the very copy the driver will use, and giving it a
+// reporter that says nothing.
+void faire_taire_alsa() {
+  void *alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (alsa == nullptr) {
+    return;
+  }
+  using Installe = int (*)(RapporteurAlsa);
+  const auto installe = reinterpret_cast<Installe>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (installe != nullptr) {
+    installe(alsa_muet);
+  }
+}
+
 ca_context *contexte = nullptr;
 bool contexte_essaye = false;
 // No sound driver, or no sound for the event: that holds for the whole
@@ -56,6 +80,9 @@ ca_context *ouvre_contexte() {
   if (!contexte_essaye) {
     contexte_essaye = true;
     const Canberra *ca = canberra();
+    if (ca != nullptr) {
+      faire_taire_alsa();
+    }
     if (ca == nullptr || ca->creer(&contexte) != CA_SUCCESS) {
       contexte = nullptr;
       return nullptr;

@@ -160,19 +160,27 @@ void FormStorage::sauve() {
     }
     return;
   }
-  bool ecrit = false;
+  Sauvegarde fin = Sauvegarde::echouee;
   // Runs from the window's destructor: nothing may escape from here.
   try {
-    ecrit = ecrit_fichier();
+    fin = ecrit_fichier();
   } catch (const std::exception &) {
-    ecrit = false;
+    fin = Sauvegarde::echouee;
   }
-  if (!ecrit) {
-    signale_erreur(QStringLiteral("Ne peut écrire dans %1").arg(nom_affiche(IniFileName)));
+  if (fin == Sauvegarde::ecrite) {
+    return;
   }
+  QString texte = QStringLiteral("Ne peut écrire dans %1").arg(nom_affiche(IniFileName));
+  // The one refusal the player can mend: a file grown by hand past what is
+  // read back is neither read nor replaced until it is made smaller.
+  if (fin == Sauvegarde::trop_grande) {
+    texte += QStringLiteral(".\r\nUn fichier de réglages ne peut dépasser 1 Mio "
+                            "(1 048 576 octets) : réduisez-le ou effacez-le");
+  }
+  signale_erreur(texte);
 }
 
-bool FormStorage::ecrit_fichier() const {
+FormStorage::Sauvegarde FormStorage::ecrit_fichier() const {
   EtatFiche etat = EtatFiche::normal;
   if (fiche_.isMinimized()) {
     etat = EtatFiche::minimise;
@@ -187,15 +195,25 @@ bool FormStorage::ecrit_fichier() const {
   // rather than replaced by the few lines written here.
   const std::filesystem::path &chemin = IniFileName;
   if (dossier_a_creer && !creer_dossier_utilisateur(chemin.parent_path())) {
-    return false;
+    return Sauvegarde::echouee;
   }
   FichierIni ini;
   const FichierIni::Chargement lu = ini.charger(chemin);
+  if (lu == FichierIni::Chargement::trop_grand) {
+    return Sauvegarde::trop_grande;
+  }
+  if ((lu != FichierIni::Chargement::lu && lu != FichierIni::Chargement::absent) ||
+      !ecrire_reglages(ini, IniSection.toStdString(), ecran_actuel(), reglages)) {
+    return Sauvegarde::echouee;
+  }
+  // The keys written may take a file read at the limit past it.
+  if (ini.texte().size() > FichierIni::TAILLE_MAX) {
+    return Sauvegarde::trop_grande;
+  }
   // A file that may be written in a folder that takes no new file is still
   // the place chosen for the settings: it is then written in place.
-  return (lu == FichierIni::Chargement::lu || lu == FichierIni::Chargement::absent) &&
-         ecrire_reglages(ini, IniSection.toStdString(), ecran_actuel(), reglages) &&
-         ini.enregistrer(chemin, EcritureSurPlace::permise);
+  return ini.enregistrer(chemin, EcritureSurPlace::permise) ? Sauvegarde::ecrite
+                                                            : Sauvegarde::echouee;
 }
 
 void FormStorage::signale_erreur(const QString &texte) {

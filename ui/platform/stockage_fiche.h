@@ -67,8 +67,9 @@ private:
   // Reads the file and applies all but a minimised state, which is returned.
   quintarel::EtatFiche lit_et_applique();
   void applique_placement(const quintarel::ReglagesLus &lus);
+  enum class Sauvegarde { ecrite, echouee, trop_grande };
   void sauve();
-  bool ecrit_fichier() const;
+  Sauvegarde ecrit_fichier() const;
   void signale_erreur(const QString &texte);
 
   QWidget &fiche_;

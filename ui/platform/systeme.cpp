@@ -1,6 +1,7 @@
 #include "systeme.h"
 
 #include "annonce_accessible.h"
+#include "gestionnaire_fenetres.h"
 #include "son_alerte.h"
 
 #include <QApplication>
@@ -19,7 +20,11 @@ namespace {
 // only once it is being shown, just before it maps.
 class BoiteCentree final : public QMessageBox {
 public:
-  using QMessageBox::QMessageBox;
+  BoiteCentree(QMessageBox::Icon icone, const QString &titre, const QString &texte,
+               QMessageBox::StandardButtons boutons, QWidget *parent)
+      : QMessageBox(icone, titre, texte, boutons, parent) {
+    garde_hors_icone(*this);
+  }
 
 protected:
   void showEvent(QShowEvent *event) override {
@@ -30,8 +35,14 @@ protected:
       boite.moveCenter(fiche.center());
       move(boite.topLeft());
     }
+    rend_clavier(this);
   }
 };
+
+// The box or dialog has closed: the window under it takes the keyboard again.
+void apres_boite(QWidget *parent) {
+  rend_clavier(parent);
+}
 
 } // namespace
 
@@ -49,6 +60,7 @@ void SystemeQt::message(QWidget *parent, const QString &texte) {
   BoiteCentree boite(QMessageBox::NoIcon, QString::fromUtf8(TITRE_APPLICATION),
                      texte_affiche(texte), QMessageBox::Ok, parent);
   boite.exec();
+  apres_boite(parent);
 }
 
 bool SystemeQt::confirme(QWidget *parent, const QString &texte) {
@@ -60,6 +72,7 @@ bool SystemeQt::confirme(QWidget *parent, const QString &texte) {
   // Esc answers No, the question's way out.
   boite.setEscapeButton(non);
   boite.exec();
+  apres_boite(parent);
   return boite.clickedButton() == oui;
 }
 
@@ -67,10 +80,12 @@ void SystemeQt::erreur(QWidget *parent, const QString &texte) {
   BoiteCentree boite(QMessageBox::Critical, QString::fromUtf8(TITRE_APPLICATION),
                      texte_affiche(texte), QMessageBox::Ok, parent);
   boite.exec();
+  apres_boite(parent);
 }
 
 void SystemeQt::montre_modal(QDialog &fiche) {
   fiche.exec();
+  apres_boite(fiche.parentWidget());
 }
 
 void SystemeQt::annonce(QWidget *fiche, const QString &texte) {

@@ -1,0 +1,29 @@
+#!/bin/bash
+# Runs a window test under a headless Wayland compositor (weston), where the
+# window's state is the compositor's. Skipped (status 77) when weston or Qt's
+# Wayland platform is missing.
+# Usage: sous_weston.sh <test program> <test function>...
+set -euo pipefail
+
+command -v weston >/dev/null || { echo "SKIP: no weston"; exit 77; }
+plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+ls "$plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 || { echo "SKIP: no Qt Wayland platform"; exit 77; }
+
+travail=$(mktemp -d)
+pid_weston=""
+nettoie() {
+  [[ -n $pid_weston ]] && kill "$pid_weston" 2>/dev/null || true
+  rm -rf "$travail"
+}
+trap nettoie EXIT
+chmod 0700 "$travail"
+export XDG_RUNTIME_DIR=$travail
+weston --backend=headless-backend.so --socket=quintarel-essai --width=1280 --height=800 \
+  --idle-time=0 >"$travail/weston.log" 2>&1 &
+pid_weston=$!
+for _ in $(seq 100); do [[ -S $travail/quintarel-essai ]] && break; sleep 0.1; done
+[[ -S $travail/quintarel-essai ]] || { cat "$travail/weston.log"; echo "weston did not start"; exit 1; }
+
+programme=$1
+shift
+env -u DISPLAY WAYLAND_DISPLAY=quintarel-essai QT_QPA_PLATFORM=wayland "$programme" "$@"

@@ -1,0 +1,99 @@
+#include "gestionnaire_fenetres.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct Liberer {
+  void operator()(void *p) const { std::free(p); }
+};
+template <typename T> using Reponse = std::unique_ptr<T, Liberer>;
+
+xcb_atom_t atome(xcb_connection_t *c, const char *nom) {
+  const Reponse<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(std::strlen(nom)), nom), nullptr));
+  return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The window a manager names on the root window, when it still exists: a
+// manager that died leaves the name of a window gone with it.
+bool gestionnaire_nomme(xcb_connection_t *c, xcb_window_t racine) {
+  const xcb_atom_t verif = atome(c, "_NET_SUPPORTING_WM_CHECK");
+  if (verif == XCB_ATOM_NONE) {
+    return false;
+  }
+  const Reponse<xcb_get_property_reply_t> propriete(xcb_get_property_reply(
+      c, xcb_get_property(c, 0, racine, verif, XCB_ATOM_WINDOW, 0, 1), nullptr));
+  if (!propriete || xcb_get_property_value_length(propriete.get()) < 4) {
+    return false;
+  }
+  const xcb_window_t temoin =
+      *static_cast<const xcb_window_t *>(xcb_get_property_value(propriete.get()));
+  const Reponse<xcb_get_window_attributes_reply_t> attributs(
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, temoin), nullptr));
+  return attributs != nullptr;
+}
+
+void rend_visible(QWidget *fenetre) {
+  if (fenetre != nullptr && (fenetre->windowState() & Qt::WindowMinimized)) {
+    fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
+    fenetre->show();
+  }
+}
+
+class GardeHorsIcone final : public QObject {
+public:
+  explicit GardeHorsIcone(QWidget &dialogue) : QObject(&dialogue) {}
+
+protected:
+  bool eventFilter(QObject *objet, QEvent *evenement) override {
+    auto *dialogue = static_cast<QWidget *>(objet);
+    if (evenement->type() == QEvent::WindowStateChange &&
+        (dialogue->windowState() & Qt::WindowMinimized)) {
+      // After the manager has iconified the whole family, which it does
+      // in one go: then both come back.
+      QTimer::singleShot(0, dialogue, [dialogue] {
+        QPointer<QWidget> dessous =
+            dialogue->parentWidget() != nullptr ? dialogue->parentWidget()->window() : nullptr;
+        rend_visible(dessous);
+        if (dialogue->isVisible()) {
+          rend_visible(dialogue);
+        }
+      });
+    }
+    return false;
+  }
+};
+
+} // namespace
+
+void garde_hors_icone(QWidget &dialogue) {
+  dialogue.installEventFilter(new GardeHorsIcone(dialogue));
+}
+
+bool sans_gestionnaire_x11() {
+  const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || x11->connection() == nullptr) {
+    return false;
+  }
+  xcb_connection_t *c = x11->connection();
+  const xcb_screen_t *ecran = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  return ecran != nullptr && !gestionnaire_nomme(c, ecran->root);
+}
+
+void rend_clavier(QWidget *fenetre) {
+  if (fenetre != nullptr && fenetre->window()->isVisible() && sans_gestionnaire_x11()) {
+    fenetre->window()->activateWindow();
+  }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+class QWidget;
+
+// Whether the program runs on an X server with no window manager, as one
+// following the desktop's conventions names itself on the root window. Under
+// Wayland, offscreen or with a manager: false.
+bool sans_gestionnaire_x11();
+
+// With no window manager, nothing gives the keyboard back when a dialog
+// closes: X hands it to the root window and every key is lost until a click.
+// This gives it to the window of `fenetre` then; a manager is left to do it
+// its own way. Also for a dialog as it opens.
+void rend_clavier(QWidget *fenetre);
+
+// A window manager may offer a minimise box on a dialog whatever it asks
+// (openbox does, by choice), and iconifies the window it belongs to with it:
+// the game would seem gone. Once this is called, a dialog iconified comes
+// back at once, and the window under it too.
+void garde_hors_icone(QWidget &dialogue);
