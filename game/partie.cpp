@@ -12,6 +12,7 @@ void Unit1::reinitialise_partie() {
   cinq_joueur = FAUX;
   gain_possible = VRAI;
   nb_coups = 0;
+  historique.vide(*this);
 }
 
 } // namespace quintarel

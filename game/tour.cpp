@@ -63,19 +63,25 @@ CoupJoueur Unit1::joue_croix(Case k, Niveau niveau) {
 
   if (cinq_joueur) {
     partie_finie = VRAI;
-    return {Issue::cinq_joueur, fenetre_cinq};
+    return {Issue::cinq_joueur, fenetre_cinq, 0, k};
   }
   if (quatre_ordi) {
     partie_finie = VRAI;
-    return {Issue::quatre_ordi, fenetre_quatre, case_libre(*this, fenetre_quatre)};
+    return {Issue::quatre_ordi, fenetre_quatre, case_libre(*this, fenetre_quatre), k};
   }
   if (coup_ordi != 0 && plateau[coup_ordi] == VIDE) {
-    return {Issue::reponse, {}, coup_ordi};
+    return {Issue::reponse, {}, coup_ordi, k};
   }
-  return {Issue::plus_de_case};
+  return {Issue::plus_de_case, {}, 0, k};
 }
 
 Suite Unit1::termine_tour(const CoupJoueur &coup) {
+  const Suite suite = acheve_tour(coup);
+  historique.note_tour(*this, coup.croix, coup.case_ordi, coup.issue, suite);
+  return suite;
+}
+
+Suite Unit1::acheve_tour(const CoupJoueur &coup) {
   if (coup.issue == Issue::cinq_joueur || coup.issue == Issue::quatre_ordi) {
     partie_en_cours = FAUX;
     return Suite::terminee;
@@ -95,6 +101,9 @@ Case Unit1::choisit_ouverture() {
   resemer();
   coup_ordi = candidats_ouverture(*this)[static_cast<std::size_t>(hasard(4) - 1)];
   ++nb_coups;
+  // Noted before pose_rond lays it: nothing can take a turn back while the
+  // opening is being shown (`occupe`), and the state it leaves is all set.
+  historique.note_tour(*this, 0, coup_ordi, Issue::reponse, Suite::a_vous);
   return coup_ordi;
 }
 

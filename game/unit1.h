@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edition.h"
+#include "historique.h"
 #include "source_hasard.h"
 #include "tableau_cases.h"
 
@@ -49,6 +50,8 @@ struct CoupJoueur {
   // The computer's reply; after its four, the empty cell it wins on, which
   // stays empty on the board.
   Case case_ordi = 0;
+  // The player's cross, once accepted.
+  Case croix = 0;
 
   bool refuse() const { return issue <= Issue::occupe; }
 };
@@ -114,6 +117,10 @@ public:
   std::array<Case, 5> fenetre_quatre{};
   std::array<Case, 5> fenetre_cinq{};
 
+  // The turns of this game, written by the reset, termine_tour and
+  // choisit_ouverture, to take them back and put them back.
+  Historique historique;
+
   // The game reset: empty board, counters and flags back to a new game.
   // `occupe` and `demarrage` are left to the callers that own them.
   void reinitialise_partie();
@@ -161,6 +168,7 @@ public:
   std::int32_t nb_images = 0;
 
 private:
+  Suite acheve_tour(const CoupJoueur &coup);
   void releve(const TableScores &scores);
   void choisit_coup(const std::int32_t *scores);
 
