@@ -107,6 +107,20 @@ std::string tailles_du_programme(const Edition &edition) {
 
 namespace formats {
 
+std::string nom_lu(std::string_view valeur) {
+  std::string texte(valeur.substr(0, NOM_MAX));
+  for (char &c : texte) {
+    if (c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') {
+      c = ' ';
+    }
+  }
+  const auto debut = texte.find_first_not_of(' ');
+  if (debut == std::string::npos) {
+    return {};
+  }
+  return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+}
+
 std::string refus_trop_de_coups() {
   return "Ce fichier compte plus de coups qu'aucun plateau de ce programme n'a de cases.";
 }

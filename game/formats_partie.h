@@ -25,6 +25,10 @@ std::string ecrire_sgf(const Enregistrement &partie, std::string_view programme,
                        std::string_view version);
 std::string ecrire_psq(const Enregistrement &partie);
 
+// A player's name or a date as both readers keep it: on one line, cut to
+// NOM_MAX bytes, without blanks around it.
+std::string nom_lu(std::string_view valeur);
+
 // Refusals both readers give.
 std::string refus_trop_de_coups();
 std::string refus_pas_carre(std::int32_t largeur, std::int32_t hauteur);

@@ -95,16 +95,6 @@ LecturePartie lire_entete(std::string_view ligne, Enregistrement &partie) {
   return {};
 }
 
-std::string nom(std::string_view ligne) {
-  std::string texte(ligne.substr(0, NOM_MAX));
-  for (char &c : texte) {
-    if (c == '\r' || c == '\t') {
-      c = ' ';
-    }
-  }
-  return texte;
-}
-
 // A name line can hold neither a line break nor anything that reads as a
 // stone or as the closing -1.
 std::string nom_ecrit(std::string_view texte) {
@@ -149,7 +139,7 @@ LecturePartie lire_psq(std::string_view octets) {
   std::string noms[LIGNES_NOMS];
   std::size_t lus = 0;
   while (lus < LIGNES_NOMS && !ligne.empty() && ligne != "-1") {
-    noms[lus++] = nom(ligne);
+    noms[lus++] = nom_lu(ligne);
     ligne = octets.empty() ? std::string_view{} : ligne_suivante(octets);
   }
   if (lus == LIGNES_NOMS && ligne == "-1") {

@@ -193,11 +193,11 @@ private:
     if (id == "RE") {
       partie_.resultat = resultat(rogne(valeur));
     } else if (id == "PB") {
-      partie_.nom_noir = nom(valeur);
+      partie_.nom_noir = nom_lu(valeur);
     } else if (id == "PW") {
-      partie_.nom_blanc = nom(valeur);
+      partie_.nom_blanc = nom_lu(valeur);
     } else if (id == "DT") {
-      partie_.date = nom(valeur);
+      partie_.date = nom_lu(valeur);
     }
     return true;
   }
@@ -256,17 +256,6 @@ private:
       return Resultat::nul;
     }
     return Resultat::aucun;
-  }
-
-  // A name on one line, cut to NOM_MAX bytes.
-  static std::string nom(std::string_view valeur) {
-    std::string texte(rogne(valeur).substr(0, NOM_MAX));
-    for (char &c : texte) {
-      if (c == '\r' || c == '\n' || c == '\t') {
-        c = ' ';
-      }
-    }
-    return texte;
   }
 
   static bool est_lettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
