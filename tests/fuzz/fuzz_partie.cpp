@@ -8,9 +8,13 @@
 //   five, and passes the same checks when asked again;
 // - the record written as SGF reads back the same, and written as PSQ gives
 //   the same cells, black first;
-// - its stones, as the game plays them, are distinct cells of the board.
+// - its stones, as the game plays them, are distinct cells of the board;
+// - replayed through the rules, it is refused with a reason or gives a game
+//   whose own record starts with the record's stones.
 
 #include <enregistrement.h>
+#include <partie_enregistree.h>
+#include <source_hasard.h>
 #include <unit1.h>
 
 #include <cstdint>
@@ -66,12 +70,39 @@ void verifier_partie(const Enregistrement &partie, const Edition &edition) {
   }
 }
 
+class SansHasard final : public SourceHasard {
+public:
+  void resemer_horloge() override {}
+  std::int32_t tirer(std::int32_t) override { return 0; }
+};
+
+void verifier_rejeu(const Enregistrement &partie, const Edition &edition) {
+  static SansHasard sans_hasard;
+  static Unit1 jeu_22(EDITION_22, sans_hasard);
+  static Unit1 jeu_14(EDITION_14, sans_hasard);
+  Unit1 &u = &edition == &EDITION_22 ? jeu_22 : jeu_14;
+  u.fixe_taille(partie.taille);
+  u.limites_cadre();
+  const PartieRejouee r = rejoue_enregistrement(u, partie, Niveau::Force2);
+  if (!r.refus.empty()) {
+    return;
+  }
+  const Enregistrement rejouee = enregistrement_de(u, "Moi", 2);
+  EXIGER(rejouee.coups.size() >= partie.coups.size() &&
+         rejouee.coups.size() <= partie.coups.size() + 1);
+  for (std::size_t i = 0; i < partie.coups.size(); ++i) {
+    EXIGER(rejouee.coups[i].colonne == partie.coups[i].colonne &&
+           rejouee.coups[i].ligne == partie.coups[i].ligne);
+  }
+}
+
 void verifier(std::string_view octets) {
   for (const Edition *edition : {&EDITION_22, &EDITION_14}) {
     const LecturePartie lue = lire_enregistrement(octets, *edition);
     EXIGER(lue.partie.has_value() == lue.refus.empty());
     if (lue.partie) {
       verifier_partie(*lue.partie, *edition);
+      verifier_rejeu(*lue.partie, *edition);
     }
   }
 }
