@@ -204,6 +204,12 @@ bool ClavierPlateau::touche(const QKeyEvent &touche) {
   }
 }
 
+void ClavierPlateau::va_a(Case k) {
+  if (actif()) {
+    place(k);
+  }
+}
+
 void ClavierPlateau::entre() {
   QWidget *avant = fenetre_.focusWidget();
   if (qobject_cast<TImage *>(avant) == nullptr) {

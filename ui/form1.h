@@ -3,6 +3,7 @@
 #include "platform/composants.h"
 #include "sleep_u.h"
 
+#include <conseil.h>
 #include <edition.h>
 #include <source_hasard.h>
 #include <unit1.h>
@@ -15,7 +16,11 @@
 
 class ClavierPlateau;
 class FormStorage;
+class MarqueConseil;
+class QAction;
 class QDialog;
+class QKeyEvent;
+class QMenu;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -78,6 +83,14 @@ public:
   Sleep_u Sleep;
   // The board from the keyboard (F6), beside the design's controls.
   ClavierPlateau *clavier = nullptr;
+  // The hint for the crosses, and its blinking mark on the board.
+  quintarel::Conseil conseil;
+  MarqueConseil *marque_conseil = nullptr;
+  // The context menu, built when first asked for, and its items.
+  QMenu *menu_contextuel = nullptr;
+  QAction *action_reprendre = nullptr;
+  QAction *action_rejouer = nullptr;
+  QAction *action_conseil = nullptr;
   // The cell of the last move shown on the labels ("Joueur :", "Ordi :"),
   // where the keyboard's cursor starts.
   quintarel::Case case_montree_en_dernier = 0;
@@ -117,6 +130,20 @@ public:
   void BtnaideClick(QObject *Sender);
   void FormKeyDown(QObject *Sender, std::uint16_t &Key, Qt::KeyboardModifiers Shift);
 
+  // Taking back, putting back, the hint and the context menu (reprise.cpp).
+  // None of them is refused by the game alone: also while a box or the help
+  // window is open.
+  bool reprise_permise() const;
+  void ReprendreClick(QObject *Sender);
+  void RejouerClick(QObject *Sender);
+  void ConseilClick(QObject *Sender);
+  void MenuContextuel(const QPoint &global);
+  // Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y, H, the Menu key and Shift+F10; true when
+  // the key was one of them.
+  bool touche_reprise(const QKeyEvent &touche);
+  // The whole window as the game played to the turn in play shows it.
+  void montre_tour_en_jeu();
+
   // The pause's timer event (form1.cpp, beside the timer).
   void Timer1Timer(QObject *Sender);
 
@@ -132,10 +159,12 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
   void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
+  QPoint position_menu_clavier() const;
   void applique_edition();
   void ordre_tabulation();
   void relie_evenements();
