@@ -73,6 +73,8 @@ PartieRejouee rejoue_enregistrement(Unit1 &u, const Enregistrement &partie, Nive
       for (std::size_t c = 0; c < cinq->size(); ++c) {
         coup.fenetre[c] = case_de((*cinq)[c], partie.taille);
       }
+      // The window shows the line from the game state, as after any turn.
+      u.fenetre_quatre = coup.fenetre;
     } else if ((coup.issue == Issue::reponse || coup.issue == Issue::plus_de_case) && repondu) {
       coup.issue = Issue::reponse;
       coup.case_ordi = rond;

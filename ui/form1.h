@@ -5,6 +5,7 @@
 
 #include <conseil.h>
 #include <edition.h>
+#include <filesystem>
 #include <source_hasard.h>
 #include <unit1.h>
 
@@ -91,6 +92,9 @@ public:
   QAction *action_reprendre = nullptr;
   QAction *action_rejouer = nullptr;
   QAction *action_conseil = nullptr;
+  // Whether the game under way has had its end counted in the tally: only
+  // its first end counts, whatever is taken back afterwards.
+  bool partie_comptee = false;
   // The cell of the last move shown on the labels ("Joueur :", "Ordi :"),
   // where the keyboard's cursor starts.
   quintarel::Case case_montree_en_dernier = 0;
@@ -143,6 +147,24 @@ public:
   bool touche_reprise(const QKeyEvent &touche);
   // The whole window as the game played to the turn in play shows it.
   void montre_tour_en_jeu();
+
+  // Saving and opening game records, and the tally of games
+  // (partie_fichier.cpp). Dropped as taking back is.
+  void EnregistrerClick(QObject *Sender);
+  void OuvrirClick(QObject *Sender);
+  void StatistiquesClick(QObject *Sender);
+  // Ctrl+S and Ctrl+O; true when the key was one of them.
+  bool touche_fichier(const QKeyEvent &touche);
+  // The context menu's items for the three, after the others.
+  void ajoute_actions_fichier(QMenu &menu);
+  // The record in that file becomes the game under way, on a board of its
+  // size; one that cannot be played is refused with a box that says why,
+  // and the game on screen stays as it was. True when it was opened.
+  bool ouvre_partie(const std::filesystem::path &chemin);
+  void reconstruit_plateau(std::int32_t taille);
+  // The first end of each game goes into the tally, at the level it was
+  // played at.
+  void compte_fin(quintarel::Issue issue, quintarel::Niveau force);
 
   // The pause's timer event (form1.cpp, beside the timer).
   void Timer1Timer(QObject *Sender);

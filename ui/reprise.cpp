@@ -183,6 +183,7 @@ void TForm1::MenuContextuel(const QPoint &global) {
     action_reprendre = action(textes::MENU_REPRENDRE, "ActionReprendre", &TForm1::ReprendreClick);
     action_rejouer = action(textes::MENU_REJOUER, "ActionRejouer", &TForm1::RejouerClick);
     action_conseil = action(textes::MENU_CONSEIL, "ActionConseil", &TForm1::ConseilClick);
+    ajoute_actions_fichier(*menu_contextuel);
   }
   action_reprendre->setEnabled(jeu.historique.peut_reprendre(jeu));
   action_rejouer->setEnabled(jeu.historique.peut_rejouer(jeu));

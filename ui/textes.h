@@ -52,6 +52,17 @@ inline const QString MENU_REPRENDRE = QStringLiteral("Reprendre le coup\tCtrl+Z"
 inline const QString MENU_REJOUER = QStringLiteral("Rejouer le coup\tCtrl+Maj+Z");
 inline const QString MENU_CONSEIL = QStringLiteral("Conseil\tH");
 
+// Game records and the tally: the context menu's items, what a screen
+// reader is told, and the boxes' texts.
+inline const QString MENU_ENREGISTRER = QStringLiteral("Enregistrer la partie...\tCtrl+S");
+inline const QString MENU_OUVRIR = QStringLiteral("Ouvrir une partie...\tCtrl+O");
+inline const QString MENU_STATISTIQUES = QStringLiteral("Statistiques...");
+inline const QString PARTIE_ENREGISTREE = QStringLiteral("Partie enregistrée : ");
+inline const QString PARTIE_OUVERTE = QStringLiteral("Partie ouverte : ");
+inline const QString A_VOUS = QStringLiteral("à vous");
+inline const QString NON_ENREGISTREE =
+    QStringLiteral("La partie n'a pas pu être enregistrée dans « %1 ».");
+
 inline constexpr qsizetype LONGUEUR_JOUEUR = 12;
 inline constexpr qsizetype LONGUEUR_ORDI = 15;
 

@@ -35,6 +35,7 @@ void TForm1::Image_0Click(QObject *Sender) {
     Sleep.attente(250);
   }
   const Suite suite = jeu.termine_tour(coup);
+  compte_fin(coup.issue, force);
   montre_suite(coup, suite);
   jeu.occupe = FAUX;
 }
