@@ -453,9 +453,13 @@ void TestReprise::menu_contextuel() {
     for (const QAction *a : f.menu_contextuel->actions()) {
       textes.append(a->text());
     }
+    // Then, after a separator, the records and the tally.
     QCOMPARE(textes, (QStringList{QStringLiteral("Reprendre le coup\tCtrl+Z"),
                                   QStringLiteral("Rejouer le coup\tCtrl+Maj+Z"),
-                                  QStringLiteral("Conseil\tH")}));
+                                  QStringLiteral("Conseil\tH"), QString(),
+                                  QStringLiteral("Enregistrer la partie...\tCtrl+S"),
+                                  QStringLiteral("Ouvrir une partie...\tCtrl+O"),
+                                  QStringLiteral("Statistiques...")}));
     QVERIFY(!f.action_reprendre->isEnabled());
     QVERIFY(!f.action_rejouer->isEnabled());
     QVERIFY(f.action_conseil->isEnabled());
