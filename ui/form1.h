@@ -137,7 +137,7 @@ public:
   void ReprendreClick(QObject *Sender);
   void RejouerClick(QObject *Sender);
   void ConseilClick(QObject *Sender);
-  void MenuContextuel(const QPoint &global);
+  void MenuContextuel(const QPoint &global, bool par_clavier = false);
   // Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y, H, the Menu key and Shift+F10; true when
   // the key was one of them.
   bool touche_reprise(const QKeyEvent &touche);

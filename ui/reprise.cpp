@@ -50,7 +50,7 @@ bool TForm1::touche_reprise(const QKeyEvent &touche) {
   }
   if ((cle == Qt::Key_Menu && mods == Qt::NoModifier) ||
       (cle == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
-    MenuContextuel(position_menu_clavier());
+    MenuContextuel(position_menu_clavier(), true);
     return true;
   }
   return false;
@@ -167,7 +167,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event) {
   MenuContextuel(event->globalPos());
 }
 
-void TForm1::MenuContextuel(const QPoint &global) {
+void TForm1::MenuContextuel(const QPoint &global, bool par_clavier) {
   if (!reprise_permise()) {
     return;
   }
@@ -189,4 +189,13 @@ void TForm1::MenuContextuel(const QPoint &global) {
   action_conseil->setEnabled(conseil.pour_les_croix(jeu) != 0);
   // Its items act once it is closed, from the window's own loop.
   menu_contextuel->popup(global);
+  if (par_clavier) {
+    // Opened from the keyboard, it starts on its first item that can act.
+    for (QAction *a : menu_contextuel->actions()) {
+      if (a->isEnabled()) {
+        menu_contextuel->setActiveAction(a);
+        break;
+      }
+    }
+  }
 }

@@ -472,6 +472,7 @@ void TestReprise::menu_contextuel() {
   QTRY_VERIFY(ouvert());
   QVERIFY(f.action_reprendre->isEnabled());
   QVERIFY(!f.action_rejouer->isEnabled());
+  QCOMPARE(f.menu_contextuel->activeAction(), f.action_reprendre);
   f.action_reprendre->trigger();
   f.menu_contextuel->hide();
   QCOMPARE(f.jeu.nb_coups, 0);
@@ -481,6 +482,7 @@ void TestReprise::menu_contextuel() {
   QTRY_VERIFY(ouvert());
   QVERIFY(!f.action_reprendre->isEnabled());
   QVERIFY(f.action_rejouer->isEnabled());
+  QCOMPARE(f.menu_contextuel->activeAction(), f.action_rejouer);
   f.action_rejouer->trigger();
   f.menu_contextuel->hide();
   COMPARE_VUES(vue_de(banc), un_tour);
