@@ -18,30 +18,14 @@ void EtatPartie::rend(Unit1 &u) const {
   u.quatre_ordi = quatre_ordi;
   u.cinq_joueur = cinq_joueur;
   u.coup_ordi = coup_ordi;
+  u.derniere_croix = derniere_croix;
+  u.dernier_rond = dernier_rond;
   u.fenetre_quatre = fenetre_quatre;
   u.fenetre_cinq = fenetre_cinq;
 }
 
 bool Tour::rond_pose() const {
   return rond != 0 && issue != Issue::quatre_ordi;
-}
-
-Case Historique::derniere_croix() const {
-  for (std::int32_t i = fait_; i >= 1; --i) {
-    if (tours_[i].croix != 0) {
-      return tours_[i].croix;
-    }
-  }
-  return 0;
-}
-
-Case Historique::dernier_rond() const {
-  for (std::int32_t i = fait_; i >= 1; --i) {
-    if (tours_[i].rond != 0) {
-      return tours_[i].rond;
-    }
-  }
-  return 0;
 }
 
 void Historique::vide(const Unit1 &u) {

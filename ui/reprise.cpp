@@ -119,32 +119,35 @@ void TForm1::montre_tour_en_jeu() {
   marque_conseil->efface();
   for (Case k = 1; k <= jeu.nb_cases; ++k) {
     const std::int32_t v = jeu.plateau[k];
-    donne_image(k, v == CROIX ? *Image2 : v == ROND ? *Image1 : *Image_0);
+    montre_case(k, v == CROIX ? Aspect::croix : v == ROND ? Aspect::rond : Aspect::vide);
   }
   const Historique &h = jeu.historique;
   const Tour *dernier = h.nombre() > 0 ? &h.tour(h.nombre()) : nullptr;
   if (dernier != nullptr && dernier->issue == Issue::cinq_joueur) {
     for (const Case c : jeu.fenetre_cinq) {
-      donne_image(c, *Image4);
+      montre_case(c, Aspect::croix_gagnante);
     }
   } else if (dernier != nullptr && dernier->issue == Issue::quatre_ordi) {
+    // The winning stone is only drawn, as when the game ended.
     for (const Case c : jeu.fenetre_quatre) {
-      donne_image(c, *Image3);
+      montre_case(c, c == dernier->rond ? Aspect::rond_dessine : Aspect::rond_gagnant);
     }
   }
   Lbl_coup->setCaption(textes::COUP + QString::number(jeu.nb_coups));
-  const Case croix = h.derniere_croix();
-  const Case rond = h.dernier_rond();
-  Lbl_J->setCaption(croix != 0 ? textes::texte_coup(textes::JOUEUR, jeu.coord_case(croix),
-                                                    textes::LONGUEUR_JOUEUR)
-                               : textes::JOUEUR + textes::PAS_DE_COUP);
-  Lbl_O->setCaption(
-      rond != 0 ? textes::texte_coup(textes::ORDI, jeu.coord_case(rond), textes::LONGUEUR_ORDI)
-                : textes::ORDI + textes::PAS_DE_COUP);
+  Lbl_J->setCaption(jeu.derniere_croix != 0
+                        ? textes::texte_coup(textes::JOUEUR, jeu.coord_case(jeu.derniere_croix),
+                                             textes::LONGUEUR_JOUEUR)
+                        : textes::JOUEUR + textes::PAS_DE_COUP);
+  Lbl_O->setCaption(jeu.dernier_rond != 0
+                        ? textes::texte_coup(textes::ORDI, jeu.coord_case(jeu.dernier_rond),
+                                             textes::LONGUEUR_ORDI)
+                        : textes::ORDI + textes::PAS_DE_COUP);
   Lbl_GP->setVisible(dernier != nullptr && dernier->suite == Suite::sans_gain);
   montre_partie_en_cours();
   // The keyboard's cursor starts where the turn in play ended.
-  case_montree_en_dernier = dernier == nullptr ? 0 : dernier->rond != 0 ? dernier->rond : croix;
+  case_montree_en_dernier = dernier == nullptr   ? 0
+                            : dernier->rond != 0 ? dernier->rond
+                                                 : dernier->croix;
 }
 
 QPoint TForm1::position_menu_clavier() const {

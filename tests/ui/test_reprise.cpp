@@ -26,6 +26,7 @@ namespace {
 // Everything the player sees, and the game state behind it.
 struct Vue {
   std::vector<int> images; // image_de of each cell
+  std::vector<Aspect> aspects;
   std::vector<std::int32_t> plateau;
   EtatPartie etat;
   QString lbl_j, lbl_o, lbl_coup;
@@ -40,6 +41,7 @@ Vue vue_de(Banc &banc) {
   Vue v;
   for (Case k = 1; k <= f.jeu.nb_cases; ++k) {
     v.images.push_back(banc.image_de(k));
+    v.aspects.push_back(f.aspect(k));
     v.plateau.push_back(f.jeu.plateau[k]);
   }
   v.etat = EtatPartie::de(f.jeu);
