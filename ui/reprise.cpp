@@ -117,9 +117,14 @@ void TForm1::ConseilClick(QObject *) {
 // play left them; the level stays the player's latest choice.
 void TForm1::montre_tour_en_jeu() {
   marque_conseil->efface();
+  // Only the cells that change are painted again: a turn is two cells of a
+  // board of up to 484.
   for (Case k = 1; k <= jeu.nb_cases; ++k) {
     const std::int32_t v = jeu.plateau[k];
-    montre_case(k, v == CROIX ? Aspect::croix : v == ROND ? Aspect::rond : Aspect::vide);
+    const Aspect a = v == CROIX ? Aspect::croix : v == ROND ? Aspect::rond : Aspect::vide;
+    if (aspect(k) != a) {
+      montre_case(k, a);
+    }
   }
   const Historique &h = jeu.historique;
   const Tour *dernier = h.nombre() > 0 ? &h.tour(h.nombre()) : nullptr;
