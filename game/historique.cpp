@@ -6,8 +6,19 @@
 namespace quintarel {
 
 EtatPartie EtatPartie::de(const Unit1 &u) {
-  return {u.nb_coups,    u.partie_finie, u.partie_en_cours, u.gain_possible, u.quatre_ordi,
-          u.cinq_joueur, u.coup_ordi,    u.fenetre_quatre,  u.fenetre_cinq};
+  EtatPartie e;
+  e.nb_coups = u.nb_coups;
+  e.partie_finie = u.partie_finie;
+  e.partie_en_cours = u.partie_en_cours;
+  e.gain_possible = u.gain_possible;
+  e.quatre_ordi = u.quatre_ordi;
+  e.cinq_joueur = u.cinq_joueur;
+  e.coup_ordi = u.coup_ordi;
+  e.derniere_croix = u.derniere_croix;
+  e.dernier_rond = u.dernier_rond;
+  e.fenetre_quatre = u.fenetre_quatre;
+  e.fenetre_cinq = u.fenetre_cinq;
+  return e;
 }
 
 void EtatPartie::rend(Unit1 &u) const {
@@ -18,30 +29,14 @@ void EtatPartie::rend(Unit1 &u) const {
   u.quatre_ordi = quatre_ordi;
   u.cinq_joueur = cinq_joueur;
   u.coup_ordi = coup_ordi;
+  u.derniere_croix = derniere_croix;
+  u.dernier_rond = dernier_rond;
   u.fenetre_quatre = fenetre_quatre;
   u.fenetre_cinq = fenetre_cinq;
 }
 
 bool Tour::rond_pose() const {
   return rond != 0 && issue != Issue::quatre_ordi;
-}
-
-Case Historique::derniere_croix() const {
-  for (std::int32_t i = fait_; i >= 1; --i) {
-    if (tours_[i].croix != 0) {
-      return tours_[i].croix;
-    }
-  }
-  return 0;
-}
-
-Case Historique::dernier_rond() const {
-  for (std::int32_t i = fait_; i >= 1; --i) {
-    if (tours_[i].rond != 0) {
-      return tours_[i].rond;
-    }
-  }
-  return 0;
 }
 
 void Historique::vide(const Unit1 &u) {

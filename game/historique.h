@@ -24,6 +24,8 @@ struct EtatPartie {
   Drapeau quatre_ordi = 0;
   Drapeau cinq_joueur = 0;
   Case coup_ordi = 0;
+  Case derniere_croix = 0;
+  Case dernier_rond = 0;
   std::array<Case, 5> fenetre_quatre{};
   std::array<Case, 5> fenetre_cinq{};
 
@@ -67,14 +69,11 @@ public:
   const Tour &tour(std::int32_t i) const { return tours_[i]; }
   // The game's first stone was the computer's ("Ordi joue...").
   bool ordi_commence() const { return total_ > 0 && tours_[1].ouverture(); }
-  // The last cross and the last circle shown up to the turn in play (the
-  // labels "Joueur :" and "Ordi :"), 0 for none.
-  Case derniere_croix() const;
-  Case dernier_rond() const;
 
   // Hooks of the rules (Unit1): a reset forgets every turn and keeps the
-  // fresh state; a finished turn, or the computer's opening, is written
-  // after the turns in play and drops what could be put back.
+  // fresh state; a finished turn, or the computer's opening once its stone
+  // is laid, is written after the turns in play and drops what could be put
+  // back.
   void vide(const Unit1 &u);
   void note_tour(const Unit1 &u, Case croix, Case rond, Issue issue, Suite suite);
 

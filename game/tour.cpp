@@ -54,6 +54,7 @@ CoupJoueur Unit1::joue_croix(Case k, Niveau niveau) {
 
   partie_en_cours = VRAI;
   plateau[k] = CROIX;
+  derniere_croix = k;
   if (niveau == Niveau::Force2) {
     analyse();
   } else {
@@ -67,7 +68,11 @@ CoupJoueur Unit1::joue_croix(Case k, Niveau niveau) {
   }
   if (quatre_ordi) {
     partie_finie = VRAI;
-    return {Issue::quatre_ordi, fenetre_quatre, case_libre(*this, fenetre_quatre), k};
+    const Case gagnante = case_libre(*this, fenetre_quatre);
+    if (gagnante != 0) {
+      dernier_rond = gagnante;
+    }
+    return {Issue::quatre_ordi, fenetre_quatre, gagnante, k};
   }
   if (coup_ordi != 0 && plateau[coup_ordi] == VIDE) {
     return {Issue::reponse, {}, coup_ordi, k};
@@ -87,7 +92,7 @@ Suite Unit1::acheve_tour(const CoupJoueur &coup) {
     return Suite::terminee;
   }
   if (coup.issue == Issue::reponse) {
-    pose_rond();
+    place_rond();
   }
   if (!gain_possible) {
     partie_finie = VRAI;
@@ -101,15 +106,19 @@ Case Unit1::choisit_ouverture() {
   resemer();
   coup_ordi = candidats_ouverture(*this)[static_cast<std::size_t>(hasard(4) - 1)];
   ++nb_coups;
-  // Noted before pose_rond lays it: nothing can take a turn back while the
-  // opening is being shown (`occupe`), and the state it leaves is all set.
-  historique.note_tour(*this, 0, coup_ordi, Issue::reponse, Suite::a_vous);
   return coup_ordi;
 }
 
 Case Unit1::pose_rond() {
-  plateau[coup_ordi] = ROND;
+  place_rond();
+  // The opening is a turn of its own, without a cross.
+  historique.note_tour(*this, 0, coup_ordi, Issue::reponse, Suite::a_vous);
   return coup_ordi;
+}
+
+void Unit1::place_rond() {
+  plateau[coup_ordi] = ROND;
+  dernier_rond = coup_ordi;
 }
 
 } // namespace quintarel

@@ -50,7 +50,7 @@ bool TForm1::touche_reprise(const QKeyEvent &touche) {
   }
   if ((cle == Qt::Key_Menu && mods == Qt::NoModifier) ||
       (cle == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
-    MenuContextuel(position_menu_clavier());
+    MenuContextuel(position_menu_clavier(), true);
     return true;
   }
   return false;
@@ -117,34 +117,42 @@ void TForm1::ConseilClick(QObject *) {
 // play left them; the level stays the player's latest choice.
 void TForm1::montre_tour_en_jeu() {
   marque_conseil->efface();
+  // Only the cells that change are painted again: a turn is two cells of a
+  // board of up to 484.
   for (Case k = 1; k <= jeu.nb_cases; ++k) {
     const std::int32_t v = jeu.plateau[k];
-    donne_image(k, v == CROIX ? *Image2 : v == ROND ? *Image1 : *Image_0);
+    const Aspect a = v == CROIX ? Aspect::croix : v == ROND ? Aspect::rond : Aspect::vide;
+    if (aspect(k) != a) {
+      montre_case(k, a);
+    }
   }
   const Historique &h = jeu.historique;
   const Tour *dernier = h.nombre() > 0 ? &h.tour(h.nombre()) : nullptr;
   if (dernier != nullptr && dernier->issue == Issue::cinq_joueur) {
     for (const Case c : jeu.fenetre_cinq) {
-      donne_image(c, *Image4);
+      montre_case(c, Aspect::croix_gagnante);
     }
   } else if (dernier != nullptr && dernier->issue == Issue::quatre_ordi) {
+    // The winning stone is only drawn, as when the game ended.
     for (const Case c : jeu.fenetre_quatre) {
-      donne_image(c, *Image3);
+      montre_case(c, c == dernier->rond ? Aspect::rond_dessine : Aspect::rond_gagnant);
     }
   }
   Lbl_coup->setCaption(textes::COUP + QString::number(jeu.nb_coups));
-  const Case croix = h.derniere_croix();
-  const Case rond = h.dernier_rond();
-  Lbl_J->setCaption(croix != 0 ? textes::texte_coup(textes::JOUEUR, jeu.coord_case(croix),
-                                                    textes::LONGUEUR_JOUEUR)
-                               : textes::JOUEUR + textes::PAS_DE_COUP);
-  Lbl_O->setCaption(
-      rond != 0 ? textes::texte_coup(textes::ORDI, jeu.coord_case(rond), textes::LONGUEUR_ORDI)
-                : textes::ORDI + textes::PAS_DE_COUP);
+  Lbl_J->setCaption(jeu.derniere_croix != 0
+                        ? textes::texte_coup(textes::JOUEUR, jeu.coord_case(jeu.derniere_croix),
+                                             textes::LONGUEUR_JOUEUR)
+                        : textes::JOUEUR + textes::PAS_DE_COUP);
+  Lbl_O->setCaption(jeu.dernier_rond != 0
+                        ? textes::texte_coup(textes::ORDI, jeu.coord_case(jeu.dernier_rond),
+                                             textes::LONGUEUR_ORDI)
+                        : textes::ORDI + textes::PAS_DE_COUP);
   Lbl_GP->setVisible(dernier != nullptr && dernier->suite == Suite::sans_gain);
   montre_partie_en_cours();
   // The keyboard's cursor starts where the turn in play ended.
-  case_montree_en_dernier = dernier == nullptr ? 0 : dernier->rond != 0 ? dernier->rond : croix;
+  case_montree_en_dernier = dernier == nullptr   ? 0
+                            : dernier->rond != 0 ? dernier->rond
+                                                 : dernier->croix;
 }
 
 QPoint TForm1::position_menu_clavier() const {
@@ -167,7 +175,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event) {
   MenuContextuel(event->globalPos());
 }
 
-void TForm1::MenuContextuel(const QPoint &global) {
+void TForm1::MenuContextuel(const QPoint &global, bool par_clavier) {
   if (!reprise_permise()) {
     return;
   }
@@ -190,4 +198,13 @@ void TForm1::MenuContextuel(const QPoint &global) {
   action_conseil->setEnabled(conseil.pour_les_croix(jeu) != 0);
   // Its items act once it is closed, from the window's own loop.
   menu_contextuel->popup(global);
+  if (par_clavier) {
+    // Opened from the keyboard, it starts on its first item that can act.
+    for (QAction *a : menu_contextuel->actions()) {
+      if (a->isEnabled()) {
+        menu_contextuel->setActiveAction(a);
+        break;
+      }
+    }
+  }
 }

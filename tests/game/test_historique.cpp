@@ -142,8 +142,8 @@ struct Partie {
     }
     p.etat = EtatPartie::de(u);
     p.occupe = u.occupe;
-    p.joueur = u.historique.derniere_croix();
-    p.ordi = u.historique.dernier_rond();
+    p.joueur = u.derniere_croix;
+    p.ordi = u.dernier_rond;
     return p;
   }
 
@@ -420,8 +420,8 @@ TEST(Historique, NothingMovesWhileATurnIsShownAndAResetForgetsEverything) {
     EXPECT_EQ(p.u.historique.nombre(), 0);
     EXPECT_EQ(p.u.historique.total(), 0);
     EXPECT_FALSE(p.u.historique.peut_rejouer(p.u));
-    EXPECT_EQ(p.u.historique.derniere_croix(), 0);
-    EXPECT_EQ(p.u.historique.dernier_rond(), 0);
+    EXPECT_EQ(p.u.derniere_croix, 0);
+    EXPECT_EQ(p.u.dernier_rond, 0);
   }
 }
 

@@ -26,6 +26,7 @@ namespace {
 // Everything the player sees, and the game state behind it.
 struct Vue {
   std::vector<int> images; // image_de of each cell
+  std::vector<Aspect> aspects;
   std::vector<std::int32_t> plateau;
   EtatPartie etat;
   QString lbl_j, lbl_o, lbl_coup;
@@ -40,6 +41,7 @@ Vue vue_de(Banc &banc) {
   Vue v;
   for (Case k = 1; k <= f.jeu.nb_cases; ++k) {
     v.images.push_back(banc.image_de(k));
+    v.aspects.push_back(f.aspect(k));
     v.plateau.push_back(f.jeu.plateau[k]);
   }
   v.etat = EtatPartie::de(f.jeu);
@@ -476,6 +478,7 @@ void TestReprise::menu_contextuel() {
   QTRY_VERIFY(ouvert());
   QVERIFY(f.action_reprendre->isEnabled());
   QVERIFY(!f.action_rejouer->isEnabled());
+  QCOMPARE(f.menu_contextuel->activeAction(), f.action_reprendre);
   f.action_reprendre->trigger();
   f.menu_contextuel->hide();
   QCOMPARE(f.jeu.nb_coups, 0);
@@ -485,6 +488,7 @@ void TestReprise::menu_contextuel() {
   QTRY_VERIFY(ouvert());
   QVERIFY(!f.action_reprendre->isEnabled());
   QVERIFY(f.action_rejouer->isEnabled());
+  QCOMPARE(f.menu_contextuel->activeAction(), f.action_rejouer);
   f.action_rejouer->trigger();
   f.menu_contextuel->hide();
   COMPARE_VUES(vue_de(banc), un_tour);
