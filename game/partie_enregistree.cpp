@@ -12,12 +12,11 @@ Case case_de(const Pierre &p, std::int32_t taille) {
 }
 
 // The computer's opening, as choisit_ouverture and pose_rond play it, on
-// the record's cell.
+// the record's cell; pose_rond notes it in the history.
 void ouvre(Unit1 &u, Case k) {
   u.partie_en_cours = VRAI;
   u.coup_ordi = k;
   ++u.nb_coups;
-  u.historique.note_tour(u, 0, k, Issue::reponse, Suite::a_vous);
   u.pose_rond();
 }
 
@@ -73,8 +72,10 @@ PartieRejouee rejoue_enregistrement(Unit1 &u, const Enregistrement &partie, Nive
       for (std::size_t c = 0; c < cinq->size(); ++c) {
         coup.fenetre[c] = case_de((*cinq)[c], partie.taille);
       }
-      // The window shows the line from the game state, as after any turn.
+      // The window shows the line and the last stone from the game state,
+      // as after any turn.
       u.fenetre_quatre = coup.fenetre;
+      u.dernier_rond = rond;
     } else if ((coup.issue == Issue::reponse || coup.issue == Issue::plus_de_case) && repondu) {
       coup.issue = Issue::reponse;
       coup.case_ordi = rond;
