@@ -1,6 +1,9 @@
 // Time of one evaluation of each level on a 22 x 22 board, at an opening, in
 // a middle game and on a nearly full board, and the number of heap
-// allocations made while it runs, which must be 0.
+// allocations made while it runs, which must be 0. Then taking the last turn
+// back and putting it back on a full 22 x 22 board (target: under 5 ms each),
+// timed alternately with an evaluation of the same board as the reference,
+// and the history's memory.
 //
 //   build/bench/banc_evaluation --benchmark_repetitions=10
 //                                --benchmark_report_aggregates_only=true
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -183,6 +187,79 @@ BENCHMARK_CAPTURE(evaluation, analyse_middle_game, Niveau::Force2, Phase::milieu
     ->ComputeStatistics("min", plus_rapide);
 BENCHMARK_CAPTURE(evaluation, analyse_nearly_full, Niveau::Force2, Phase::presque_plein)
     ->ComputeStatistics("min", plus_rapide);
+
+// A full 22 x 22 board laid by 242 turns, each a cross and its reply, in
+// stripes two cells wide shifted two cells a row, where no line can be
+// completed: the longest history a game can leave.
+void remplit_par_tours(Unit1 &u) {
+  std::vector<Case> croix;
+  std::vector<Case> ronds;
+  for (std::int32_t r = 0; r < u.taille; ++r) {
+    for (std::int32_t c = 0; c < u.taille; ++c) {
+      ((c + 2 * r) % 4 < 2 ? croix : ronds).push_back(r * u.taille + c + 1);
+    }
+  }
+  u.partie_en_cours = VRAI;
+  for (std::size_t i = 0; i < croix.size(); ++i) {
+    u.plateau[croix[i]] = CROIX;
+    u.plateau[ronds[i]] = ROND;
+    u.coup_ordi = ronds[i];
+    ++u.nb_coups;
+    u.historique.note_tour(u, croix[i], ronds[i], Issue::reponse, Suite::a_vous);
+  }
+}
+
+void reprise(benchmark::State &state) {
+  using Horloge = std::chrono::steady_clock;
+  const auto ns = [](Horloge::duration d) {
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count());
+  };
+  Banc banc;
+  Unit1 &u = banc.u;
+  remplit_par_tours(u);
+  const std::int32_t tours = u.historique.nombre();
+  double reprises = 0;
+  double rejeux = 0;
+  double evaluations = 0;
+  const long avant = allocations.load();
+  for (auto _ : state) {
+    const auto t0 = Horloge::now();
+    const Tour *repris = u.historique.reprend(u);
+    const auto t1 = Horloge::now();
+    const Tour *rejoue = u.historique.rejoue(u);
+    const auto t2 = Horloge::now();
+    // The reference, in turn with what it is compared to: the click's
+    // evaluation of the same board.
+    u.analyse();
+    const auto t3 = Horloge::now();
+    benchmark::DoNotOptimize(repris);
+    benchmark::DoNotOptimize(rejoue);
+    benchmark::DoNotOptimize(u.coup_ordi);
+    if (repris == nullptr || rejoue == nullptr) {
+      state.SkipWithError("no turn to take back");
+      break;
+    }
+    reprises += ns(t1 - t0);
+    rejeux += ns(t2 - t1);
+    evaluations += ns(t3 - t2);
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+  }
+  const long faites = allocations.load() - avant;
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["turns"] = tours;
+  state.counters["take_back_ns"] = reprises / n;
+  state.counters["put_back_ns"] = rejeux / n;
+  state.counters["evaluation_ns"] = evaluations / n;
+  state.counters["take_back_per_evaluation"] = reprises / evaluations;
+  state.counters["put_back_per_evaluation"] = rejeux / evaluations;
+  state.counters["history_bytes"] = static_cast<double>(u.historique.memoire());
+  state.counters["allocations"] = static_cast<double>(faites);
+  if (faites != 0) {
+    state.SkipWithError("taking back or putting back allocated on the heap");
+  }
+}
+
+BENCHMARK(reprise)->UseManualTime()->ComputeStatistics("min", plus_rapide);
 
 } // namespace
 } // namespace quintarel

@@ -14,6 +14,7 @@ void Unit1::reinitialise_partie() {
   nb_coups = 0;
   derniere_croix = 0;
   dernier_rond = 0;
+  historique.vide(*this);
 }
 
 } // namespace quintarel

@@ -64,7 +64,7 @@ CoupJoueur Unit1::joue_croix(Case k, Niveau niveau) {
 
   if (cinq_joueur) {
     partie_finie = VRAI;
-    return {Issue::cinq_joueur, fenetre_cinq};
+    return {Issue::cinq_joueur, fenetre_cinq, 0, k};
   }
   if (quatre_ordi) {
     partie_finie = VRAI;
@@ -72,21 +72,27 @@ CoupJoueur Unit1::joue_croix(Case k, Niveau niveau) {
     if (gagnante != 0) {
       dernier_rond = gagnante;
     }
-    return {Issue::quatre_ordi, fenetre_quatre, gagnante};
+    return {Issue::quatre_ordi, fenetre_quatre, gagnante, k};
   }
   if (coup_ordi != 0 && plateau[coup_ordi] == VIDE) {
-    return {Issue::reponse, {}, coup_ordi};
+    return {Issue::reponse, {}, coup_ordi, k};
   }
-  return {Issue::plus_de_case};
+  return {Issue::plus_de_case, {}, 0, k};
 }
 
 Suite Unit1::termine_tour(const CoupJoueur &coup) {
+  const Suite suite = acheve_tour(coup);
+  historique.note_tour(*this, coup.croix, coup.case_ordi, coup.issue, suite);
+  return suite;
+}
+
+Suite Unit1::acheve_tour(const CoupJoueur &coup) {
   if (coup.issue == Issue::cinq_joueur || coup.issue == Issue::quatre_ordi) {
     partie_en_cours = FAUX;
     return Suite::terminee;
   }
   if (coup.issue == Issue::reponse) {
-    pose_rond();
+    place_rond();
   }
   if (!gain_possible) {
     partie_finie = VRAI;
@@ -104,9 +110,15 @@ Case Unit1::choisit_ouverture() {
 }
 
 Case Unit1::pose_rond() {
+  place_rond();
+  // The opening is a turn of its own, without a cross.
+  historique.note_tour(*this, 0, coup_ordi, Issue::reponse, Suite::a_vous);
+  return coup_ordi;
+}
+
+void Unit1::place_rond() {
   plateau[coup_ordi] = ROND;
   dernier_rond = coup_ordi;
-  return coup_ordi;
 }
 
 } // namespace quintarel

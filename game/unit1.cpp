@@ -3,7 +3,8 @@
 namespace quintarel {
 
 Unit1::Unit1(const Edition &ed, SourceHasard &source)
-    : edition(ed), voisins(ed.CASES_MAX), plateau(ed.CASES_MAX), source_(source) {}
+    : edition(ed), voisins(ed.CASES_MAX), plateau(ed.CASES_MAX), historique(ed.CASES_MAX),
+      source_(source) {}
 
 std::int32_t Unit1::hasard(std::int32_t n) {
   return source_.tirer(n) + 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edition.h"
+#include "historique.h"
 #include "source_hasard.h"
 #include "tableau_cases.h"
 
@@ -49,6 +50,8 @@ struct CoupJoueur {
   // The computer's reply; after its four, the empty cell it wins on, which
   // stays empty on the board.
   Case case_ordi = 0;
+  // The player's cross, once accepted.
+  Case croix = 0;
 
   bool refuse() const { return issue <= Issue::occupe; }
 };
@@ -118,6 +121,10 @@ public:
   std::array<Case, 5> fenetre_quatre{};
   std::array<Case, 5> fenetre_cinq{};
 
+  // The turns of this game, written by the reset, termine_tour and
+  // choisit_ouverture, to take them back and put them back.
+  Historique historique;
+
   // The game reset: empty board, counters and flags back to a new game.
   // `occupe` and `demarrage` are left to the callers that own them.
   void reinitialise_partie();
@@ -143,7 +150,8 @@ public:
   // cells, drawn after a reseed, becomes `coup_ordi` and counts as a move.
   // The stone is laid by pose_rond.
   Case choisit_ouverture();
-  // The computer's stone on `coup_ordi`, an empty cell.
+  // The opening's stone on `coup_ordi`, an empty cell; the opening is then
+  // written to the history as a turn of its own.
   Case pose_rond();
 
   // The computer player at `niveau`: one evaluation of `plateau`, its
@@ -165,6 +173,9 @@ public:
   void resemer();
 
 private:
+  Suite acheve_tour(const CoupJoueur &coup);
+  // The computer's stone on `coup_ordi`, an empty cell.
+  void place_rond();
   void releve(const TableScores &scores);
   void choisit_coup(const std::int32_t *scores);
 

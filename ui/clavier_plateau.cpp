@@ -206,6 +206,12 @@ void ClavierPlateau::appuie(const QKeyEvent &touche) {
   }
 }
 
+void ClavierPlateau::va_a(Case k) {
+  if (actif()) {
+    place(k);
+  }
+}
+
 void ClavierPlateau::entre() {
   QWidget *avant = fiche_.focusWidget();
   if (qobject_cast<TImage *>(avant) == nullptr) {

@@ -48,6 +48,9 @@ public:
   bool actif() const;
   quintarel::Case curseur() const { return actif() ? curseur_ : 0; }
 
+  // Moves the cursor to cell k while the board has the keyboard.
+  void va_a(quintarel::Case k);
+
   // The cell F6 starts from: the last cell played, else the centre.
   quintarel::Case case_depart() const;
 

@@ -28,6 +28,7 @@ void TForm1::Nouveau_jeuClick(QObject *) {
     return;
   }
   jeu.reinitialise_partie();
+  partie_comptee = false;
   montre_partie_en_cours();
   for (Case k = 1; k <= jeu.nb_cases; ++k) {
     montre_case(k, Aspect::vide);
@@ -91,6 +92,7 @@ void TForm1::RadioGroup1Click(QObject *) {
   agrandit_pour_plateau(*this);
   RadioGroup1->setTag(jeu.taille);
   jeu.reinitialise_partie();
+  partie_comptee = false;
   montre_partie_en_cours();
   Lbl_GP->hide();
   affiche_textes_reinitialises();

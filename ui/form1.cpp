@@ -3,6 +3,7 @@
 #include "accessibilite/accessibilite.h"
 #include "clavier_plateau.h"
 #include "images.h"
+#include "marque_conseil.h"
 #include "platform/etiquette.h"
 #include "platform/forme.h"
 #include "platform/groupe_radio.h"
@@ -61,7 +62,7 @@ TForm1::TForm1(const quintarel::Edition &ed, Systeme &sys, quintarel::SourceHasa
     : QWidget(parent), edition(ed),
       source_propre_(source != nullptr ? nullptr : std::make_unique<quintarel::SourceHorloge>()),
       ui_(std::make_unique<Ui::Form1>()), jeu(ed, source != nullptr ? *source : *source_propre_),
-      systeme(sys), composants(*this), Sleep(Timer1) {
+      systeme(sys), composants(*this), Sleep(Timer1), conseil(ed) {
   accessibilite::installe();
   differe_polices();
   setFont(police_fiche());
@@ -93,6 +94,7 @@ TForm1::TForm1(const quintarel::Edition &ed, Systeme &sys, quintarel::SourceHasa
                                QStringLiteral("niveau.ItemIndex")};
 
   clavier = new ClavierPlateau(*this);
+  marque_conseil = new MarqueConseil(*this);
   applique_edition();
   ordre_tabulation();
   accessibilite::decrit_commandes(*this);
@@ -245,7 +247,7 @@ bool TForm1::eventFilter(QObject *objet, QEvent *evenement) {
     const auto *touche = static_cast<QKeyEvent *>(evenement);
     std::uint16_t Key = code_touche(touche->key());
     FormKeyDown(this, Key, touche->modifiers());
-    if (clavier->touche(*touche)) {
+    if (touche_reprise(*touche) || touche_fichier(*touche) || clavier->touche(*touche)) {
       return true;
     }
   }

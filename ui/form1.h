@@ -4,7 +4,9 @@
 #include "platform/composants.h"
 #include "sleep_u.h"
 
+#include <conseil.h>
 #include <edition.h>
+#include <filesystem>
 #include <source_hasard.h>
 #include <unit1.h>
 
@@ -17,7 +19,11 @@
 
 class ClavierPlateau;
 class FormStorage;
+class MarqueConseil;
+class QAction;
 class QDialog;
+class QKeyEvent;
+class QMenu;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -80,6 +86,17 @@ public:
   Sleep_u Sleep;
   // The board from the keyboard (F6), beside the design's controls.
   ClavierPlateau *clavier = nullptr;
+  // The hint for the crosses, and its blinking mark on the board.
+  quintarel::Conseil conseil;
+  MarqueConseil *marque_conseil = nullptr;
+  // The context menu, built when first asked for, and its items.
+  QMenu *menu_contextuel = nullptr;
+  QAction *action_reprendre = nullptr;
+  QAction *action_rejouer = nullptr;
+  QAction *action_conseil = nullptr;
+  // Whether the game under way has had its end counted in the tally: only
+  // its first end counts, whatever is taken back afterwards.
+  bool partie_comptee = false;
   // The cell of the last move shown on the labels ("Joueur :", "Ordi :"),
   // where the keyboard's cursor starts.
   quintarel::Case case_montree_en_dernier = 0;
@@ -133,6 +150,38 @@ public:
   void BtnaideClick(QObject *Sender);
   void FormKeyDown(QObject *Sender, std::uint16_t &Key, Qt::KeyboardModifiers Shift);
 
+  // Taking back, putting back, the hint and the context menu (reprise.cpp).
+  // None of them is refused by the game alone: also while a box or the help
+  // window is open.
+  bool reprise_permise() const;
+  void ReprendreClick(QObject *Sender);
+  void RejouerClick(QObject *Sender);
+  void ConseilClick(QObject *Sender);
+  void MenuContextuel(const QPoint &global, bool par_clavier = false);
+  // Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y, H, the Menu key and Shift+F10; true when
+  // the key was one of them.
+  bool touche_reprise(const QKeyEvent &touche);
+  // The whole window as the game played to the turn in play shows it.
+  void montre_tour_en_jeu();
+
+  // Saving and opening game records, and the tally of games
+  // (partie_fichier.cpp). Dropped as taking back is.
+  void EnregistrerClick(QObject *Sender);
+  void OuvrirClick(QObject *Sender);
+  void StatistiquesClick(QObject *Sender);
+  // Ctrl+S and Ctrl+O; true when the key was one of them.
+  bool touche_fichier(const QKeyEvent &touche);
+  // The context menu's items for the three, after the others.
+  void ajoute_actions_fichier(QMenu &menu);
+  // The record in that file becomes the game under way, on a board of its
+  // size; one that cannot be played is refused with a box that says why,
+  // and the game on screen stays as it was. True when it was opened.
+  bool ouvre_partie(const std::filesystem::path &chemin);
+  void reconstruit_plateau(std::int32_t taille);
+  // The first end of each game goes into the tally, at the level it was
+  // played at.
+  void compte_fin(quintarel::Issue issue, quintarel::Niveau force);
+
   // The pause's timer event (form1.cpp, beside the timer).
   void Timer1Timer(QObject *Sender);
 
@@ -148,6 +197,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
   void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *objet, QEvent *evenement) override;
 
@@ -157,6 +207,7 @@ private:
   std::vector<TImage *> cellules_{nullptr};
   std::vector<Aspect> aspects_{Aspect::vide};
 
+  QPoint position_menu_clavier() const;
   void applique_edition();
   void ordre_tabulation();
   void relie_evenements();

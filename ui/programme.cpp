@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
+
+#include <filesystem>
 
 #include <memory>
 
@@ -31,6 +34,13 @@ int lance_programme(const quintarel::Edition &edition, int argc, char **argv) {
     return Form2.get();
   };
   Form1->show();
+  // A game record named on the command line opens once the window is up,
+  // so that a refusal's box has the window behind it. Qt has taken its own
+  // options out of argv by now.
+  if (argc > 1) {
+    const std::filesystem::path partie(argv[1]);
+    QTimer::singleShot(0, Form1.get(), [&Form1, partie] { Form1->ouvre_partie(partie); });
+  }
   const int code = QApplication::exec();
   // The orderly shutdown: the help window, then the main window, whose
   // destruction saves the settings.

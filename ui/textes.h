@@ -39,6 +39,30 @@ inline QString annonce_joueur(const std::string &coordonnee) {
 inline const QString CASE_OCCUPEE = QStringLiteral("case occupée");
 inline const QString PARTIE_TERMINEE = QStringLiteral("partie terminée");
 
+// Taking back, putting back and the hint: what a screen reader is told, and
+// the context menu's items with their keys.
+inline const QString COUP_REPRIS = QStringLiteral("Coup repris : ");
+inline const QString COUP_REJOUE = QStringLiteral("Coup rejoué : ");
+inline const QString REPRISE_JOUEUR = QStringLiteral("Joueur ");
+inline const QString REPRISE_ORDI = QStringLiteral("Ordi ");
+inline const QString RIEN_A_REPRENDRE = QStringLiteral("Rien à reprendre");
+inline const QString RIEN_A_REJOUER = QStringLiteral("Rien à rejouer");
+inline const QString CONSEIL = QStringLiteral("Conseil : ");
+inline const QString MENU_REPRENDRE = QStringLiteral("Reprendre le coup\tCtrl+Z");
+inline const QString MENU_REJOUER = QStringLiteral("Rejouer le coup\tCtrl+Maj+Z");
+inline const QString MENU_CONSEIL = QStringLiteral("Conseil\tH");
+
+// Game records and the tally: the context menu's items, what a screen
+// reader is told, and the boxes' texts.
+inline const QString MENU_ENREGISTRER = QStringLiteral("Enregistrer la partie...\tCtrl+S");
+inline const QString MENU_OUVRIR = QStringLiteral("Ouvrir une partie...\tCtrl+O");
+inline const QString MENU_STATISTIQUES = QStringLiteral("Statistiques...");
+inline const QString PARTIE_ENREGISTREE = QStringLiteral("Partie enregistrée : ");
+inline const QString PARTIE_OUVERTE = QStringLiteral("Partie ouverte : ");
+inline const QString A_VOUS = QStringLiteral("à vous");
+inline const QString NON_ENREGISTREE =
+    QStringLiteral("La partie n'a pas pu être enregistrée dans « %1 ».");
+
 inline constexpr qsizetype LONGUEUR_JOUEUR = 12;
 inline constexpr qsizetype LONGUEUR_ORDI = 15;
 

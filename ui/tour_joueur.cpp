@@ -39,6 +39,7 @@ void TForm1::joue_case(Case k) {
     Sleep.attente(250);
   }
   const Suite suite = jeu.termine_tour(coup);
+  compte_fin(coup.issue, force);
   montre_suite(coup, suite);
   jeu.occupe = FAUX;
 }

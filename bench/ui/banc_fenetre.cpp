@@ -4,7 +4,11 @@
 //   together; the 250 ms flash itself is not counted);
 // - a size change from 16 x 16 to 22 x 22 and back, handler and first paint
 //   (target: under 20 ms each);
-// - processor time used during one 250 ms pause (should be near zero).
+// - processor time used during one 250 ms pause (should be near zero);
+// - taking the last turn back (Ctrl+Z) and putting it back (Ctrl+Shift+Z)
+//   on a full 22 x 22 board, from the key to the window painted (target:
+//   under 5 ms each), timed in turn with a repaint of the whole window as
+//   the reference.
 #include "form1.h"
 #include "platform/groupe_radio.h"
 #include "platform/image.h"
@@ -12,6 +16,7 @@
 #include "platform/systeme.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -19,6 +24,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 using namespace quintarel;
 using Horloge = std::chrono::steady_clock;
@@ -155,6 +161,74 @@ void BM_vue_seule(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_vue_seule)->Arg(22)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// A full 22 x 22 board laid by 242 turns, a cross and its reply each, in
+// stripes where no line can be completed: the longest history a game leaves.
+void remplit_par_tours(TForm1 &f) {
+  f.RadioGroup1->blockSignals(true);
+  f.RadioGroup1->setItemIndex(3);
+  f.RadioGroup1->blockSignals(false);
+  f.RadioGroup1Click(f.RadioGroup1);
+  Unit1 &u = f.jeu;
+  std::vector<Case> croix;
+  std::vector<Case> ronds;
+  for (std::int32_t r = 0; r < u.taille; ++r) {
+    for (std::int32_t c = 0; c < u.taille; ++c) {
+      ((c + 2 * r) % 4 < 2 ? croix : ronds).push_back(r * u.taille + c + 1);
+    }
+  }
+  u.partie_en_cours = VRAI;
+  for (std::size_t i = 0; i < croix.size(); ++i) {
+    u.plateau[croix[i]] = CROIX;
+    u.plateau[ronds[i]] = ROND;
+    u.coup_ordi = ronds[i];
+    u.derniere_croix = croix[i];
+    u.dernier_rond = ronds[i];
+    ++u.nb_coups;
+    u.historique.note_tour(u, croix[i], ronds[i], Issue::reponse, Suite::a_vous);
+  }
+  f.montre_tour_en_jeu();
+  QCoreApplication::processEvents();
+}
+
+void BM_reprise(benchmark::State &state) {
+  Fenetre fenetre;
+  TForm1 &f = *fenetre.f;
+  remplit_par_tours(f);
+  const auto touche = [&f](Qt::KeyboardModifiers mods) {
+    QKeyEvent appui(QEvent::KeyPress, Qt::Key_Z, mods);
+    QCoreApplication::sendEvent(f.windowHandle(), &appui);
+    // The cells changed are painted by the next dispatch.
+    QCoreApplication::processEvents();
+  };
+  double reprise = 0;
+  double rejeu = 0;
+  double reference = 0;
+  for (auto _ : state) {
+    const auto t0 = Horloge::now();
+    touche(Qt::ControlModifier);
+    const auto t1 = Horloge::now();
+    touche(Qt::ControlModifier | Qt::ShiftModifier);
+    const auto t2 = Horloge::now();
+    f.repaint();
+    const auto t3 = Horloge::now();
+    if (f.jeu.historique.nombre() != f.jeu.historique.total()) {
+      state.SkipWithError("the turn was not put back");
+      break;
+    }
+    reprise += ms(t1 - t0);
+    rejeu += ms(t2 - t1);
+    reference += ms(t3 - t2);
+    state.SetIterationTime((ms(t2 - t0)) / 1000.0);
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["reprise_ms"] = reprise / n;
+  state.counters["rejeu_ms"] = rejeu / n;
+  state.counters["repaint_ms"] = reference / n;
+  state.counters["reprise_par_repaint"] = reprise / reference;
+  state.counters["rejeu_par_repaint"] = rejeu / reference;
+}
+BENCHMARK(BM_reprise)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 
 double temps_processeur_ms() {
   rusage usage{};

@@ -27,8 +27,8 @@
 class SystemeEnregistreur final : public Systeme {
 public:
   // Everything asked, in order: "bip", "message:<text>", "confirme:<text>",
-  // "erreur:<text>", "modal:<name>", "annonce:<text>", "sablier", "defaut",
-  // "termine:<code>".
+  // "erreur:<text>", "modal:<name>", "annonce:<text>", "enregistrer:<path
+  // offered>", "ouvrir:<folder>", "sablier", "defaut", "termine:<code>".
   QStringList journal;
   // Answers to the Yes/No question, in order; then `reponse_defaut`.
   std::deque<bool> reponses;
@@ -37,6 +37,8 @@ public:
   std::function<void(const QString &)> pendant_message;
   std::function<void(QDialog &)> pendant_modal;
   QPoint position_modal;
+  // The file the player picks in the file boxes; empty cancels.
+  QString fichier_choisi;
 
   int bips() const { return static_cast<int>(journal.count(QStringLiteral("bip"))); }
   QStringList messages() const {
@@ -77,6 +79,14 @@ public:
   }
   void annonce(QWidget *, const QString &texte) override {
     journal.append(QStringLiteral("annonce:") + texte);
+  }
+  QString fichier_a_enregistrer(QWidget *, const QString &propose) override {
+    journal.append(QStringLiteral("enregistrer:") + propose);
+    return fichier_choisi;
+  }
+  QString fichier_a_ouvrir(QWidget *, const QString &dossier) override {
+    journal.append(QStringLiteral("ouvrir:") + dossier);
+    return fichier_choisi;
   }
   void curseur_sablier() override { journal.append(QStringLiteral("sablier")); }
   void curseur_defaut() override { journal.append(QStringLiteral("defaut")); }

@@ -14,7 +14,9 @@
 # click plays one turn; with no display the program says so and ends with
 # status 1.
 # Two whole games are then played with keys only, no mouse event: one lost,
-# one won on a 22 x 22 board against "Force 1", both chosen by keys.
+# one won on a 22 x 22 board against "Force 1", both chosen by keys; the
+# lost one is taken back and put back. Turns are also taken back and put
+# back by keys and from the context menu, and a hint asked for.
 # Usage: fumee_xvfb.sh PROGRAM PICTURES_DIR (the 19-pixel templates)
 #        BOARD_READER (tests/ui/coup_conseille).
 set -euo pipefail
@@ -398,6 +400,15 @@ parties_au_clavier() {
   partie_au_clavier perd
   [[ $fin == perdue ]] || echoue "keys: the losing game ended $fin"
   echo "keys only: a whole game lost"
+  # Ctrl+Z reopens it: the winning line goes, and comes back with Ctrl+Y.
+  xdotool key ctrl+z
+  sleep 0.5
+  g=$(grille)
+  [[ $(compte o "$g") == 0 && $(compte x "$g") == 0 ]] || echoue "keys: Ctrl+Z after the loss:"$'\n'"$g"
+  xdotool key ctrl+y
+  sleep 0.5
+  [[ $(compte o "$(grille)") == 5 ]] || echoue "keys: Ctrl+Y after the loss:"$'\n'"$(grille)"
+  echo "keys only: Ctrl+Z reopens the lost game, Ctrl+Y ends it again"
 
   # Esc leaves the board for "Quitter"; the size selector is then moved by
   # arrows, each move asking its question: Up from the first size to the
@@ -665,6 +676,88 @@ cas_double_clic() {
   echo "double click: one turn"
 }
 
+# Taking back and putting back by keys and from the context menu, and the
+# hint: the whole window after each is compared, pixel for pixel, with the
+# window as the turn left it.
+cas_reprise() {
+  local t1 t2 rouges i
+  copie_programme "$travail/reprise"
+  N=16
+  demarre
+  attend_cases "256 0 0 0" || echoue "take-back: $(compte_cases)"
+  fenetre_en() {
+    sleep 0.3
+    import -window "$fenetre" "$travail/$1.png"
+  }
+  memes_fenetres() { [[ $(compare -metric AE "$travail/$1.png" "$travail/$2.png" null: 2>&1) == 0 ]]; }
+  pixels_rouges() {
+    ecran
+    convert "$travail/ecran.png" -fill black +opaque '#FF0000' -fill white -opaque '#FF0000' \
+      -format '%[fx:round(mean*w*h)]' info:
+  }
+  # Three turns on the corners A1, A16 and P16, far from every reply.
+  xdotool mousemove $((W + W / 2)) $((W + W / 2)) click 1
+  attend_cases "254 1 1 0" || echoue "take-back, turn 1: $(compte_cases)"
+  fenetre_en tour1
+  xdotool mousemove $((W * 16 + W / 2)) $((W + W / 2)) click 1
+  attend_cases "252 2 2 0" || echoue "take-back, turn 2: $(compte_cases)"
+  fenetre_en tour2
+  xdotool mousemove $((W * 16 + W / 2)) $((W * 16 + W / 2)) click 1
+  attend_cases "250 3 3 0" || echoue "take-back, turn 3: $(compte_cases)"
+  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+
+  xdotool key ctrl+z ctrl+z
+  attend_cases "254 1 1 0" || echoue "Ctrl+Z twice: $(compte_cases)"
+  fenetre_en repris
+  memes_fenetres tour1 repris || echoue "Ctrl+Z twice: not the window of turn 1"
+  echo "Ctrl+Z twice: one cross, one circle, the window of turn 1"
+  xdotool key ctrl+shift+z
+  attend_cases "252 2 2 0" || echoue "Ctrl+Shift+Z: $(compte_cases)"
+  fenetre_en rejoue
+  memes_fenetres tour2 rejoue || echoue "Ctrl+Shift+Z: not the window of turn 2"
+  echo "Ctrl+Shift+Z: the window of turn 2"
+
+  # H: the cursor's red frame blinks round a cell, then goes; nothing played.
+  xdotool key h
+  rouges=0
+  for i in $(seq 20); do
+    rouges=$(pixels_rouges)
+    ((rouges >= 50)) && break
+    sleep 0.1
+  done
+  ((rouges >= 50)) || echoue "H: no frame on the board"
+  for i in $(seq 50); do
+    (($(pixels_rouges) < 50)) && break
+    sleep 0.2
+  done
+  sleep 3
+  (($(pixels_rouges) < 50)) || echoue "H: the frame stays"
+  fenetre_en conseil
+  memes_fenetres tour2 conseil || echoue "H: the window changed"
+  echo "H: a cell marked for a while, nothing played"
+
+  # The context menu: a right click on the labels' side, its first item
+  # (take back); Shift+F10, its second (put back); the Menu key, then Esc.
+  xdotool mousemove $((W * 18 + 60)) 300 click 3
+  sleep 1
+  xdotool key Down Return
+  attend_cases "254 1 1 0" || echoue "menu on a right click, first item: $(compte_cases)"
+  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+  # Opened from the keyboard, the menu starts on its first item.
+  xdotool key shift+F10
+  sleep 1
+  xdotool key Down Return
+  attend_cases "252 2 2 0" || echoue "menu on Shift+F10, second item: $(compte_cases)"
+  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+  xdotool key Menu
+  sleep 1
+  xdotool key Escape
+  fenetre_en echap
+  memes_fenetres tour2 echap || echoue "menu closed by Esc: the window changed"
+  echo "context menu: right click, Shift+F10 and Menu open it, its items act, Esc does nothing"
+  quitte
+}
+
 # No display at all: one French line naming it, status 1, no file made.
 cas_sans_affichage() {
   local dossier="$travail/sans_affichage" sortie statut=0
@@ -696,5 +789,6 @@ cas_lien_symbolique
 cas_restes
 cas_dossier_utilisateur
 cas_double_clic
+cas_reprise
 cas_sans_affichage
 cas_wayland_demande

@@ -5,10 +5,15 @@
 #include "son_alerte.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 #include <QWindow>
 
 #include <algorithm>
@@ -81,6 +86,73 @@ void SystemeQt::erreur(QWidget *parent, const QString &texte) {
                      texte_affiche(texte), QMessageBox::Ok, parent);
   boite.exec();
   apres_boite(parent);
+}
+
+namespace {
+
+// Qt's own French texts for the file box's inner parts (its folder view and
+// its menus), loaded only while the box is open so that nothing of the
+// designed windows changes language or size.
+class TraductionPassagere {
+public:
+  TraductionPassagere() {
+    if (traduction_.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      QCoreApplication::installTranslator(&traduction_);
+    }
+  }
+  TraductionPassagere(const TraductionPassagere &) = delete;
+  TraductionPassagere &operator=(const TraductionPassagere &) = delete;
+  ~TraductionPassagere() { QCoreApplication::removeTranslator(&traduction_); }
+
+private:
+  QTranslator traduction_;
+};
+
+const QStringList FILTRES_PARTIES{
+    QStringLiteral("Parties SGF (*.sgf)"), QStringLiteral("Parties PSQ (*.psq)"),
+    QStringLiteral("Parties SGF ou PSQ (*.sgf *.psq)"), QStringLiteral("Tous les fichiers (*)")};
+
+// Qt's own box rather than the desktop's, whose language and texts the
+// program cannot choose.
+QString choisit_fichier(QWidget *parent, QFileDialog::AcceptMode mode, const QString &titre,
+                        const QString &bouton, const QString &propose) {
+  const TraductionPassagere traduction;
+  QFileDialog boite(parent, titre);
+  boite.setOption(QFileDialog::DontUseNativeDialog);
+  boite.setAcceptMode(mode);
+  boite.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                    : QFileDialog::ExistingFile);
+  boite.setNameFilters(FILTRES_PARTIES);
+  if (mode == QFileDialog::AcceptSave) {
+    boite.selectFile(propose);
+  } else {
+    boite.selectNameFilter(FILTRES_PARTIES[2]);
+    boite.setDirectory(propose);
+  }
+  boite.setLabelText(QFileDialog::LookIn, QStringLiteral("Dossier :"));
+  boite.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
+  boite.setLabelText(QFileDialog::FileType, QStringLiteral("Type :"));
+  boite.setLabelText(QFileDialog::Accept, bouton);
+  boite.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+  const bool choisi = boite.exec() == QDialog::Accepted;
+  apres_boite(parent);
+  if (!choisi || boite.selectedFiles().isEmpty()) {
+    return {};
+  }
+  return boite.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString SystemeQt::fichier_a_enregistrer(QWidget *parent, const QString &propose) {
+  return choisit_fichier(parent, QFileDialog::AcceptSave, QStringLiteral("Enregistrer la partie"),
+                         QStringLiteral("Enregistrer"), propose);
+}
+
+QString SystemeQt::fichier_a_ouvrir(QWidget *parent, const QString &dossier) {
+  return choisit_fichier(parent, QFileDialog::AcceptOpen, QStringLiteral("Ouvrir une partie"),
+                         QStringLiteral("Ouvrir"), dossier);
 }
 
 void SystemeQt::montre_modal(QDialog &fiche) {

@@ -31,6 +31,19 @@ public:
     (void)fiche;
     (void)texte;
   }
+  // The file boxes of the game records, in French: the path chosen, or
+  // empty when the player cancels. `propose` is the folder and name offered
+  // for a save, the folder for an opening. A system without them cancels.
+  virtual QString fichier_a_enregistrer(QWidget *parent, const QString &propose) {
+    (void)parent;
+    (void)propose;
+    return {};
+  }
+  virtual QString fichier_a_ouvrir(QWidget *parent, const QString &dossier) {
+    (void)parent;
+    (void)dossier;
+    return {};
+  }
   // The screen-wide cursor: the hourglass, or back to the default.
   virtual void curseur_sablier() = 0;
   virtual void curseur_defaut() = 0;
@@ -52,6 +65,8 @@ public:
   void erreur(QWidget *parent, const QString &texte) override;
   void montre_modal(QDialog &fiche) override;
   void annonce(QWidget *fiche, const QString &texte) override;
+  QString fichier_a_enregistrer(QWidget *parent, const QString &propose) override;
+  QString fichier_a_ouvrir(QWidget *parent, const QString &dossier) override;
   void curseur_sablier() override;
   void curseur_defaut() override;
   void termine_programme(int code) override;

@@ -1,0 +1,269 @@
+// What a record holds, whether it can be played here, and the game of this
+// program as a record.
+#include "enregistrement.h"
+
+#include "formats_partie.h"
+#include "unit1.h"
+
+#include <algorithm>
+
+namespace quintarel {
+
+namespace {
+
+constexpr std::string_view BOM = "\xEF\xBB\xBF";
+
+std::string texte_taille(std::int32_t n) {
+  return std::to_string(n) + " x " + std::to_string(n);
+}
+
+// The cell in the program's own notation, "H8", for a refusal's text.
+std::string coordonnee(const Pierre &p) {
+  std::string texte(1, static_cast<char>('A' + p.ligne - 1));
+  return texte + std::to_string(p.colonne);
+}
+
+std::string nom_camp(Camp camp) {
+  return camp == Camp::noir ? "noir" : "blanc";
+}
+
+// A board of stones, to replay a record on.
+class Grille {
+public:
+  explicit Grille(std::int32_t taille)
+      : taille_(taille), cases_(static_cast<std::size_t>(taille * taille)) {}
+  bool sur_le_plateau(const Pierre &p) const {
+    return p.colonne >= 1 && p.colonne <= taille_ && p.ligne >= 1 && p.ligne <= taille_;
+  }
+  // 0 empty, 1 black, 2 white; 0 off the board.
+  int camp(std::int32_t colonne, std::int32_t ligne) const {
+    if (colonne < 1 || colonne > taille_ || ligne < 1 || ligne > taille_) {
+      return 0;
+    }
+    return cases_[static_cast<std::size_t>((ligne - 1) * taille_ + colonne - 1)];
+  }
+  void pose(const Pierre &p) {
+    cases_[static_cast<std::size_t>((p.ligne - 1) * taille_ + p.colonne - 1)] =
+        p.camp == Camp::noir ? 1 : 2;
+  }
+  // The first five cells of the line of five or more through `p`, if any.
+  std::optional<std::array<Pierre, 5>> cinq_par(const Pierre &p) const {
+    static constexpr std::array<std::array<int, 2>, 4> AXES{{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
+    const int valeur = camp(p.colonne, p.ligne);
+    for (const auto &[dc, dl] : AXES) {
+      std::int32_t debut = 0;
+      while (camp(p.colonne - (debut + 1) * dc, p.ligne - (debut + 1) * dl) == valeur) {
+        ++debut;
+      }
+      std::int32_t fin = 0;
+      while (camp(p.colonne + (fin + 1) * dc, p.ligne + (fin + 1) * dl) == valeur) {
+        ++fin;
+      }
+      if (debut + fin + 1 >= 5) {
+        std::array<Pierre, 5> ligne{};
+        for (std::int32_t i = 0; i < 5; ++i) {
+          ligne[static_cast<std::size_t>(i)] = {p.colonne + (i - debut) * dc,
+                                                p.ligne + (i - debut) * dl, p.camp};
+        }
+        return ligne;
+      }
+    }
+    return std::nullopt;
+  }
+
+private:
+  std::int32_t taille_;
+  std::vector<std::uint8_t> cases_;
+};
+
+bool commence_par(std::string_view texte, std::string_view debut) {
+  return texte.substr(0, debut.size()) == debut;
+}
+
+bool nomme_l_ordi(std::string_view nom) {
+  return commence_par(nom, NOM_ORDI);
+}
+
+char minuscule(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+std::string nom_ordi(int force) {
+  return std::string(NOM_ORDI) + std::to_string(force);
+}
+
+std::string tailles_du_programme(const Edition &edition) {
+  std::string texte;
+  for (std::size_t i = 0; i < edition.TAILLES.size(); ++i) {
+    if (i > 0) {
+      texte += i + 1 == edition.TAILLES.size() ? " ou " : ", ";
+    }
+    texte += texte_taille(edition.TAILLES[i]);
+  }
+  return texte;
+}
+
+namespace formats {
+
+std::string nom_lu(std::string_view valeur) {
+  std::string texte(valeur.substr(0, NOM_MAX));
+  for (char &c : texte) {
+    if (c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') {
+      c = ' ';
+    }
+  }
+  const auto debut = texte.find_first_not_of(' ');
+  if (debut == std::string::npos) {
+    return {};
+  }
+  return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+}
+
+std::string refus_trop_de_coups() {
+  return "Ce fichier compte plus de coups qu'aucun plateau de ce programme n'a de cases.";
+}
+
+std::string refus_pas_carre(std::int32_t largeur, std::int32_t hauteur) {
+  return "Ce fichier décrit un plateau de " + std::to_string(largeur) + " x " +
+         std::to_string(hauteur) + " : ce programme ne joue que sur des plateaux carrés.";
+}
+
+} // namespace formats
+
+std::optional<std::string> refus_enregistrement(const Enregistrement &partie,
+                                                const Edition &edition) {
+  const auto &tailles = edition.TAILLES;
+  if (std::find(tailles.begin(), tailles.end(), partie.taille) == tailles.end()) {
+    return "Ce programme ne joue pas sur un plateau de " + texte_taille(partie.taille) +
+           " : il joue sur " + tailles_du_programme(edition) + ".";
+  }
+  if (partie.coups.size() > formats::COUPS_MAX) {
+    return formats::refus_trop_de_coups();
+  }
+  Grille grille(partie.taille);
+  bool cinq = false;
+  for (std::size_t i = 0; i < partie.coups.size(); ++i) {
+    const Pierre &p = partie.coups[i];
+    const std::string numero = std::to_string(i + 1);
+    if (cinq) {
+      return "Le coup " + numero +
+             " suit un alignement de cinq : la partie était déjà finie avant lui.";
+    }
+    if (!grille.sur_le_plateau(p)) {
+      return "Le coup " + numero + " tombe hors du plateau de " + texte_taille(partie.taille) + ".";
+    }
+    if (grille.camp(p.colonne, p.ligne) != 0) {
+      return "Le coup " + numero + " est joué en " + coordonnee(p) + ", une case déjà occupée.";
+    }
+    if (i > 0 && partie.coups[i - 1].camp == p.camp) {
+      return "Les coups " + std::to_string(i) + " et " + numero + " sont tous deux du camp " +
+             nom_camp(p.camp) + " : les camps doivent jouer chacun à son tour.";
+    }
+    grille.pose(p);
+    cinq = grille.cinq_par(p).has_value();
+  }
+  return std::nullopt;
+}
+
+LecturePartie lire_enregistrement(std::string_view octets, const Edition &edition) {
+  if (octets.size() > TAILLE_FICHIER_MAX) {
+    return {std::nullopt, "Ce fichier dépasse 1 Mo : ce n'est pas une partie."};
+  }
+  if (commence_par(octets, BOM)) {
+    octets.remove_prefix(BOM.size());
+  }
+  LecturePartie lue;
+  if (formats::ressemble_a_sgf(octets)) {
+    lue = formats::lire_sgf(octets);
+  } else if (formats::ressemble_a_psq(octets)) {
+    lue = formats::lire_psq(octets);
+  } else {
+    return {std::nullopt, "Ce fichier n'est ni une partie SGF ni une partie PSQ."};
+  }
+  if (lue.partie) {
+    if (auto refus = refus_enregistrement(*lue.partie, edition)) {
+      return {std::nullopt, std::move(*refus)};
+    }
+  }
+  return lue;
+}
+
+std::optional<std::array<Pierre, 5>> cinq_final(const Enregistrement &partie) {
+  if (partie.coups.empty() || partie.taille <= 0 || partie.taille > EDITION_22.taille_max()) {
+    return std::nullopt;
+  }
+  Grille grille(partie.taille);
+  for (const Pierre &p : partie.coups) {
+    if (!grille.sur_le_plateau(p)) {
+      return std::nullopt;
+    }
+    grille.pose(p);
+  }
+  return grille.cinq_par(partie.coups.back());
+}
+
+Camp camp_au_trait(const Enregistrement &partie) {
+  return partie.coups.empty() ? Camp::noir : autre_camp(partie.coups.back().camp);
+}
+
+Camp camp_ordi(const Enregistrement &partie) {
+  const bool noir = nomme_l_ordi(partie.nom_noir);
+  const bool blanc = nomme_l_ordi(partie.nom_blanc);
+  if (noir != blanc) {
+    return noir ? Camp::noir : Camp::blanc;
+  }
+  return autre_camp(camp_au_trait(partie));
+}
+
+FormatPartie format_pour(std::string_view nom_fichier) {
+  constexpr std::string_view PSQ = ".psq";
+  if (nom_fichier.size() < PSQ.size()) {
+    return FormatPartie::sgf;
+  }
+  const std::string_view fin = nom_fichier.substr(nom_fichier.size() - PSQ.size());
+  return std::equal(fin.begin(), fin.end(), PSQ.begin(),
+                    [](char a, char b) { return minuscule(a) == b; })
+             ? FormatPartie::psq
+             : FormatPartie::sgf;
+}
+
+std::string ecrire_enregistrement(const Enregistrement &partie, FormatPartie format,
+                                  std::string_view programme, std::string_view version) {
+  return format == FormatPartie::psq ? formats::ecrire_psq(partie)
+                                     : formats::ecrire_sgf(partie, programme, version);
+}
+
+Enregistrement enregistrement_de(std::int32_t taille, std::span<const CoupJoue> coups,
+                                 bool sans_gain, std::string_view nom_joueur,
+                                 std::string_view nom_de_l_ordi) {
+  Enregistrement partie;
+  partie.taille = taille;
+  const std::int32_t noir = coups.empty() ? CROIX : coups.front().valeur;
+  for (const CoupJoue &coup : coups) {
+    partie.coups.push_back({(coup.k - 1) % taille + 1, (coup.k - 1) / taille + 1,
+                            coup.valeur == noir ? Camp::noir : Camp::blanc});
+  }
+  partie.nom_noir = noir == CROIX ? nom_joueur : nom_de_l_ordi;
+  partie.nom_blanc = noir == CROIX ? nom_de_l_ordi : nom_joueur;
+  if (const auto cinq = cinq_final(partie)) {
+    partie.resultat =
+        cinq->front().camp == Camp::noir ? Resultat::noir_gagne : Resultat::blanc_gagne;
+  } else if (sans_gain) {
+    partie.resultat = Resultat::nul;
+  }
+  return partie;
+}
+
+std::vector<CoupJoue> coups_de(const Enregistrement &partie) {
+  const Camp ordi = camp_ordi(partie);
+  std::vector<CoupJoue> coups;
+  coups.reserve(partie.coups.size());
+  for (const Pierre &p : partie.coups) {
+    coups.push_back({(p.ligne - 1) * partie.taille + p.colonne, p.camp == ordi ? ROND : CROIX});
+  }
+  return coups;
+}
+
+} // namespace quintarel

@@ -1,0 +1,105 @@
+// The game's turns, to take them back and put them back.
+#include "historique.h"
+
+#include "unit1.h"
+
+namespace quintarel {
+
+EtatPartie EtatPartie::de(const Unit1 &u) {
+  EtatPartie e;
+  e.nb_coups = u.nb_coups;
+  e.partie_finie = u.partie_finie;
+  e.partie_en_cours = u.partie_en_cours;
+  e.gain_possible = u.gain_possible;
+  e.quatre_ordi = u.quatre_ordi;
+  e.cinq_joueur = u.cinq_joueur;
+  e.coup_ordi = u.coup_ordi;
+  e.derniere_croix = u.derniere_croix;
+  e.dernier_rond = u.dernier_rond;
+  e.fenetre_quatre = u.fenetre_quatre;
+  e.fenetre_cinq = u.fenetre_cinq;
+  return e;
+}
+
+void EtatPartie::rend(Unit1 &u) const {
+  u.nb_coups = nb_coups;
+  u.partie_finie = partie_finie;
+  u.partie_en_cours = partie_en_cours;
+  u.gain_possible = gain_possible;
+  u.quatre_ordi = quatre_ordi;
+  u.cinq_joueur = cinq_joueur;
+  u.coup_ordi = coup_ordi;
+  u.derniere_croix = derniere_croix;
+  u.dernier_rond = dernier_rond;
+  u.fenetre_quatre = fenetre_quatre;
+  u.fenetre_cinq = fenetre_cinq;
+}
+
+bool Tour::rond_pose() const {
+  return rond != 0 && issue != Issue::quatre_ordi;
+}
+
+void Historique::vide(const Unit1 &u) {
+  fait_ = 0;
+  total_ = 0;
+  depart_ = EtatPartie::de(u);
+}
+
+void Historique::note_tour(const Unit1 &u, Case croix, Case rond, Issue issue, Suite suite) {
+  if (fait_ >= tours_.capacite()) {
+    // Only stones laid outside the turns can bring this about: the turns
+    // noted so far no longer tell how the board came to be, so none of them
+    // may be taken back.
+    vide(u);
+    return;
+  }
+  ++fait_;
+  tours_[fait_] = Tour{croix, rond, issue, suite, EtatPartie::de(u)};
+  total_ = fait_;
+}
+
+bool Historique::peut_reprendre(const Unit1 &u) const {
+  return u.occupe == 0 && fait_ > 0;
+}
+
+bool Historique::peut_rejouer(const Unit1 &u) const {
+  return u.occupe == 0 && fait_ < total_;
+}
+
+const Tour *Historique::reprend(Unit1 &u) {
+  if (!peut_reprendre(u)) {
+    return nullptr;
+  }
+  const Tour &t = tours_[fait_];
+  if (t.croix != 0) {
+    u.plateau[t.croix] = VIDE;
+  }
+  if (t.rond_pose()) {
+    u.plateau[t.rond] = VIDE;
+  }
+  --fait_;
+  (fait_ == 0 ? depart_ : tours_[fait_].apres).rend(u);
+  return &t;
+}
+
+const Tour *Historique::rejoue(Unit1 &u) {
+  if (!peut_rejouer(u)) {
+    return nullptr;
+  }
+  ++fait_;
+  const Tour &t = tours_[fait_];
+  if (t.croix != 0) {
+    u.plateau[t.croix] = CROIX;
+  }
+  if (t.rond_pose()) {
+    u.plateau[t.rond] = ROND;
+  }
+  t.apres.rend(u);
+  return &t;
+}
+
+std::size_t Historique::memoire() const {
+  return sizeof(*this) + sizeof(Tour) * (static_cast<std::size_t>(tours_.capacite()) + 1);
+}
+
+} // namespace quintarel

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "tableau_cases.h"
+
+#include <array>
+#include <cstdint>
+
+namespace quintarel {
+
+class Unit1;
+using Case = std::int32_t;
+using Drapeau = std::int32_t;
+enum class Issue : std::uint8_t;
+enum class Suite : std::uint8_t;
+
+// Everything of the game state that a turn changes and that the next click,
+// or the window showing the game, reads: taking a turn back puts this back
+// as it was after the turn before, and putting it back as it was after it.
+struct EtatPartie {
+  std::int32_t nb_coups = 0;
+  Drapeau partie_finie = 0;
+  Drapeau partie_en_cours = 0;
+  Drapeau gain_possible = 0;
+  Drapeau quatre_ordi = 0;
+  Drapeau cinq_joueur = 0;
+  Case coup_ordi = 0;
+  Case derniere_croix = 0;
+  Case dernier_rond = 0;
+  std::array<Case, 5> fenetre_quatre{};
+  std::array<Case, 5> fenetre_cinq{};
+
+  static EtatPartie de(const Unit1 &u);
+  void rend(Unit1 &u) const;
+  bool operator==(const EtatPartie &) const = default;
+};
+
+// One turn as it was played.
+struct Tour {
+  // The player's cross; 0 for the computer's opening, which is the only
+  // turn without one.
+  Case croix = 0;
+  // The computer's stone: its reply, or its opening; after its four, the
+  // cell it wins on, which is drawn but never laid on the board; 0 when it
+  // did not play.
+  Case rond = 0;
+  // How the turn came out, as the rules said it; the computer's opening
+  // counts as a reply.
+  Issue issue{};
+  Suite suite{};
+  EtatPartie apres;
+
+  bool ouverture() const { return croix == 0; }
+  // Whether `rond` is on the board, and not only drawn.
+  bool rond_pose() const;
+};
+
+// The turns of the game under way, from its reset, and those taken back
+// that can still be put back. Room for one turn per cell is taken once,
+// when the game is created: every turn lays at least one stone, so a game
+// never has more. Nothing is allocated afterwards.
+class Historique {
+public:
+  explicit Historique(std::int32_t capacite) : tours_(capacite) {}
+
+  // Turns 1 .. nombre() have been played and are on the board; turns
+  // nombre() + 1 .. total() were taken back and can be put back, in order.
+  std::int32_t nombre() const { return fait_; }
+  std::int32_t total() const { return total_; }
+  const Tour &tour(std::int32_t i) const { return tours_[i]; }
+  // The game's first stone was the computer's ("Ordi joue...").
+  bool ordi_commence() const { return total_ > 0 && tours_[1].ouverture(); }
+
+  // Hooks of the rules (Unit1): a reset forgets every turn and keeps the
+  // fresh state; a finished turn, or the computer's opening once its stone
+  // is laid, is written after the turns in play and drops what could be put
+  // back.
+  void vide(const Unit1 &u);
+  void note_tour(const Unit1 &u, Case croix, Case rond, Issue issue, Suite suite);
+
+  // Whether a turn can be taken back or put back now: not while a turn is
+  // being shown.
+  bool peut_reprendre(const Unit1 &u) const;
+  bool peut_rejouer(const Unit1 &u) const;
+  // Takes the last turn in play off the board and gives the game back the
+  // state it had after the turn before; returns that turn, or nullptr.
+  const Tour *reprend(Unit1 &u);
+  // Lays the next turn taken back as it was played, the computer not being
+  // asked again, and gives back the state it left; returns it, or nullptr.
+  const Tour *rejoue(Unit1 &u);
+
+  // Bytes held, whatever the game: the capacity for the largest board.
+  std::size_t memoire() const;
+
+private:
+  TableauCases<Tour> tours_;
+  std::int32_t fait_ = 0;
+  std::int32_t total_ = 0;
+  EtatPartie depart_;
+};
+
+} // namespace quintarel

@@ -1,0 +1,523 @@
+// Taking turns back and putting them back, and the hint, without a window:
+// after any of them the game must be exactly the game played to that turn.
+
+#include "banc_partie.h"
+#include "conseil.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace quintarel {
+namespace {
+
+using test::edition_de;
+using test::Position;
+
+// Reseeds from a seed the test sets before each turn: a turn played again on
+// the same position, with the same cross, draws the same, however many
+// turns were taken back or played in between.
+class SourceParTour final : public SourceHasard {
+public:
+  std::uint64_t graine = 0;
+  long tirages = 0;
+
+  void resemer_horloge() override { generateur_.seed(graine); }
+  std::int32_t tirer(std::int32_t n) override {
+    ++tirages;
+    std::uniform_int_distribution<std::int32_t> loi(0, n - 1);
+    return loi(generateur_);
+  }
+
+private:
+  SplitMix64 generateur_;
+};
+
+// Everything a take-back must give back: the board, the game state, the
+// busy flag, and the cells the labels name.
+struct Photo {
+  std::vector<std::int32_t> plateau;
+  EtatPartie etat;
+  Drapeau occupe = FAUX;
+  Case joueur = 0; // the last cross, "Joueur :"
+  Case ordi = 0;   // the last circle shown, "Ordi :"
+
+  bool operator==(const Photo &) const = default;
+};
+
+void PrintTo(const Photo &p, std::ostream *os) {
+  *os << "{coups " << p.etat.nb_coups << ", finie " << p.etat.partie_finie << ", en cours "
+      << p.etat.partie_en_cours << ", gain " << p.etat.gain_possible << ", quatre "
+      << p.etat.quatre_ordi << ", cinq " << p.etat.cinq_joueur << ", coup_ordi " << p.etat.coup_ordi
+      << ", occupe " << p.occupe << ", joueur " << p.joueur << ", ordi " << p.ordi << ", board ";
+  for (const std::int32_t v : p.plateau) {
+    *os << (v == CROIX ? 'X' : v == ROND ? 'O' : '.');
+  }
+  *os << "}";
+}
+
+struct Cas {
+  std::int32_t taille;
+  Niveau niveau;
+  bool ouverture; // the computer opens ("Ordi joue...")
+  std::uint64_t graine;
+};
+
+std::string nom(const Cas &c) {
+  std::string texte = "size ";
+  texte += std::to_string(c.taille);
+  texte += c.niveau == Niveau::Force2 ? ", Force 2" : ", Force 1";
+  texte += c.ouverture ? ", computer opens" : ", player opens";
+  texte += ", seed ";
+  texte += std::to_string(c.graine);
+  return texte;
+}
+
+// Sizes of both editions, odd ones too, each level, each first player.
+std::vector<Cas> cas_au_hasard(std::uint64_t graines) {
+  std::vector<Cas> cas;
+  for (const std::int32_t taille : {8, 10, 13, 16, 22}) {
+    for (const Niveau niveau : {Niveau::Force1, Niveau::Force2}) {
+      for (const bool ouverture : {false, true}) {
+        for (std::uint64_t g = 1; g <= graines; ++g) {
+          cas.push_back({taille, niveau, ouverture, g * 7919 + static_cast<std::uint64_t>(taille)});
+        }
+      }
+    }
+  }
+  return cas;
+}
+
+// One game as the window plays it: a reset, perhaps the computer's opening,
+// then whole turns.
+struct Partie {
+  explicit Partie(const Cas &c)
+      : cas(c), u(edition_de(c.taille), source), conseil(edition_de(c.taille)), choix(c.graine) {
+    u.fixe_taille(c.taille);
+    u.limites_cadre();
+    nouvelle();
+  }
+
+  void nouvelle() {
+    u.reinitialise_partie();
+    if (cas.ouverture) {
+      source.graine = melange(0);
+      u.choisit_ouverture();
+      u.pose_rond();
+    }
+  }
+
+  Suite joue(Case k) {
+    source.graine =
+        melange(static_cast<std::uint64_t>(u.nb_coups) << 32 | static_cast<std::uint32_t>(k));
+    const CoupJoueur coup = u.joue_croix(k, cas.niveau);
+    EXPECT_FALSE(coup.refuse()) << "cell " << k;
+    return u.termine_tour(coup);
+  }
+
+  // Mostly the hint, which wins some games; else any empty cell.
+  Case cellule_au_hasard() {
+    if (choix() % 4 != 0) {
+      if (const Case k = conseil.pour_les_croix(u); k != 0) {
+        return k;
+      }
+    }
+    std::vector<Case> vides;
+    for (Case k = 1; k <= u.nb_cases; ++k) {
+      if (u.plateau[k] == VIDE) {
+        vides.push_back(k);
+      }
+    }
+    return vides.empty() ? 0 : vides[choix() % vides.size()];
+  }
+
+  Photo photo() const {
+    Photo p;
+    for (Case k = 1; k <= u.nb_cases; ++k) {
+      p.plateau.push_back(u.plateau[k]);
+    }
+    p.etat = EtatPartie::de(u);
+    p.occupe = u.occupe;
+    p.joueur = u.derniere_croix;
+    p.ordi = u.dernier_rond;
+    return p;
+  }
+
+  std::uint64_t melange(std::uint64_t x) const { return SplitMix64(cas.graine ^ x)(); }
+
+  Cas cas;
+  SourceParTour source;
+  Unit1 u;
+  Conseil conseil;
+  std::mt19937_64 choix;
+};
+
+// A game played forward to its end, with what it looked like after each
+// turn; the labels' cells are followed here from the turns themselves.
+struct Deroulement {
+  std::vector<Photo> photos; // photos[i]: after turn i, photos[0] after the reset
+  std::vector<Case> croix;   // the player's cross of each turn, 0 for the opening
+  std::vector<Issue> issues;
+  std::vector<Suite> suites;
+};
+
+Deroulement joue_jusqu_au_bout(Partie &p) {
+  Deroulement d;
+  Case joueur = 0;
+  Case ordi = 0;
+  const auto photographie = [&] {
+    Photo photo = p.photo();
+    // Not the history's answer: the labels as the turns left them.
+    photo.joueur = joueur;
+    photo.ordi = ordi;
+    d.photos.push_back(photo);
+  };
+  if (p.cas.ouverture) {
+    Cas sans_ouverture = p.cas;
+    sans_ouverture.ouverture = false;
+    d.photos.push_back(Partie(sans_ouverture).photo());
+    ordi = p.u.coup_ordi;
+    d.croix.push_back(0);
+    d.issues.push_back(Issue::reponse);
+    d.suites.push_back(Suite::a_vous);
+  }
+  photographie();
+  while (!p.u.partie_finie) {
+    const Case k = p.cellule_au_hasard();
+    if (k == 0) {
+      break;
+    }
+    const Suite suite = p.joue(k);
+    const Tour &t = p.u.historique.tour(p.u.historique.nombre());
+    joueur = k;
+    ordi = t.rond != 0 ? t.rond : ordi;
+    d.croix.push_back(k);
+    d.issues.push_back(t.issue);
+    d.suites.push_back(suite);
+    photographie();
+  }
+  return d;
+}
+
+TEST(Historique, TakingBackAndPuttingBackGiveTheGamePlayedToThatTurn) {
+  std::vector<Issue> fins;
+  for (const Cas &c : cas_au_hasard(6)) {
+    SCOPED_TRACE(nom(c));
+    Partie p(c);
+    const Deroulement d = joue_jusqu_au_bout(p);
+    const auto n = static_cast<std::int32_t>(d.photos.size()) - 1;
+    ASSERT_EQ(p.u.historique.nombre(), n);
+    ASSERT_EQ(p.u.historique.ordi_commence(), c.ouverture);
+    fins.push_back(d.issues.back());
+    const long tirages = p.source.tirages;
+
+    for (std::int32_t i = n; i >= 1; --i) {
+      SCOPED_TRACE(testing::Message() << "taking back turn " << i << " of " << n);
+      const Tour *t = p.u.historique.reprend(p.u);
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(t->croix, d.croix[static_cast<std::size_t>(i - 1)]);
+      EXPECT_EQ(t->issue, d.issues[static_cast<std::size_t>(i - 1)]);
+      EXPECT_EQ(t->suite, d.suites[static_cast<std::size_t>(i - 1)]);
+      EXPECT_EQ(p.photo(), d.photos[static_cast<std::size_t>(i - 1)]);
+      EXPECT_EQ(p.u.historique.total(), n);
+    }
+    const Photo vide = p.photo();
+    EXPECT_EQ(p.u.historique.reprend(p.u), nullptr) << "nothing before the first turn";
+    EXPECT_EQ(p.photo(), vide);
+
+    for (std::int32_t i = 1; i <= n; ++i) {
+      SCOPED_TRACE(testing::Message() << "putting back turn " << i << " of " << n);
+      const Tour *t = p.u.historique.rejoue(p.u);
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(t->croix, d.croix[static_cast<std::size_t>(i - 1)]);
+      EXPECT_EQ(p.photo(), d.photos[static_cast<std::size_t>(i)]);
+    }
+    const Photo fin = p.photo();
+    EXPECT_EQ(p.u.historique.rejoue(p.u), nullptr) << "nothing after the last turn";
+    EXPECT_EQ(p.photo(), fin);
+    EXPECT_EQ(p.source.tirages, tirages) << "the computer was asked again";
+  }
+  // The table reaches both wins, or it proves less than it says.
+  EXPECT_NE(std::find(fins.begin(), fins.end(), Issue::cinq_joueur), fins.end());
+  EXPECT_NE(std::find(fins.begin(), fins.end(), Issue::quatre_ordi), fins.end());
+}
+
+// Take-backs, put-backs, new crosses and refused clicks in any order: after
+// each, the game equals a fresh game played with the turns now in play.
+TEST(Historique, AnyMixOfTurnsTakeBacksAndPutBacksMatchesAReplay) {
+  for (const Cas &c : cas_au_hasard(4)) {
+    SCOPED_TRACE(nom(c));
+    Partie p(c);
+    std::mt19937_64 ordre(c.graine + 1);
+    // The turns as the test follows them: the cross of each, 0 for the
+    // opening; the first `fait` are in play.
+    std::vector<Case> ligne;
+    if (c.ouverture) {
+      ligne.push_back(0);
+    }
+    std::size_t fait = ligne.size();
+    bool clic_apres_fin = false;
+    for (int pas = 0; pas < 40; ++pas) {
+      SCOPED_TRACE(testing::Message() << "step " << pas);
+      const auto tirage = ordre() % 10;
+      if (tirage < 3) {
+        const bool possible = fait > 0;
+        ASSERT_EQ(p.u.historique.reprend(p.u) != nullptr, possible);
+        fait -= possible ? 1 : 0;
+        clic_apres_fin = clic_apres_fin && !possible;
+      } else if (tirage < 5) {
+        const bool possible = fait < ligne.size();
+        ASSERT_EQ(p.u.historique.rejoue(p.u) != nullptr, possible);
+        fait += possible ? 1 : 0;
+        clic_apres_fin = clic_apres_fin && !possible;
+      } else if (p.u.partie_finie) {
+        // A click after the end only gives the opening back; it is no turn.
+        EXPECT_EQ(p.u.joue_croix(1, c.niveau).issue, Issue::partie_finie);
+        clic_apres_fin = true;
+      } else if (const Case k = p.cellule_au_hasard(); k != 0) {
+        p.joue(k);
+        ligne.resize(fait);
+        ligne.push_back(k);
+        fait = ligne.size();
+        EXPECT_EQ(p.u.historique.total(), p.u.historique.nombre()) << "put-backs dropped";
+      }
+      ASSERT_EQ(p.u.historique.nombre(), static_cast<std::int32_t>(fait));
+
+      Cas refait = c;
+      refait.ouverture = fait > 0 && ligne[0] == 0;
+      Partie temoin(refait);
+      for (std::size_t i = refait.ouverture ? 1 : 0; i < fait; ++i) {
+        temoin.joue(ligne[i]);
+      }
+      if (clic_apres_fin) {
+        temoin.u.joue_croix(1, c.niveau);
+      }
+      ASSERT_EQ(p.photo(), temoin.photo());
+    }
+  }
+}
+
+// A position laid by hand, the history starting from it, then one turn.
+struct TourSeul {
+  const char *nom;
+  std::int32_t taille;
+  std::vector<std::string_view> dessin; // 'X', 'O', '.', row by row
+  Case croix;
+  Issue issue;
+  Suite suite;
+};
+
+// Stripes two cells wide, shifted two cells a row: every line holds both.
+std::vector<std::string_view> sans_gain_10() {
+  return {".XOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX",
+          "OOXXOOXXOO", "XXOOXXOOXX", "OOXXOOXXOO", "XXOOXXOOXX", "OOXXOOXXO."};
+}
+
+TEST(Historique, EveryEndOfATurnIsTakenBackAndPutBack) {
+  std::vector<std::string_view> plein = sans_gain_10();
+  plein.back() = "OOXXOOXXOO";
+  const TourSeul cas[] = {
+      {"the player's five",
+       10,
+       {"XXXX......", "OOOO......"},
+       5,
+       Issue::cinq_joueur,
+       Suite::terminee},
+      {"the computer's four",
+       10,
+       {"OOOO......", "X.........", ".........X"},
+       50,
+       Issue::quatre_ordi,
+       Suite::terminee},
+      {"a reply that leaves no line", 10, sans_gain_10(), 1, Issue::reponse, Suite::sans_gain},
+      {"no cell for the computer", 10, plein, 1, Issue::plus_de_case, Suite::sans_gain},
+      {"a reply", 8, {"........", "...O....", "...X...."}, 28, Issue::reponse, Suite::a_vous},
+  };
+  for (const TourSeul &c : cas) {
+    for (const Niveau niveau : {Niveau::Force1, Niveau::Force2}) {
+      SCOPED_TRACE(testing::Message() << c.nom << (niveau == Niveau::Force2 ? ", Force 2" : ""));
+      Partie p({c.taille, niveau, false, 3});
+      Case k = 1;
+      for (const std::string_view ligne : c.dessin) {
+        for (const char v : ligne) {
+          p.u.plateau[k++] = v == 'X' ? CROIX : v == 'O' ? ROND : VIDE;
+        }
+      }
+      p.u.nb_coups = 9;
+      p.u.partie_en_cours = VRAI;
+      p.u.historique.vide(p.u);
+      const Photo avant = p.photo();
+
+      ASSERT_EQ(p.joue(c.croix), c.suite);
+      const Tour &t = p.u.historique.tour(1);
+      ASSERT_EQ(t.issue, c.issue);
+      const Photo apres = p.photo();
+      EXPECT_EQ(apres.joueur, c.croix);
+
+      ASSERT_NE(p.u.historique.reprend(p.u), nullptr);
+      EXPECT_EQ(p.photo(), avant);
+      if (c.suite != Suite::a_vous) {
+        EXPECT_EQ(p.u.partie_finie, FAUX) << "the game is open again";
+      }
+      ASSERT_NE(p.u.historique.rejoue(p.u), nullptr);
+      EXPECT_EQ(p.photo(), apres);
+      if (c.issue == Issue::quatre_ordi) {
+        EXPECT_EQ(p.u.plateau[t.rond], VIDE) << "the winning circle is only drawn";
+        EXPECT_EQ(apres.ordi, t.rond);
+      }
+    }
+  }
+}
+
+TEST(Historique, AClickAfterTheEndIsUndoneWithTheLastTurn) {
+  Partie p({10, Niveau::Force1, false, 5});
+  Case k = 1;
+  for (const std::string_view ligne : sans_gain_10()) {
+    for (const char v : ligne) {
+      p.u.plateau[k++] = v == 'X' ? CROIX : v == 'O' ? ROND : VIDE;
+    }
+  }
+  p.u.partie_en_cours = VRAI;
+  p.u.historique.vide(p.u);
+  const Photo avant = p.photo();
+  ASSERT_EQ(p.joue(1), Suite::sans_gain);
+  const Photo apres = p.photo();
+  EXPECT_EQ(apres.etat.partie_en_cours, VRAI);
+  // The game is over; a click hands the opening back.
+  EXPECT_EQ(p.u.joue_croix(1, Niveau::Force1).issue, Issue::partie_finie);
+  EXPECT_EQ(p.u.partie_en_cours, FAUX);
+  ASSERT_NE(p.u.historique.reprend(p.u), nullptr);
+  EXPECT_EQ(p.photo(), avant);
+  ASSERT_NE(p.u.historique.rejoue(p.u), nullptr);
+  EXPECT_EQ(p.photo(), apres);
+}
+
+TEST(Historique, NothingMovesWhileATurnIsShownAndAResetForgetsEverything) {
+  Partie p({16, Niveau::Force2, true, 11});
+  p.joue(p.cellule_au_hasard());
+  p.joue(p.cellule_au_hasard());
+  ASSERT_EQ(p.u.historique.nombre(), 3);
+  p.u.historique.reprend(p.u);
+
+  p.u.occupe = VRAI;
+  const Photo occupee = p.photo();
+  EXPECT_FALSE(p.u.historique.peut_reprendre(p.u));
+  EXPECT_FALSE(p.u.historique.peut_rejouer(p.u));
+  EXPECT_EQ(p.u.historique.reprend(p.u), nullptr);
+  EXPECT_EQ(p.u.historique.rejoue(p.u), nullptr);
+  EXPECT_EQ(p.photo(), occupee);
+  p.u.occupe = FAUX;
+
+  // "Nouveau jeu", and a size change, which resets the game as well.
+  for (const std::int32_t taille : {16, 22}) {
+    p.u.fixe_taille(taille);
+    p.u.limites_cadre();
+    p.u.reinitialise_partie();
+    EXPECT_EQ(p.u.historique.nombre(), 0);
+    EXPECT_EQ(p.u.historique.total(), 0);
+    EXPECT_FALSE(p.u.historique.peut_rejouer(p.u));
+    EXPECT_EQ(p.u.derniere_croix, 0);
+    EXPECT_EQ(p.u.dernier_rond, 0);
+  }
+}
+
+TEST(Historique, TheComputersOpeningIsATurnWithoutACross) {
+  Partie p({22, Niveau::Force1, true, 13});
+  ASSERT_EQ(p.u.historique.nombre(), 1);
+  const Tour &ouverture = p.u.historique.tour(1);
+  EXPECT_TRUE(ouverture.ouverture());
+  EXPECT_EQ(ouverture.rond, p.u.coup_ordi);
+  EXPECT_TRUE(p.u.historique.ordi_commence());
+  p.u.historique.reprend(p.u);
+  EXPECT_EQ(p.u.plateau[ouverture.rond], VIDE);
+  EXPECT_EQ(p.u.nb_coups, 0);
+  EXPECT_EQ(p.u.partie_en_cours, FAUX) << "\"Ordi joue...\" is enabled again";
+  // The player opens instead: the computer's opening cannot come back.
+  p.joue(1);
+  EXPECT_FALSE(p.u.historique.ordi_commence());
+  EXPECT_EQ(p.u.historique.total(), 1);
+}
+
+// The hint against a plain evaluation of Force 2 on the board seen from the
+// crosses' side, the player's win first and ties to the first cell.
+Case conseil_attendu(const Unit1 &u) {
+  if (u.partie_finie) {
+    return 0;
+  }
+  Position p(u.taille);
+  for (Case k = 1; k <= u.nb_cases; ++k) {
+    p.cases[static_cast<std::size_t>(k - 1)] = -u.plateau[k];
+  }
+  const test::Attendu a = test::evalue_niveau2(p);
+  if (a.cinq) {
+    return 0;
+  }
+  if (a.quatre) {
+    for (const Case c : a.fenetre_quatre) {
+      if (u.plateau[c] == VIDE) {
+        return c;
+      }
+    }
+  }
+  if (a.reponse_directe() != 0) {
+    return a.reponse_directe();
+  }
+  const auto nb = static_cast<std::size_t>(u.nb_cases);
+  return test::choix_reference(a.scores, std::vector<std::int32_t>(nb, 0)).coup;
+}
+
+TEST(Conseil, IsForceTwoForTheCrossesAndTouchesNothing) {
+  for (const Cas &c : cas_au_hasard(2)) {
+    SCOPED_TRACE(nom(c));
+    Partie p(c);
+    while (!p.u.partie_finie) {
+      const Photo avant = p.photo();
+      const long tirages = p.source.tirages;
+      const Case k = p.conseil.pour_les_croix(p.u);
+      EXPECT_EQ(k, conseil_attendu(p.u)) << "after " << p.u.nb_coups << " moves";
+      EXPECT_EQ(p.photo(), avant);
+      EXPECT_EQ(p.source.tirages, tirages);
+      if (k == 0) {
+        break;
+      }
+      EXPECT_EQ(p.u.plateau[k], VIDE);
+      p.joue(p.cellule_au_hasard());
+    }
+    EXPECT_EQ(p.conseil.pour_les_croix(p.u), 0) << "nothing to advise once the game is over";
+  }
+}
+
+TEST(Conseil, ThePlayersFiveComesFirst) {
+  struct CasConseil {
+    const char *nom;
+    std::vector<std::string_view> dessin;
+    Case attendue;
+  };
+  const CasConseil cas[] = {
+      // The computer threatens five too: winning beats blocking.
+      {"before blocking the computer's four", {"XXXX....", "........", "OOOO...."}, 5},
+      {"inside the line", {"XX.XX...", "........", ".OOO....", "........"}, 3},
+      {"blocked on one side", {"OXXXX...", "........", "O.O....."}, 6},
+      {"blocking the computer's four otherwise",
+       {"........", "OOOO....", "X......X", "..X....."},
+       5 + 8},
+  };
+  for (const CasConseil &c : cas) {
+    SCOPED_TRACE(c.nom);
+    Partie p({8, Niveau::Force1, false, 1});
+    Case k = 1;
+    for (const std::string_view ligne : c.dessin) {
+      for (const char v : ligne) {
+        p.u.plateau[k++] = v == 'X' ? CROIX : v == 'O' ? ROND : VIDE;
+      }
+    }
+    EXPECT_EQ(p.conseil.pour_les_croix(p.u), c.attendue);
+  }
+}
+
+} // namespace
+} // namespace quintarel

@@ -1,0 +1,215 @@
+// Saving and opening game records from the window, and the tally of games:
+// a saved game reopens as it was in another window, a record from elsewhere
+// opens on its own size, each refusal says why and leaves the game alone,
+// and each game counts once, at its first end.
+
+#include "banc_fenetre.h"
+
+#include "platform/etiquette.h"
+
+#include <partie_disque.h>
+#include <statistiques.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <fstream>
+#include <vector>
+
+using namespace quintarel;
+
+namespace {
+
+void touche(TForm1 &f, Qt::Key cle, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QTest::keyClick(f.windowHandle(), cle, mods);
+}
+
+struct Vue {
+  std::int32_t taille = 0;
+  std::vector<std::int32_t> plateau;
+  std::vector<int> images;
+  QString lbl_j, lbl_o, lbl_coup;
+  EtatPartie etat;
+  bool operator==(const Vue &) const = default;
+};
+
+Vue vue_de(Banc &banc) {
+  Vue v;
+  v.taille = banc.jeu().taille;
+  for (Case k = 1; k <= banc.jeu().nb_cases; ++k) {
+    v.plateau.push_back(banc.jeu().plateau[k]);
+    v.images.push_back(banc.image_de(k));
+  }
+  v.lbl_j = banc.f().Lbl_J->Caption();
+  v.lbl_o = banc.f().Lbl_O->Caption();
+  v.lbl_coup = banc.f().Lbl_coup->Caption();
+  v.etat = EtatPartie::de(banc.jeu());
+  return v;
+}
+
+void ecrit(const QString &chemin, const std::string &octets) {
+  std::ofstream(QFile::encodeName(chemin).toStdString(), std::ios::binary) << octets;
+}
+
+// The player's crosses three cells apart: the computer wins in the end.
+void joue_jusqu_a_la_fin(Banc &banc) {
+  const std::int32_t n = banc.jeu().taille;
+  for (std::int32_t r = 0; r < n && !banc.jeu().partie_finie; r += 3) {
+    for (std::int32_t c = 0; c < n && !banc.jeu().partie_finie; c += 3) {
+      const Case k = r * n + c + 1;
+      if (banc.jeu().plateau[k] == VIDE) {
+        banc.clique(k);
+      }
+    }
+  }
+}
+
+} // namespace
+
+class TestPartieFichier : public QObject {
+  Q_OBJECT
+
+private slots:
+  void une_partie_enregistree_se_rouvre_telle_quelle() {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("partie.sgf"));
+    Banc premiere(EDITION_22);
+    premiere.clique(premiere.numero("H8"));
+    premiere.clique(premiere.numero("C3"));
+    premiere.systeme.fichier_choisi = chemin;
+    touche(premiere.f(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(premiere.systeme.journal.contains(
+        QStringLiteral("annonce:Partie enregistrée : partie.sgf")));
+    const QString propose =
+        premiere.systeme.journal.filter(QStringLiteral("enregistrer:")).value(0);
+    QVERIFY2(QRegularExpression(QStringLiteral("/quintarel-\\d{4}-\\d\\d-\\d\\d-\\d{4}\\.sgf$"))
+                 .match(propose)
+                 .hasMatch(),
+             qPrintable(propose));
+
+    const LecturePartie lue =
+        lire_partie(QFile::encodeName(chemin).toStdString(), "partie.sgf", EDITION_22);
+    QVERIFY2(lue.partie.has_value(), lue.refus.c_str());
+    QCOMPARE(lue.partie->coups.size(), std::size_t{4});
+    QCOMPARE(lue.partie->coups[0], (Pierre{8, 8, Camp::noir}));
+
+    Banc seconde(EDITION_22);
+    seconde.systeme.fichier_choisi = chemin;
+    touche(seconde.f(), Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(vue_de(seconde) == vue_de(premiere));
+    QVERIFY(seconde.systeme.journal.contains(
+        QStringLiteral("annonce:Partie ouverte : 16 x 16, coup 2, à vous")));
+    // The record's turns are the history.
+    touche(seconde.f(), Qt::Key_Z, Qt::ControlModifier);
+    touche(premiere.f(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(vue_de(seconde) == vue_de(premiere));
+    QCOMPARE(seconde.jeu().historique.nombre(), 1);
+  }
+
+  void une_partie_d_ailleurs_s_ouvre_sur_sa_taille() {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("ailleurs.sgf"));
+    ecrit(chemin, "(;FF[4]GM[4]SZ[18]AP[autre];B[ii];W[ij];B[ji])");
+    Banc banc(EDITION_22);
+    banc.systeme.fichier_choisi = chemin;
+    QVERIFY(banc.f().ouvre_partie(QFile::encodeName(chemin).toStdString()));
+    QCOMPARE(banc.jeu().taille, 18);
+    QCOMPARE(banc.f().RadioGroup1->Tag(), 18);
+    QCOMPARE(banc.f().RadioGroup1->ItemIndex(), 1);
+    QVERIFY(banc.systeme.journal.filter(QStringLiteral("confirme:")).isEmpty());
+    // The player is white, the side to move, drawn as crosses.
+    QCOMPARE(banc.jeu().plateau[banc.numero("J9")], CROIX);
+    QCOMPARE(banc.jeu().plateau[banc.numero("I9")], ROND);
+    QCOMPARE(banc.image_de(banc.numero("J9")), 2);
+    QVERIFY(banc.systeme.journal.contains(
+        QStringLiteral("annonce:Partie ouverte : 18 x 18, coup 2, à vous")));
+    banc.clique(banc.numero("A1"));
+    QCOMPARE(banc.jeu().nb_coups, 3);
+  }
+
+  void un_refus_dit_pourquoi_et_laisse_la_partie() {
+    QTemporaryDir dossier;
+    const struct {
+      const char *nom;
+      std::string octets; // none: the file is missing
+      QString raison;
+    } cas[] = {
+        {"taille.sgf", "(;GM[4]SZ[19];B[aa])",
+         QStringLiteral("Ce programme ne joue pas sur un plateau de 19 x 19 : il joue sur 16 x "
+                        "16, 18 x 18, 20 x 20 ou 22 x 22.")},
+        {"hors.psq", "Piskvorky 16x16, 11:11, 0\n17,1,0\n",
+         QStringLiteral("Le coup 1 tombe hors du plateau de 16 x 16.")},
+        {"prise.sgf", "(;GM[4]SZ[16];B[aa];W[aa])",
+         QStringLiteral("Le coup 2 est joué en A1, une case déjà occupée.")},
+        {"camp.sgf", "(;GM[4]SZ[16];B[aa];B[bb])",
+         QStringLiteral("Les coups 1 et 2 sont tous deux du camp noir : les camps doivent jouer "
+                        "chacun à son tour.")},
+        {"apres_cinq.sgf",
+         "(;GM[4]SZ[16];B[aa];W[ab];B[ba];W[bb];B[ca];W[cb];B[da];W[db];B[ea];W[pp])",
+         QStringLiteral("Le coup 10 suit un alignement de cinq : la partie était déjà finie "
+                        "avant lui.")},
+        {"lettre.txt", "Bonjour",
+         QStringLiteral("Ce fichier n'est ni une partie SGF ni une partie PSQ.")},
+        {"gros.sgf", std::string(TAILLE_FICHIER_MAX + 1, ' '),
+         QStringLiteral("Le fichier « gros.sgf » dépasse 1 Mo : ce n'est pas une partie.")},
+        {"absent.sgf", {}, QStringLiteral("Le fichier « absent.sgf » n'existe pas.")},
+    };
+    Banc banc(EDITION_22);
+    banc.clique(banc.numero("H8"));
+    const Vue avant = vue_de(banc);
+    for (const auto &c : cas) {
+      const QString chemin = dossier.filePath(QLatin1String(c.nom));
+      if (!c.octets.empty()) {
+        ecrit(chemin, c.octets);
+      }
+      banc.systeme.journal.clear();
+      banc.systeme.fichier_choisi = chemin;
+      touche(banc.f(), Qt::Key_O, Qt::ControlModifier);
+      QVERIFY2(banc.systeme.journal.contains(QStringLiteral("erreur:") + c.raison),
+               qPrintable(banc.systeme.journal.join(QLatin1Char('\n'))));
+      QVERIFY(banc.systeme.journal.contains(QStringLiteral("annonce:") + c.raison));
+      QVERIFY2(vue_de(banc) == avant, c.nom);
+    }
+  }
+
+  void un_enregistrement_impossible_le_dit() {
+    Banc banc(EDITION_22);
+    banc.systeme.fichier_choisi = QStringLiteral("/nulle/part/partie.sgf");
+    touche(banc.f(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(banc.systeme.journal.contains(QStringLiteral(
+        "erreur:La partie n'a pas pu être enregistrée dans « /nulle/part/partie.sgf ».")));
+  }
+
+  void chaque_partie_compte_une_fois() {
+    Banc banc(EDITION_22);
+    const std::filesystem::path fichier = banc.f().FormStorage1->IniFileName;
+    joue_jusqu_a_la_fin(banc);
+    QVERIFY(banc.jeu().partie_finie);
+    const Statistiques une_perdue{{CompteNiveau{}, CompteNiveau{0, 1, 0}}};
+    QCOMPARE(statistiques_du_fichier(fichier), une_perdue);
+    // Taken back and ended again: the same game.
+    touche(banc.f(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!banc.jeu().partie_finie);
+    joue_jusqu_a_la_fin(banc);
+    QVERIFY(banc.jeu().partie_finie);
+    QCOMPARE(statistiques_du_fichier(fichier), une_perdue);
+    // A new game counts again.
+    banc.f().Nouveau_jeu->click();
+    joue_jusqu_a_la_fin(banc);
+    QCOMPARE(statistiques_du_fichier(fichier).niveaux[1].perdues, 2);
+
+    QString lu;
+    banc.systeme.pendant_modal = [&](QDialog &boite) {
+      lu = boite.findChild<QLabel *>(QStringLiteral("Force2_1"))->text();
+      boite.findChild<QPushButton *>(QStringLiteral("RemettreAZero"))->click();
+    };
+    banc.f().StatistiquesClick(nullptr);
+    QCOMPARE(lu, QStringLiteral("2"));
+    QVERIFY(banc.systeme.journal.contains(QStringLiteral("modal:Statistiques")));
+    QCOMPARE(statistiques_du_fichier(fichier), Statistiques{});
+  }
+};
+
+QTEST_MAIN(TestPartieFichier)
+#include "test_partie_fichier.moc"

@@ -1,0 +1,212 @@
+// Saving the game as a record (Ctrl+S), opening one (Ctrl+O, or a file named
+// on the command line), and the tally of games. None of them is on a
+// designed control: keys that did nothing, and the context menu.
+#include "form1.h"
+#include "platform/groupe_radio.h"
+#include "platform/stockage_fiche.h"
+#include "platform/systeme.h"
+#include "statistiques_fenetre.h"
+#include "textes.h"
+
+#include <emplacement_reglages.h>
+#include <partie_disque.h>
+#include <partie_enregistree.h>
+#include <statistiques.h>
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStandardPaths>
+
+using namespace quintarel;
+
+namespace {
+
+int force_de(Niveau niveau) {
+  return niveau == Niveau::Force1 ? 1 : 2;
+}
+
+// The player as the records name them: the login name, which is all the
+// system says of the person at the keyboard.
+std::string nom_joueur() {
+  const QString nom = qEnvironmentVariable("USER");
+  return nom.isEmpty() ? std::string("Joueur") : nom.toStdString();
+}
+
+QString dossier_des_parties() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+// Paths are bytes: a name that is not valid UTF-8 is still a file.
+std::filesystem::path chemin_de(const QString &texte) {
+  return std::filesystem::path(QFile::encodeName(texte).toStdString());
+}
+
+// The trial replay's draws: only ties of a reply the record leaves to the
+// computer use them, and the trial's reply is not kept.
+class PremierDesEgaux final : public SourceHasard {
+public:
+  void resemer_horloge() override {}
+  std::int32_t tirer(std::int32_t) override { return 0; }
+};
+
+QString nom_de(const std::filesystem::path &chemin) {
+  return QFile::decodeName(QByteArray::fromStdString(chemin.filename().native()));
+}
+
+} // namespace
+
+bool TForm1::touche_fichier(const QKeyEvent &touche) {
+  const Qt::KeyboardModifiers mods = touche.modifiers() & ~Qt::KeypadModifier;
+  if (mods != Qt::ControlModifier || touche.isAutoRepeat()) {
+    return false;
+  }
+  if (touche.key() == Qt::Key_S) {
+    EnregistrerClick(this);
+    return true;
+  }
+  if (touche.key() == Qt::Key_O) {
+    OuvrirClick(this);
+    return true;
+  }
+  return false;
+}
+
+void TForm1::ajoute_actions_fichier(QMenu &menu) {
+  menu.addSeparator();
+  const auto action = [this, &menu](const QString &texte, const char *nom, auto methode) {
+    QAction *a = menu.addAction(texte);
+    a->setObjectName(QLatin1String(nom));
+    connect(a, &QAction::triggered, this, [this, methode] { (this->*methode)(this); });
+  };
+  action(textes::MENU_ENREGISTRER, "ActionEnregistrer", &TForm1::EnregistrerClick);
+  action(textes::MENU_OUVRIR, "ActionOuvrir", &TForm1::OuvrirClick);
+  action(textes::MENU_STATISTIQUES, "ActionStatistiques", &TForm1::StatistiquesClick);
+}
+
+void TForm1::EnregistrerClick(QObject *) {
+  if (!reprise_permise()) {
+    return;
+  }
+  const QString nom = QStringLiteral("quintarel-") +
+                      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmm")) +
+                      QStringLiteral(".sgf");
+  const QString choisi =
+      systeme.fichier_a_enregistrer(this, QDir(dossier_des_parties()).filePath(nom));
+  if (choisi.isEmpty()) {
+    return;
+  }
+  Enregistrement partie = enregistrement_de(jeu, nom_joueur(), force_de(niveau_choisi()));
+  partie.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+  const std::filesystem::path chemin = chemin_de(choisi);
+  if (!enregistrer_partie(chemin, partie, edition.programme, edition.version)) {
+    const QString texte = textes::NON_ENREGISTREE.arg(QDir::toNativeSeparators(choisi));
+    systeme.annonce(this, texte);
+    systeme.erreur(this, texte);
+    return;
+  }
+  systeme.annonce(this, textes::PARTIE_ENREGISTREE + nom_de(chemin));
+}
+
+void TForm1::OuvrirClick(QObject *) {
+  if (!reprise_permise()) {
+    return;
+  }
+  const QString choisi = systeme.fichier_a_ouvrir(this, dossier_des_parties());
+  if (!choisi.isEmpty()) {
+    ouvre_partie(chemin_de(choisi));
+  }
+}
+
+// The board of another size, built as a confirmed size change builds it,
+// the size selector showing the record's size.
+void TForm1::reconstruit_plateau(std::int32_t taille) {
+  systeme.curseur_sablier();
+  Efface_Cadre();
+  jeu.fixe_taille(taille);
+  limites_cadre();
+  setWindowState(windowState() | Qt::WindowMaximized);
+  Trace_Cadre();
+  place_commandes(*this);
+  setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+  agrandit_pour_plateau(*this);
+  RadioGroup1->setTag(jeu.taille);
+  const auto &tailles = edition.TAILLES;
+  // Showing the record's size on the selector raises its click event, which
+  // must not ask for a size change: the start-up flag keeps it quiet.
+  jeu.demarrage = VRAI;
+  RadioGroup1->setItemIndex(
+      static_cast<int>(std::find(tailles.begin(), tailles.end(), taille) - tailles.begin()));
+  jeu.demarrage = FAUX;
+  systeme.curseur_defaut();
+}
+
+bool TForm1::ouvre_partie(const std::filesystem::path &chemin) {
+  const auto refuse = [this](const std::string &raison) {
+    const QString texte = QString::fromStdString(raison);
+    systeme.annonce(this, texte);
+    systeme.erreur(this, texte);
+    return false;
+  };
+  const LecturePartie lue = lire_partie(chemin, nom_de(chemin).toStdString(), edition);
+  if (!lue.partie) {
+    return refuse(lue.refus);
+  }
+  const Enregistrement &partie = *lue.partie;
+  const Niveau force = niveau_choisi();
+  {
+    // Tried on a copy first: the rules may end the record earlier than it
+    // ends, and the game on screen must then stay as it was.
+    PremierDesEgaux source;
+    Unit1 essai(edition, source);
+    essai.fixe_taille(partie.taille);
+    essai.limites_cadre();
+    const PartieRejouee rejouee = rejoue_enregistrement(essai, partie, force);
+    if (!rejouee.refus.empty()) {
+      return refuse(rejouee.refus);
+    }
+  }
+  if (partie.taille != jeu.taille) {
+    reconstruit_plateau(partie.taille);
+  }
+  rejoue_enregistrement(jeu, partie, force);
+  // A game that opens finished was not played here: it is not counted.
+  partie_comptee = jeu.partie_finie != FAUX;
+  montre_tour_en_jeu();
+  systeme.annonce(this, textes::PARTIE_OUVERTE +
+                            QStringLiteral("%1 x %1, coup %2, ").arg(jeu.taille).arg(jeu.nb_coups) +
+                            (jeu.partie_finie ? textes::PARTIE_TERMINEE : textes::A_VOUS));
+  return true;
+}
+
+void TForm1::compte_fin(Issue issue, Niveau force) {
+  if (partie_comptee || !jeu.partie_finie) {
+    return;
+  }
+  partie_comptee = true;
+  const std::filesystem::path &fichier = FormStorage1->IniFileName;
+  if (fichier.empty() ||
+      (FormStorage1->dossier_a_creer && !creer_dossier_utilisateur(fichier.parent_path()))) {
+    return;
+  }
+  const FinPartie fin = issue == Issue::cinq_joueur   ? FinPartie::gagnee
+                        : issue == Issue::quatre_ordi ? FinPartie::perdue
+                                                      : FinPartie::sans_gain;
+  // A tally that cannot be written is not worth a box in the middle of a
+  // game; the settings' own save says at the end that the file is not
+  // writable.
+  compter_partie(fichier, force_de(force), fin);
+}
+
+void TForm1::StatistiquesClick(QObject *) {
+  if (!reprise_permise()) {
+    return;
+  }
+  TStatistiques boite(FormStorage1->IniFileName, this);
+  systeme.montre_modal(boite);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <filesystem>
+
+class QLabel;
+
+// The tally of games, level by level, in a small box with "Remettre à zéro".
+// It reads the settings file when shown and after a reset, so that it shows
+// what the file keeps.
+class TStatistiques : public QDialog {
+  Q_OBJECT
+
+public:
+  TStatistiques(std::filesystem::path fichier, QWidget *parent);
+
+private:
+  void actualise();
+  void remet_a_zero();
+
+  std::filesystem::path fichier_;
+  // Won, lost and ended with no possible win, for "Force 1" then "Force 2".
+  std::array<std::array<QLabel *, 3>, 2> comptes_{};
+};
