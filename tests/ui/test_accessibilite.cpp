@@ -9,6 +9,8 @@
 // window's notification itself.
 #include "banc_fenetre.h"
 
+#include "accessibilite/plateau_accessible.h"
+
 #include "platform/etiquette.h"
 #include "platform/forme.h"
 #include "platform/son_alerte.h"
@@ -121,8 +123,10 @@ void TestAccessibilite::plateau_en_table() {
              qPrintable(nom(fenetre->child(i))));
   }
 
+  // A chart for its role, so that Orca reads neither its rows nor its name
+  // around the cursor's cell; a table by its interface.
   QAccessibleInterface *table = plateau(f);
-  QCOMPARE(table->role(), QAccessible::Table);
+  QCOMPARE(table->role(), QAccessible::Chart);
   QCOMPARE(nom(table), QStringLiteral("Plateau"));
   QCOMPARE(table->parent(), fenetre);
   QCOMPARE(fenetre->indexOfChild(table), 0);
@@ -148,18 +152,22 @@ void TestAccessibilite::plateau_en_table() {
   QCOMPARE(grille->rowDescription(7), QStringLiteral("ligne H"));
   QCOMPARE(grille->columnDescription(7), QStringLiteral("colonne 8"));
 
-  const QList<QAccessibleInterface *> lignes = cellule->rowHeaderCells();
-  const QList<QAccessibleInterface *> colonnes = cellule->columnHeaderCells();
-  QCOMPARE(lignes.size(), 1);
-  QCOMPARE(colonnes.size(), 1);
-  QCOMPARE(lignes[0]->role(), QAccessible::RowHeader);
-  QCOMPARE(nom(lignes[0]), QStringLiteral("ligne H"));
-  QCOMPARE(lignes[0]->object(), f.composants.FindComponent(QStringLiteral("Colonne_8")));
-  QCOMPARE(colonnes[0]->role(), QAccessible::ColumnHeader);
-  QCOMPARE(nom(colonnes[0]), QStringLiteral("colonne 8"));
-  QCOMPARE(lignes[0]->parent(), table);
-  QVERIFY(table->indexOfChild(lignes[0]) >= taille * taille);
-  QCOMPARE(table->child(table->indexOfChild(colonnes[0])), colonnes[0]);
+  // The cell's name says its row and column: no header is said again
+  // before it. The letters and numbers still head the table's rows and
+  // columns, as its children.
+  QVERIFY(cellule->rowHeaderCells().isEmpty());
+  QVERIFY(cellule->columnHeaderCells().isEmpty());
+  QAccessibleInterface *ligne = accessibilite::plateau_de(f)->entete_ligne(7);
+  QAccessibleInterface *colonne = accessibilite::plateau_de(f)->entete_colonne(7);
+  QVERIFY(ligne != nullptr && colonne != nullptr);
+  QCOMPARE(ligne->role(), QAccessible::RowHeader);
+  QCOMPARE(nom(ligne), QStringLiteral("ligne H"));
+  QCOMPARE(ligne->object(), f.composants.FindComponent(QStringLiteral("Colonne_8")));
+  QCOMPARE(colonne->role(), QAccessible::ColumnHeader);
+  QCOMPARE(nom(colonne), QStringLiteral("colonne 8"));
+  QCOMPARE(ligne->parent(), table);
+  QVERIFY(table->indexOfChild(ligne) >= taille * taille);
+  QCOMPARE(table->child(table->indexOfChild(colonne)), colonne);
 
   // The last cell and the corner labels.
   const QString derniere = QString(QChar(u'A' + taille - 1)) + QString::number(taille);
@@ -198,9 +206,9 @@ void TestAccessibilite::forme_apres_changement_de_taille() {
     const QString lettre(QChar(u'A' + taille - 1));
     QCOMPARE(nom(coin), lettre + QString::number(taille) + QStringLiteral(", vide"));
     QCOMPARE(coin->object(), f.cellule(taille * taille));
-    QCOMPARE(nom(coin->tableCellInterface()->rowHeaderCells().value(0)),
+    QCOMPARE(nom(accessibilite::plateau_de(f)->entete_ligne(taille - 1)),
              QStringLiteral("ligne ") + lettre);
-    QCOMPARE(nom(coin->tableCellInterface()->columnHeaderCells().value(0)),
+    QCOMPARE(nom(accessibilite::plateau_de(f)->entete_colonne(taille - 1)),
              QStringLiteral("colonne %1").arg(taille));
     QCOMPARE(table->indexOfChild(coin), taille * taille - 1);
   }

@@ -252,18 +252,11 @@ int ImageAccessible::columnIndex() const {
 }
 
 QList<QAccessibleInterface *> ImageAccessible::rowHeaderCells() const {
-  const PlateauAccessible *plateau = numero() != 0 ? plateau_de(*fenetre_de(widget())) : nullptr;
-  QAccessibleInterface *entete = plateau != nullptr ? plateau->entete_ligne(rowIndex()) : nullptr;
-  return entete != nullptr ? QList<QAccessibleInterface *>{entete}
-                           : QList<QAccessibleInterface *>{};
+  return {};
 }
 
 QList<QAccessibleInterface *> ImageAccessible::columnHeaderCells() const {
-  const PlateauAccessible *plateau = numero() != 0 ? plateau_de(*fenetre_de(widget())) : nullptr;
-  QAccessibleInterface *entete =
-      plateau != nullptr ? plateau->entete_colonne(columnIndex()) : nullptr;
-  return entete != nullptr ? QList<QAccessibleInterface *>{entete}
-                           : QList<QAccessibleInterface *>{};
+  return {};
 }
 
 QAccessibleInterface *ImageAccessible::table() const {
