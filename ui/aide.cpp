@@ -90,6 +90,8 @@ TForm2::TForm2(const quintarel::Edition &edition, QWidget *parent)
   setPalette(palette_fenetre);
 
   MoAide->setPlainText(texte_aide(edition).join(u'\n'));
+  // Read first by a screen reader as the focus lands on the memo.
+  MoAide->setAccessibleName(QStringLiteral("Texte de l'aide"));
 
   installEventFilter(this);
   for (QWidget *enfant : findChildren<QWidget *>()) {

@@ -39,6 +39,12 @@ inline QString annonce_joueur(const std::string &coordonnee) {
 inline const QString CASE_OCCUPEE = QStringLiteral("case occupée");
 inline const QString PARTIE_TERMINEE = QStringLiteral("partie terminée");
 
+// The board's keys, as a screen reader's description of the board says them.
+inline const QString TOUCHES_PLATEAU = QStringLiteral(
+    "Flèches : une case. Entrée ou Espace : jouer la case. L : les derniers coups. "
+    "R : la ligne du curseur. C : sa colonne. O : le dernier coup de l'ordinateur. "
+    "G, une lettre puis un nombre : aller à cette case. Échap ou F6 : quitter le plateau.");
+
 inline constexpr qsizetype LONGUEUR_JOUEUR = 12;
 inline constexpr qsizetype LONGUEUR_ORDI = 15;
 

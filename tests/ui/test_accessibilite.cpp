@@ -10,12 +10,14 @@
 #include "banc_fenetre.h"
 
 #include "accessibilite/plateau_accessible.h"
+#include "aide.h"
 
 #include "platform/etiquette.h"
 #include "platform/forme.h"
 #include "platform/son_alerte.h"
 
 #include <QAccessible>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -83,6 +85,7 @@ private slots:
   void nom_des_cases();
   void commandes_nommees_data();
   void commandes_nommees();
+  void touches_enseignees();
   void niveau_suit_sa_couleur();
   void appui_joue_la_case();
   void appui_refuse_comme_un_clic_data();
@@ -254,7 +257,7 @@ void TestAccessibilite::commandes_nommees_data() {
   };
   ligne("Quitte", QAccessible::Button, "Quitter", "Quitte le jeu.");
   ligne("Nouveau_jeu", QAccessible::Button, "Nouveau jeu", "Commence une nouvelle partie...");
-  ligne("Ordi_joue", QAccessible::Button, "Ordi joue...", "L'ordinateur joue le premier coup...");
+  ligne("Ordi_joue", QAccessible::Button, "Ordi joue", "L'ordinateur joue le premier coup...");
   ligne("Btnaide", QAccessible::Button, "Aide", "Affiche l'aide");
   ligne("RadioGroup1", QAccessible::Grouping, "Taille du jeu",
         "Change la taille du plateau et initialise une nouvelle partie.");
@@ -288,6 +291,23 @@ void TestAccessibilite::commandes_nommees() {
     etiquette->setCaption(QStringLiteral("Ordi :      K11"));
     QCOMPARE(nom(interface), QStringLiteral("Ordi : K11"));
   }
+}
+
+// The keys are told where a screen reader looks first: the window's
+// description, read as it opens, names the help and the board's keys; the
+// board's names each key of the board; the help's text has a name.
+void TestAccessibilite::touches_enseignees() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  const QString fenetre = interface_de(&f)->text(QAccessible::Description);
+  QVERIFY2(fenetre.contains(QStringLiteral("F1")) && fenetre.contains(QStringLiteral("F6")),
+           qPrintable(fenetre));
+  const QString plateau_decrit = plateau(f)->text(QAccessible::Description);
+  for (const char *touche : {"Flèches", "Entrée", "L :", "R :", "C :", "O :", "G,", "Échap"}) {
+    QVERIFY2(plateau_decrit.contains(QString::fromUtf8(touche)), touche);
+  }
+  TForm2 aide(EDITION_22);
+  QCOMPARE(nom(interface_de(aide.MoAide)), QStringLiteral("Texte de l'aide"));
 }
 
 void TestAccessibilite::niveau_suit_sa_couleur() {
@@ -533,7 +553,9 @@ void TestAccessibilite::items_des_selecteurs() {
   QCOMPARE(bouton->role(), QAccessible::RadioButton);
   QCOMPARE(bouton->state().checkable, true);
   QCOMPARE(bouton->state().checked, item == selecteur->ItemIndex());
-  QCOMPARE(nom(bouton), selecteur->Items()[item]);
+  QCOMPARE(
+      nom(bouton),
+      QString(selecteur->Items()[item]).replace(QStringLiteral(" x "), QStringLiteral(" sur ")));
   QVERIFY(bouton->actionInterface()->actionNames().contains(action));
 
   bouton->actionInterface()->doAction(action);

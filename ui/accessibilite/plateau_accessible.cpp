@@ -6,6 +6,7 @@
 #include "noms_cadre.h"
 #include "platform/etiquette.h"
 #include "platform/image.h"
+#include "textes.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -137,10 +138,11 @@ QString PlateauAccessible::text(QAccessible::Text t) const {
     return QStringLiteral("Plateau");
   }
   if (t == QAccessible::Description && rowCount() > 0) {
-    return QStringLiteral("%1 lignes de A à %2, %3 colonnes de 1 à %3")
+    return QStringLiteral("%1 lignes de A à %2, %3 colonnes de 1 à %3. %4")
         .arg(rowCount())
         .arg(QChar(u'A' + rowCount() - 1))
-        .arg(columnCount());
+        .arg(columnCount())
+        .arg(textes::TOUCHES_PLATEAU);
   }
   return {};
 }
