@@ -179,14 +179,22 @@ bool ClavierPlateau::touche(const QKeyEvent &touche) {
   case Qt::Key_Return:
   case Qt::Key_Enter:
   case Qt::Key_Space:
-    // A held key is one press, as a held mouse button is one click.
-    if (!touche.isAutoRepeat() && cellule_ != nullptr) {
+    // A held key is one press, as a held mouse button is one click: a
+    // refusal is neither said nor sounded again until the key is let go.
+    if (!repetition(touche) && cellule_ != nullptr) {
+      // Held from here; unless let go while the turn ran (its pause lets
+      // the release through).
+      touche_jouee_ = touche.key();
+      lachee_pendant_ = false;
       accessibilite::appuie(*static_cast<TImage *>(cellule_.data()));
       // The cell may have changed under the cursor, and the computer
       // played elsewhere: the screen reader reads the cursor again.
       if (actif()) {
         QAccessibleEvent evenement(cellule_.data(), QAccessible::Focus);
         QAccessible::updateAccessibility(&evenement);
+      }
+      if (!lachee_pendant_) {
+        touche_tenue_ = touche.key();
       }
     }
     return true;
@@ -201,6 +209,22 @@ bool ClavierPlateau::touche(const QKeyEvent &touche) {
     return true;
   default:
     return false;
+  }
+}
+
+bool ClavierPlateau::repetition(const QKeyEvent &touche) const {
+  return touche.isAutoRepeat() || touche.key() == touche_tenue_;
+}
+
+void ClavierPlateau::lachee(const QKeyEvent &touche) {
+  if (touche.isAutoRepeat()) {
+    return;
+  }
+  if (touche.key() == touche_jouee_) {
+    lachee_pendant_ = true;
+  }
+  if (touche.key() == touche_tenue_) {
+    touche_tenue_ = 0;
   }
 }
 
@@ -258,8 +282,16 @@ void ClavierPlateau::montre_cadre() {
 bool ClavierPlateau::eventFilter(QObject *objet, QEvent *evenement) {
   if (objet == cellule_) {
     switch (evenement->type()) {
-    case QEvent::FocusIn:
+    case QEvent::KeyRelease:
+      lachee(*static_cast<QKeyEvent *>(evenement));
+      break;
     case QEvent::FocusOut:
+      // The release may reach a message box, or another control.
+      touche_tenue_ = 0;
+      lachee_pendant_ = true;
+      QMetaObject::invokeMethod(this, &ClavierPlateau::montre_cadre, Qt::QueuedConnection);
+      break;
+    case QEvent::FocusIn:
     case QEvent::Hide:
     case QEvent::Move:
       // Only while the board has the focus; and the mouse may have sent the

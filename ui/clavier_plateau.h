@@ -53,6 +53,9 @@ protected:
   bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
+  // Whether a press of Enter or Space is the held key's repeat.
+  bool repetition(const QKeyEvent &touche) const;
+  void lachee(const QKeyEvent &touche);
   void entre();
   void sort();
   void poursuit_tabulation(bool suivant);
@@ -69,4 +72,10 @@ private:
   QPointer<QWidget> cellule_;
   QPointer<QWidget> retour_;
   quintarel::Case curseur_ = 0;
+  // The key that played or was refused and is not released yet: its
+  // repeats, flagged or not by the X server, are no new presses.
+  int touche_tenue_ = 0;
+  // The key whose press is playing, and whether it was let go meanwhile.
+  int touche_jouee_ = 0;
+  bool lachee_pendant_ = false;
 };

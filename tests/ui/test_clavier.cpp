@@ -111,6 +111,7 @@ private slots:
   void depart_sur_la_derniere_case_jouee();
   void cadre_du_curseur();
   void derniers_coups_dits();
+  void touche_tenue_une_fois();
   void selecteurs_aux_fleches_data();
   void selecteurs_aux_fleches();
 };
@@ -450,6 +451,33 @@ void TestClavier::derniers_coups_dits() {
   const qsizetype dits = annonces(banc.systeme).size();
   tape(f, QStringLiteral("Esc L"));
   QCOMPARE(annonces(banc.systeme).size(), dits);
+}
+
+// A held Enter is one press, whether or not its repeats are flagged as
+// such: one move, then on the cross one refusal, said and sounded once,
+// until the key is let go.
+void TestClavier::touche_tenue_une_fois() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  f.Quitte->setFocus();
+  tape(f, QStringLiteral("F6"));
+  const auto tient = [&f](int repetitions) {
+    for (int i = 0; i < repetitions; ++i) {
+      QTest::keyPress(f.windowHandle(), Qt::Key_Return);
+    }
+    QTest::keyRelease(f.windowHandle(), Qt::Key_Return);
+  };
+  tient(4);
+  QCOMPARE(::croix(banc), QStringList{QStringLiteral("H8")});
+  QCOMPARE(::ronds(banc), 1);
+  QCOMPARE(banc.systeme.bips(), 0);
+  tient(5);
+  QCOMPARE(banc.systeme.bips(), 1);
+  QCOMPARE(annonces(banc.systeme).count(QStringLiteral("case occupée")), 1);
+  // Let go, pressed again: refused again.
+  tient(1);
+  QCOMPARE(banc.systeme.bips(), 2);
+  QCOMPARE(::ronds(banc), 1);
 }
 
 void TestClavier::selecteurs_aux_fleches_data() {
