@@ -46,7 +46,9 @@ constexpr std::array<Motif, 8> MOTIFS_TROIS{{
 // its code and by which of its two beyond-cells are free, so it is worked
 // out for every case beforehand: how many patterns reward each position
 // (two bits per position, position 0 lowest), and the target of the last
-// three-stone pattern that matches (position + 1, 0 for none).
+// pattern in table order that matches (position + 1, 0 for none). Two-stone
+// windows record it too; it is read only for three circles, where it is the
+// direct reply.
 struct Effet {
   std::uint16_t primes = 0;
   std::uint8_t derniere_cible = 0;

@@ -12,6 +12,8 @@ void Unit1::reinitialise_partie() {
   cinq_joueur = FAUX;
   gain_possible = VRAI;
   nb_coups = 0;
+  derniere_croix = 0;
+  dernier_rond = 0;
 }
 
 } // namespace quintarel

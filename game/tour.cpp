@@ -54,6 +54,7 @@ CoupJoueur Unit1::joue_croix(Case k, Niveau niveau) {
 
   partie_en_cours = VRAI;
   plateau[k] = CROIX;
+  derniere_croix = k;
   if (niveau == Niveau::Force2) {
     analyse();
   } else {
@@ -67,7 +68,11 @@ CoupJoueur Unit1::joue_croix(Case k, Niveau niveau) {
   }
   if (quatre_ordi) {
     partie_finie = VRAI;
-    return {Issue::quatre_ordi, fenetre_quatre, case_libre(*this, fenetre_quatre)};
+    const Case gagnante = case_libre(*this, fenetre_quatre);
+    if (gagnante != 0) {
+      dernier_rond = gagnante;
+    }
+    return {Issue::quatre_ordi, fenetre_quatre, gagnante};
   }
   if (coup_ordi != 0 && plateau[coup_ordi] == VIDE) {
     return {Issue::reponse, {}, coup_ordi};
@@ -100,6 +105,7 @@ Case Unit1::choisit_ouverture() {
 
 Case Unit1::pose_rond() {
   plateau[coup_ordi] = ROND;
+  dernier_rond = coup_ordi;
   return coup_ordi;
 }
 

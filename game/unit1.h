@@ -111,6 +111,10 @@ public:
   Drapeau occupe = FAUX;
   Drapeau demarrage = FAUX;
   Case coup_ordi = 0;
+  // The last cross accepted and the computer's last stone, laid or drawn
+  // only on its winning four, since the last reset; 0 for none.
+  Case derniere_croix = 0;
+  Case dernier_rond = 0;
   std::array<Case, 5> fenetre_quatre{};
   std::array<Case, 5> fenetre_cinq{};
 
@@ -157,9 +161,6 @@ public:
   // Reseeds the random source from the clock.
   void resemer();
 
-  // Cell pictures built by the board view's last build.
-  std::int32_t nb_images = 0;
-
 private:
   void releve(const TableScores &scores);
   void choisit_coup(const std::int32_t *scores);
@@ -171,8 +172,10 @@ private:
 inline constexpr std::array<std::uint8_t, 4> AXE_ARRIERE{0, 6, 7, 1};
 inline constexpr std::array<std::uint8_t, 4> AXE_AVANT{4, 2, 3, 5};
 
-// Each global is written once per call: the board and the table are plain
-// integers too, so the compiler cannot drop a store that is overwritten later.
+// Each of `case_avant`, `case_apres` and `fenetre` is written once per call:
+// the board and the neighbour table are plain integers too, which a store to
+// these members might change as far as the compiler knows, so it cannot drop
+// a store that is overwritten later.
 inline void Unit1::prend_fenetre(Case k, std::uint8_t axe) {
   const std::size_t b = AXE_ARRIERE[axe];
   const std::size_t f = AXE_AVANT[axe];

@@ -49,16 +49,34 @@ TLabel *cree_etiquette(TForm1 &fenetre, const QRect &cadre, const QString &nom,
 } // namespace
 
 TImage *TForm1::cellule(Case k) const {
-  return composants.trouve<TImage>(noms_cadre::image(k));
+  return k >= 1 && k <= nb_images() ? cellules_[static_cast<std::size_t>(k)] : nullptr;
+}
+
+Aspect TForm1::aspect(Case k) const {
+  return k >= 1 && k <= nb_images() ? aspects_[static_cast<std::size_t>(k)] : Aspect::vide;
+}
+
+const TImage &TForm1::modele_de(Aspect a) const {
+  const TImage *const modeles[] = {Image_0, Image1, Image2, Image3, Image4, Image5};
+  return *modeles[numero_modele(a)];
+}
+
+void TForm1::montre_case(Case k, Aspect a) {
+  if (k < 1 || k > nb_images()) {
+    return;
+  }
+  aspects_[static_cast<std::size_t>(k)] = a;
+  cellules_[static_cast<std::size_t>(k)]->copie_image(modele_de(a));
 }
 
 void TForm1::Trace_Cadre() {
   const int W = Image_0->width();
   const int H = Image_0->height();
   std::int32_t r = 1;
-  jeu.nb_images = 0;
-  while (jeu.nb_images < jeu.derniere_case) {
-    const Case k = ++jeu.nb_images;
+  cellules_.reserve(static_cast<std::size_t>(jeu.derniere_case) + 1);
+  aspects_.reserve(cellules_.capacity());
+  while (nb_images() < jeu.derniere_case) {
+    const Case k = nb_images() + 1;
     std::int32_t c = k % jeu.nb_colonnes;
     if (c == 0) {
       c = jeu.nb_colonnes;
@@ -68,14 +86,17 @@ void TForm1::Trace_Cadre() {
     }
     // Each cell takes the size of the one built before it, cell 1 that of
     // the template.
-    const auto *precedente = composants.trouve<QWidget>(noms_cadre::image(k - 1));
+    const TImage *precedente = cellule(k - 1);
     const QSize taille = precedente != nullptr ? precedente->size() : QSize(W, H);
     auto *image = new TImage(this);
     image->setGeometry(W * c, H * r, taille.width(), taille.height());
+    // Named as in the design, for whatever finds a cell by its name.
     composants.nomme(*image, noms_cadre::image(k));
     connect(image, &TImage::OnClick, this, &TForm1::Image_0Click);
     connect(image, &TImage::OnMouseMove, this, &TForm1::Image_0MouseMove);
-    image->copie_image(*Image_0);
+    cellules_.push_back(image);
+    aspects_.push_back(Aspect::vide);
+    montre_case(k, Aspect::vide);
     image->setTag(k);
     image->show();
   }
@@ -91,8 +112,11 @@ void TForm1::Trace_Cadre() {
 void TForm1::Efface_Cadre() {
   // The build count, not the size in force, bounds the cells: the size may
   // already describe another board.
-  for (std::int32_t n = jeu.nb_images; n >= 1; --n) {
-    delete composants.FindComponent(noms_cadre::image(n));
+  for (std::int32_t n = nb_images(); n >= 1; --n) {
+    TImage *image = cellules_[static_cast<std::size_t>(n)];
+    cellules_.pop_back();
+    aspects_.pop_back();
+    delete image;
   }
   for (std::int32_t j = 1; j <= jeu.nb_lignes; ++j) {
     delete composants.FindComponent(noms_cadre::lettre(j));
@@ -126,8 +150,11 @@ void agrandit_pour_plateau(TForm1 &Form1) {
     besoin |= controle->geometry();
   }
   const auto &jeu = Form1.jeu;
-  for (const QString &nom : {noms_cadre::image(jeu.nb_images), noms_cadre::lettre(jeu.nb_lignes),
-                             noms_cadre::numero(jeu.nb_lignes + jeu.taille)}) {
+  if (const TImage *derniere = Form1.cellule(Form1.nb_images())) {
+    besoin |= derniere->geometry();
+  }
+  for (const QString &nom :
+       {noms_cadre::lettre(jeu.nb_lignes), noms_cadre::numero(jeu.nb_lignes + jeu.taille)}) {
     if (const auto *composant = Form1.composants.trouve<QWidget>(nom)) {
       besoin |= composant->geometry();
     }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
 
 using namespace quintarel;
 
@@ -115,6 +116,51 @@ QWidget *ClavierPlateau::controle_retour(bool suivant) const {
   return fenetre_.Quitte;
 }
 
+namespace {
+
+// Any modifiers at all, for a key whose action does not depend on them.
+constexpr Qt::KeyboardModifiers TOUS = Qt::KeyboardModifierMask;
+
+// Far enough to reach the edge, for Home and End along a row.
+constexpr std::int32_t BORD = 1 << 16;
+
+} // namespace
+
+// The board's keys. A key pressed with exactly these modifiers, the
+// keypad's aside, does its action; any other is left to the window. L is
+// said with or without Shift (or Caps Lock); Shift+Tab comes as Backtab, or
+// as Tab with Shift.
+const std::array<ClavierPlateau::Liaison, 19> ClavierPlateau::LIAISONS{{
+    {Qt::Key_Left, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(0, -1); }},
+    {Qt::Key_Right, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(0, 1); }},
+    {Qt::Key_Up, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(-1, 0); }},
+    {Qt::Key_Down, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(1, 0); }},
+    {Qt::Key_PageUp, Qt::NoModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(-PAGE, 0); }},
+    {Qt::Key_PageDown, Qt::NoModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(PAGE, 0); }},
+    {Qt::Key_Home, Qt::NoModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(0, -BORD); }},
+    {Qt::Key_End, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(0, BORD); }},
+    {Qt::Key_Home, Qt::ControlModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.place(1); }},
+    {Qt::Key_End, Qt::ControlModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { c.place(c.fenetre_.jeu.nb_cases); }},
+    {Qt::Key_Return, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &t) { c.appuie(t); }},
+    {Qt::Key_Enter, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &t) { c.appuie(t); }},
+    {Qt::Key_Space, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &t) { c.appuie(t); }},
+    {Qt::Key_L, Qt::NoModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { accessibilite::dit_derniers_coups(c.fenetre_); }},
+    {Qt::Key_L, Qt::ShiftModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { accessibilite::dit_derniers_coups(c.fenetre_); }},
+    {Qt::Key_Escape, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.sort(); }},
+    {Qt::Key_Tab, Qt::NoModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { c.poursuit_tabulation(true); }},
+    {Qt::Key_Tab, Qt::ShiftModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { c.poursuit_tabulation(false); }},
+    {Qt::Key_Backtab, TOUS,
+     [](ClavierPlateau &c, const QKeyEvent &) { c.poursuit_tabulation(false); }},
+}};
+
 bool ClavierPlateau::touche(const QKeyEvent &touche) {
   const Qt::KeyboardModifiers modificateurs = touche.modifiers() & ~Qt::KeypadModifier;
   if (touche.key() == Qt::Key_F6 && modificateurs == Qt::NoModifier) {
@@ -128,87 +174,43 @@ bool ClavierPlateau::touche(const QKeyEvent &touche) {
   if (!actif()) {
     return false;
   }
-  const Unit1 &jeu = fenetre_.jeu;
-  const std::int32_t n = jeu.nb_colonnes;
-  const std::int32_t ligne = (curseur_ - 1) / n;
-  const std::int32_t colonne = (curseur_ - 1) % n;
-  const auto va = [&](std::int32_t l, std::int32_t c) {
-    place(std::clamp(l, 0, jeu.nb_lignes - 1) * n + std::clamp(c, 0, n - 1) + 1);
-  };
-  if (touche.key() == Qt::Key_L &&
-      (modificateurs == Qt::NoModifier || modificateurs == Qt::ShiftModifier)) {
-    // With or without Shift or Caps Lock.
-    accessibilite::dit_derniers_coups(fenetre_);
-    return true;
-  }
-  const bool ctrl = modificateurs == Qt::ControlModifier;
-  if (modificateurs != Qt::NoModifier &&
-      !(ctrl && (touche.key() == Qt::Key_Home || touche.key() == Qt::Key_End))) {
-    if (touche.key() == Qt::Key_Backtab ||
-        (touche.key() == Qt::Key_Tab && modificateurs == Qt::ShiftModifier)) {
-      poursuit_tabulation(false);
+  for (const Liaison &liaison : LIAISONS) {
+    if (liaison.cle == touche.key() &&
+        (liaison.modificateurs == modificateurs || liaison.modificateurs == TOUS)) {
+      liaison.action(*this, touche);
       return true;
     }
-    return false;
   }
-  switch (touche.key()) {
-  case Qt::Key_Left:
-    va(ligne, colonne - 1);
-    return true;
-  case Qt::Key_Right:
-    va(ligne, colonne + 1);
-    return true;
-  case Qt::Key_Up:
-    va(ligne - 1, colonne);
-    return true;
-  case Qt::Key_Down:
-    va(ligne + 1, colonne);
-    return true;
-  case Qt::Key_PageUp:
-    va(ligne - PAGE, colonne);
-    return true;
-  case Qt::Key_PageDown:
-    va(ligne + PAGE, colonne);
-    return true;
-  case Qt::Key_Home:
-    ctrl ? place(1) : va(ligne, 0);
-    return true;
-  case Qt::Key_End:
-    ctrl ? place(jeu.nb_cases) : va(ligne, n - 1);
-    return true;
-  case Qt::Key_Return:
-  case Qt::Key_Enter:
-  case Qt::Key_Space:
-    // A held key is one press, as a held mouse button is one click: a
-    // refusal is neither said nor sounded again until the key is let go.
-    if (!repetition(touche) && cellule_ != nullptr) {
-      // Held from here; unless let go while the turn ran (its pause lets
-      // the release through).
-      touche_jouee_ = touche.key();
-      lachee_pendant_ = false;
-      accessibilite::appuie(*static_cast<TImage *>(cellule_.data()));
-      // The cell may have changed under the cursor, and the computer
-      // played elsewhere: the screen reader reads the cursor again.
-      if (actif()) {
-        QAccessibleEvent evenement(cellule_.data(), QAccessible::Focus);
-        QAccessible::updateAccessibility(&evenement);
-      }
-      if (!lachee_pendant_) {
-        touche_tenue_ = touche.key();
-      }
-    }
-    return true;
-  case Qt::Key_Escape:
-    sort();
-    return true;
-  case Qt::Key_Tab:
-    poursuit_tabulation(true);
-    return true;
-  case Qt::Key_Backtab:
-    poursuit_tabulation(false);
-    return true;
-  default:
-    return false;
+  return false;
+}
+
+void ClavierPlateau::deplace(std::int32_t lignes, std::int32_t colonnes) {
+  const Unit1 &jeu = fenetre_.jeu;
+  const std::int32_t n = jeu.nb_colonnes;
+  const std::int32_t ligne = std::clamp((curseur_ - 1) / n + lignes, 0, jeu.nb_lignes - 1);
+  const std::int32_t colonne = std::clamp((curseur_ - 1) % n + colonnes, 0, n - 1);
+  place(ligne * n + colonne + 1);
+}
+
+void ClavierPlateau::appuie(const QKeyEvent &touche) {
+  // A held key is one press, as a held mouse button is one click: a refusal
+  // is neither said nor sounded again until the key is let go.
+  if (repetition(touche) || cellule_ == nullptr) {
+    return;
+  }
+  // Held from here; unless let go while the turn ran (its pause lets the
+  // release through).
+  touche_jouee_ = touche.key();
+  lachee_pendant_ = false;
+  fenetre_.joue_case(curseur_);
+  // The cell may have changed under the cursor, and the computer played
+  // elsewhere: the screen reader reads the cursor again.
+  if (actif()) {
+    QAccessibleEvent evenement(cellule_.data(), QAccessible::Focus);
+    QAccessible::updateAccessibility(&evenement);
+  }
+  if (!lachee_pendant_) {
+    touche_tenue_ = touche.key();
   }
 }
 

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
+
 class QKeyEvent;
 class TForm1;
 class TImage;
@@ -53,13 +55,26 @@ protected:
   bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
-  // Whether a press of Enter or Space is the held key's repeat.
-  bool repetition(const QKeyEvent &touche) const;
-  void lachee(const QKeyEvent &touche);
+  // What a key does on the board, and which key with which modifiers does it.
+  using Action = void (*)(ClavierPlateau &clavier, const QKeyEvent &touche);
+  struct Liaison {
+    int cle;
+    Qt::KeyboardModifiers modificateurs;
+    Action action;
+  };
+  static const std::array<Liaison, 19> LIAISONS;
+
   void entre();
   void sort();
   void poursuit_tabulation(bool suivant);
   void place(quintarel::Case k);
+  // The cursor moved by rows and columns, stopping at the edges.
+  void deplace(std::int32_t lignes, std::int32_t colonnes);
+  // Plays the cursor's cell through the window's one door.
+  void appuie(const QKeyEvent &touche);
+  // Whether a press of Enter or Space is the held key's repeat.
+  bool repetition(const QKeyEvent &touche) const;
+  void lachee(const QKeyEvent &touche);
   // The control F6 came from, or the one that stands in its place; after it
   // (Tab) or before it (Shift+Tab) when it cannot take the focus any more.
   QWidget *controle_retour(bool suivant = true) const;

@@ -28,7 +28,7 @@ void TForm1::Nouveau_jeuClick(QObject *) {
   jeu.reinitialise_partie();
   montre_partie_en_cours();
   for (Case k = 1; k <= jeu.nb_cases; ++k) {
-    donne_image(k, *Image_0);
+    montre_case(k, Aspect::vide);
   }
   Lbl_GP->hide();
   affiche_textes_reinitialises();

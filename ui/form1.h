@@ -1,5 +1,6 @@
 #pragma once
 
+#include "aspect_case.h"
 #include "platform/composants.h"
 #include "sleep_u.h"
 
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ClavierPlateau;
 class FormStorage;
@@ -101,9 +103,23 @@ public:
   // Board view (cadre.cpp).
   void Trace_Cadre();
   void Efface_Cadre();
+  // Cell k of the board built last, or nullptr; what it shows; how many
+  // cells that build made.
   TImage *cellule(quintarel::Case k) const;
+  Aspect aspect(quintarel::Case k) const;
+  std::int32_t nb_images() const { return static_cast<std::int32_t>(cellules_.size()) - 1; }
+  // Paints cell k with its template's picture, and keeps what it now shows:
+  // the one place either changes. A cell that is not there is passed over.
+  void montre_case(quintarel::Case k, Aspect aspect);
+  // The template each aspect is painted from.
+  const TImage &modele_de(Aspect aspect) const;
 
   // The player's turn and the computer's reply (tour_joueur.cpp).
+  // `joue_case` is the one way a cell is played: the mouse's click
+  // (`Image_0Click`), the board's keys and a screen reader's press all come
+  // to it, and so play and say the same. The player's move is said ("Joueur :
+  // H8"), then the computer's; a refusal beeps and says why.
+  void joue_case(quintarel::Case k);
   void Image_0Click(QObject *Sender);
   void Image_0MouseMove(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
 
@@ -136,12 +152,15 @@ protected:
   bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
+  // The cells by number and what each shows, both indexed from 1 (0 holds
+  // no cell), as long as the last build made cells.
+  std::vector<TImage *> cellules_{nullptr};
+  std::vector<Aspect> aspects_{Aspect::vide};
+
   void applique_edition();
   void ordre_tabulation();
   void relie_evenements();
 
-  // Gives cell k a template's picture; a cell that is not there is passed over.
-  void donne_image(quintarel::Case k, const TImage &modele);
   // `Ordi_joue` is enabled exactly when no game is under way.
   void montre_partie_en_cours();
   void affiche_textes_reinitialises();

@@ -11,16 +11,18 @@
 
 using namespace quintarel;
 
+// The mouse's click on a cell, and a click synthesized on it.
+void TForm1::Image_0Click(QObject *Sender) {
+  if (const auto *image = qobject_cast<const TImage *>(Sender)) {
+    joue_case(image->Tag());
+  }
+}
+
 // The game decides; this shows. The window's own part is `occupe`, held
 // from the accepted cross until the player has seen the whole turn: other
 // events are handled during the flash and the message boxes, and the game
 // refuses another cross meanwhile.
-void TForm1::Image_0Click(QObject *Sender) {
-  const auto *image = qobject_cast<const TImage *>(Sender);
-  if (image == nullptr) {
-    return;
-  }
-  const Case k = image->Tag();
+void TForm1::joue_case(Case k) {
   // The level is read afresh at every move.
   const Niveau force = niveau_choisi();
   const CoupJoueur coup = jeu.joue_croix(k, force);
@@ -29,6 +31,8 @@ void TForm1::Image_0Click(QObject *Sender) {
     return;
   }
   jeu.occupe = VRAI;
+  // Said before the computer's reply, which is said in its turn.
+  systeme.annonce(this, textes::annonce_joueur(jeu.coord_case(k)));
   montre_croix(k, force);
   montre_issue(coup);
   if (coup.issue == Issue::reponse) {
@@ -39,20 +43,25 @@ void TForm1::Image_0Click(QObject *Sender) {
   jeu.occupe = FAUX;
 }
 
+// A beep says a move is refused; a screen reader is told why as it sounds.
+// A move dropped while the computer plays goes without a word, as without a
+// sound.
 void TForm1::montre_refus(Issue refus) {
-  if (refus == Issue::partie_finie || refus == Issue::case_occupee) {
-    systeme.bip();
-  }
-  // After the end, a click gives the computer's opening back.
   if (refus == Issue::partie_finie) {
+    systeme.annonce(this, textes::PARTIE_TERMINEE);
+    systeme.bip();
+    // After the end, a click gives the computer's opening back.
     montre_partie_en_cours();
+  } else if (refus == Issue::case_occupee) {
+    systeme.annonce(this, textes::CASE_OCCUPEE);
+    systeme.bip();
   }
 }
 
 void TForm1::montre_croix(Case k, Niveau force) {
   montre_partie_en_cours();
   Lbl_GP->hide();
-  donne_image(k, *Image2);
+  montre_case(k, Aspect::croix);
   Lbl_J->setCaption(textes::texte_coup(textes::JOUEUR, jeu.coord_case(k), textes::LONGUEUR_JOUEUR));
   case_montree_en_dernier = k;
   peint_niveau(force);
@@ -63,14 +72,14 @@ void TForm1::montre_issue(const CoupJoueur &coup) {
   switch (coup.issue) {
   case Issue::cinq_joueur:
     for (const Case c : coup.fenetre) {
-      donne_image(c, *Image4);
+      montre_case(c, Aspect::croix_gagnante);
     }
     montre_message(textes::BRAVO);
     break;
   case Issue::quatre_ordi:
     // The winning stone is only drawn: its cell stays empty on the board.
     for (const Case c : coup.fenetre) {
-      donne_image(c, *Image3);
+      montre_case(c, c == coup.case_ordi ? Aspect::rond_dessine : Aspect::rond_gagnant);
     }
     if (coup.case_ordi != 0) {
       montre_coup_ordi(coup.case_ordi);
@@ -109,13 +118,13 @@ void TForm1::Image_0MouseMove(QObject *Sender, Qt::KeyboardModifiers, int, int) 
 }
 
 void TForm1::montre_flash(Case k) {
-  donne_image(k, *Image5);
+  montre_case(k, Aspect::eclair);
   // The flash is painted before the pause starts.
   QCoreApplication::processEvents();
 }
 
 void TForm1::montre_rond(Case k) {
-  donne_image(k, *Image1);
+  montre_case(k, Aspect::rond);
   montre_coup_ordi(k);
 }
 
@@ -129,12 +138,6 @@ void TForm1::montre_message(const QString &texte) {
   // Said first: the box then waits for the player.
   systeme.annonce(this, texte);
   systeme.message(this, texte);
-}
-
-void TForm1::donne_image(Case k, const TImage &modele) {
-  if (TImage *image = cellule(k)) {
-    image->copie_image(modele);
-  }
 }
 
 void TForm1::montre_partie_en_cours() {

@@ -136,13 +136,12 @@ struct Banc {
     return ligne * jeu().taille + colonne;
   }
 
-  // Puts a stone on the board and its picture on the cell, as a game would.
+  // Puts a stone on the board and shows it on the cell, as a game would.
   void pose(quintarel::Case k, std::int32_t valeur) {
     jeu().plateau[k] = valeur;
-    const TImage *modele = valeur == quintarel::CROIX  ? fenetre->Image2
-                           : valeur == quintarel::ROND ? fenetre->Image1
-                                                       : fenetre->Image_0;
-    fenetre->cellule(k)->copie_image(*modele);
+    fenetre->montre_case(k, valeur == quintarel::CROIX  ? Aspect::croix
+                            : valeur == quintarel::ROND ? Aspect::rond
+                                                        : Aspect::vide);
   }
 
   // A left click on cell k, through the mouse.
@@ -152,21 +151,19 @@ struct Banc {
     QTest::mouseClick(cellule, Qt::LeftButton);
   }
 
-  // Which template's picture cell k shows: 0 for Image_0, 1 .. 5, or -1.
+  // Which template cell k shows, as the window keeps it: 0 for Image_0,
+  // 1 .. 5; -1 for no such cell, or a cell whose picture is not the one its
+  // aspect is painted from.
   int image_de(quintarel::Case k) const {
     const TImage *cellule = fenetre->cellule(k);
     if (cellule == nullptr) {
       return -1;
     }
-    const qint64 cle = cellule->Picture().cacheKey();
-    const TImage *modeles[] = {fenetre->Image_0, fenetre->Image1, fenetre->Image2,
-                               fenetre->Image3,  fenetre->Image4, fenetre->Image5};
-    for (int i = 0; i < 6; ++i) {
-      if (modeles[i]->Picture().cacheKey() == cle) {
-        return i;
-      }
+    const Aspect aspect = fenetre->aspect(k);
+    if (cellule->Picture().cacheKey() != fenetre->modele_de(aspect).Picture().cacheKey()) {
+      return -1;
     }
-    return -1;
+    return numero_modele(aspect);
   }
 
   // Changes the board size through the selector, answering Yes.

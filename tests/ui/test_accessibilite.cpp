@@ -93,7 +93,8 @@ private slots:
   void appui_bloque_par_une_fenetre_modale();
   void items_des_selecteurs_data();
   void items_des_selecteurs();
-  void appui_dit_le_coup_ou_le_refus();
+  void coup_ou_refus_dits_data();
+  void coup_ou_refus_dits();
   void annonces_d_une_partie_data();
   void annonces_d_une_partie();
   void notification_de_la_fenetre();
@@ -226,6 +227,7 @@ void TestAccessibilite::nom_des_cases_data() {
   QTest::newRow("rond gagnant") << 3 << "H8, rond gagnant";
   QTest::newRow("croix gagnante") << 4 << "H8, croix gagnante";
   QTest::newRow("clignotement") << 5 << "H8, rond";
+  QTest::newRow("rond gagnant dessine") << 6 << "H8, rond gagnant";
 }
 
 // A cell is named by what it shows, the flash and the highlighted stones
@@ -235,10 +237,13 @@ void TestAccessibilite::nom_des_cases() {
   QFETCH(QString, attendu);
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
-  const TImage *modeles[] = {f.Image_0, f.Image1, f.Image2, f.Image3, f.Image4, f.Image5};
+  const Aspect aspects[] = {Aspect::vide,         Aspect::rond,           Aspect::croix,
+                            Aspect::rond_gagnant, Aspect::croix_gagnante, Aspect::eclair,
+                            Aspect::rond_dessine};
   QAccessibleInterface *h8 = case_accessible(banc, "H8");
 
-  f.cellule(banc.numero("H8"))->copie_image(*modeles[modele]);
+  f.montre_case(banc.numero("H8"), aspects[modele]);
+  QCOMPARE(banc.image_de(banc.numero("H8")), modele == 6 ? 3 : modele);
   QCOMPARE(nom(h8), attendu);
 
   f.Nouveau_jeuClick(f.Nouveau_jeu);
@@ -431,7 +436,9 @@ void TestAccessibilite::annonces_d_une_partie() {
 
   banc.clique(banc.numero("J10"));
   const QString reponse = QString::fromStdString(jeu.coord_case(jeu.coup_ordi));
-  QCOMPARE(paroles(banc.systeme).mid(1), QStringList{QStringLiteral("annonce:Ordi : ") + reponse});
+  QCOMPARE(paroles(banc.systeme).mid(1),
+           (QStringList{QStringLiteral("annonce:Joueur : J10"),
+                        QStringLiteral("annonce:Ordi : ") + reponse}));
 
   banc.systeme.journal.clear();
   QStringList attendu;
@@ -440,7 +447,8 @@ void TestAccessibilite::annonces_d_une_partie() {
       banc.pose(banc.numero(c), CROIX);
     }
     banc.clique(banc.numero("B6"));
-    attendu = {QStringLiteral("annonce:Bravo, vous avez gagné !"),
+    attendu = {QStringLiteral("annonce:Joueur : B6"),
+               QStringLiteral("annonce:Bravo, vous avez gagné !"),
                QStringLiteral("message:Bravo, vous avez gagné !")};
   } else {
     // At the edge, only one window holds the four: its free cell is P5.
@@ -448,7 +456,7 @@ void TestAccessibilite::annonces_d_une_partie() {
       banc.pose(banc.numero(c), ROND);
     }
     banc.clique(banc.numero("A16"));
-    attendu = {QStringLiteral("annonce:Ordi : P5"),
+    attendu = {QStringLiteral("annonce:Joueur : A16"), QStringLiteral("annonce:Ordi : P5"),
                QStringLiteral("annonce:Désolé, vous avez perdu !"),
                QStringLiteral("message:Désolé, vous avez perdu !")};
     // The computer's winning cell, drawn and not played, is named by what it
@@ -569,30 +577,51 @@ void TestAccessibilite::items_des_selecteurs() {
   }
 }
 
-// Pressing a cell says the move, or why the beep refuses it, before the
-// computer's reply; a press dropped while the computer plays says nothing.
-void TestAccessibilite::appui_dit_le_coup_ou_le_refus() {
+void TestAccessibilite::coup_ou_refus_dits_data() {
+  QTest::addColumn<QString>("par");
+  QTest::newRow("souris") << "souris";
+  QTest::newRow("appui") << "appui";
+  QTest::newRow("clic synthetise") << "clic";
+}
+
+// Whichever way a cell is played, the mouse, a screen reader's press or a
+// click synthesized on it, the move is said before the computer's reply, a
+// refusal says why along with the beep, and a move dropped while the
+// computer plays says nothing.
+void TestAccessibilite::coup_ou_refus_dits() {
+  QFETCH(QString, par);
   Banc banc(EDITION_22);
   Unit1 &jeu = banc.jeu();
-  appuie(case_accessible(banc, "H8"));
+  const auto joue = [&](const char *coord) {
+    if (par == "souris") {
+      banc.clique(banc.numero(coord));
+    } else if (par == "appui") {
+      appuie(case_accessible(banc, coord));
+    } else {
+      banc.f().cellule(banc.numero(coord))->Click();
+    }
+  };
+  joue("H8");
   QTRY_COMPARE(jeu.nb_coups, 1);
   const QString reponse = QString::fromStdString(jeu.coord_case(jeu.coup_ordi));
   QCOMPARE(paroles(banc.systeme), (QStringList{QStringLiteral("annonce:Joueur : H8"),
                                                QStringLiteral("annonce:Ordi : ") + reponse}));
   banc.systeme.journal.clear();
-  appuie(case_accessible(banc, "H8"));
+  joue("H8");
   QTRY_COMPARE(banc.systeme.bips(), 1);
-  QCOMPARE(paroles(banc.systeme), QStringList{QStringLiteral("annonce:case occupée")});
+  QCOMPARE(banc.systeme.journal,
+           (QStringList{QStringLiteral("annonce:case occupée"), QStringLiteral("bip")}));
   banc.systeme.journal.clear();
   jeu.occupe = VRAI;
-  appuie(case_accessible(banc, "A1"));
+  joue("A1");
   QCoreApplication::processEvents();
   QVERIFY(banc.systeme.journal.isEmpty());
   jeu.occupe = FAUX;
   jeu.partie_finie = VRAI;
-  appuie(case_accessible(banc, "A1"));
+  joue("A1");
   QTRY_COMPARE(banc.systeme.bips(), 1);
-  QCOMPARE(paroles(banc.systeme), QStringList{QStringLiteral("annonce:partie terminée")});
+  QCOMPARE(banc.systeme.journal,
+           (QStringList{QStringLiteral("annonce:partie terminée"), QStringLiteral("bip")}));
 }
 
 QTEST_MAIN(TestAccessibilite)

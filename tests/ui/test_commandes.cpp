@@ -99,14 +99,14 @@ void TestCommandes::commandes_refusees_si_occupe() {
   TForm1 &f = banc.f();
   banc.clique(banc.numero("H8"));
   banc.jeu().occupe = VRAI;
-  const int images = banc.jeu().nb_images;
+  const int images = banc.f().nb_images();
   const int resemences = banc.source.resemences;
   f.Nouveau_jeuClick(f.Nouveau_jeu);
   f.Ordi_joueClick(f.Ordi_joue);
   f.RadioGroup1->setItemIndex(3);
   QCOMPARE(banc.jeu().plateau[banc.numero("H8")], CROIX);
   QCOMPARE(banc.jeu().nb_coups, 1);
-  QCOMPARE(banc.jeu().nb_images, images);
+  QCOMPARE(banc.f().nb_images(), images);
   QCOMPARE(f.RadioGroup1->Tag(), 16);
   QCOMPARE(f.RadioGroup1->ItemIndex(), 3);
   QVERIFY(banc.systeme.journal.filter(QStringLiteral("confirme")).isEmpty());
@@ -213,7 +213,7 @@ void TestCommandes::taille_confirmee() {
                        QStringLiteral("Le plateau actuel va être effacé, Voulez-vous continuer ?"),
                    "sablier", "defaut"}));
   QCOMPARE(banc.jeu().taille, 20);
-  QCOMPARE(banc.jeu().nb_images, 400);
+  QCOMPARE(banc.f().nb_images(), 400);
   QCOMPARE(f.RadioGroup1->Tag(), 20);
   verifie_partie_neuve(banc);
   for (QWidget *w : {static_cast<QWidget *>(f.Btnaide), static_cast<QWidget *>(f.RadioGroup1),
@@ -238,7 +238,7 @@ void TestCommandes::taille_refusee() {
   QCOMPARE(f.RadioGroup1->ItemIndex(), 3);
   QCOMPARE(f.RadioGroup1->Tag(), 10);
   QCOMPARE(banc.jeu().taille, 10);
-  QCOMPARE(banc.jeu().nb_images, 100);
+  QCOMPARE(banc.f().nb_images(), 100);
   QCOMPARE(banc.jeu().plateau[banc.numero("E5")], CROIX);
   QCOMPARE(banc.jeu().plateau[reponse], ROND);
   QCOMPARE(banc.jeu().nb_coups, 1);

@@ -381,7 +381,7 @@ void TestFenetre::restauration_ignore_selecteur() {
   });
   QVERIFY(banc.systeme.journal.filter(QStringLiteral("confirme")).isEmpty());
   QCOMPARE(banc.jeu().taille, 17);
-  QCOMPARE(banc.jeu().nb_images, 289);
+  QCOMPARE(banc.f().nb_images(), 289);
   QCOMPARE(banc.f().RadioGroup1->ItemIndex(), 3);
   QCOMPARE(banc.f().RadioGroup1->Tag(), 17);
   QCOMPARE(banc.f().top_niveau->BrushColor(), QColor(0x80, 0x80, 0x00));
@@ -418,7 +418,7 @@ void TestFenetre::plateau_par_taille() {
   });
   TForm1 &f = banc.f();
   const int w = edition.taille_image;
-  QCOMPARE(banc.jeu().nb_images, n * n);
+  QCOMPARE(banc.f().nb_images(), n * n);
 
   int cellules = 0;
   for (const TImage *image : f.findChildren<TImage *>(Qt::FindDirectChildrenOnly)) {
@@ -488,7 +488,7 @@ void TestFenetre::reconstruction_22_vers_16() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   banc.change_taille(3);
-  QCOMPARE(banc.jeu().nb_images, 484);
+  QCOMPARE(banc.f().nb_images(), 484);
   QList<QPointer<TImage>> anciennes;
   for (Case k = 1; k <= 484; ++k) {
     anciennes.append(QPointer<TImage>(f.cellule(k)));
@@ -497,7 +497,7 @@ void TestFenetre::reconstruction_22_vers_16() {
   QVERIFY(derniere_lettre);
 
   banc.change_taille(0);
-  QCOMPARE(banc.jeu().nb_images, 256);
+  QCOMPARE(banc.f().nb_images(), 256);
   QVERIFY(
       std::all_of(anciennes.cbegin(), anciennes.cend(), [](const auto &p) { return p.isNull(); }));
   QVERIFY(derniere_lettre.isNull());

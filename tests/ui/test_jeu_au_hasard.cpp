@@ -724,15 +724,16 @@ private:
   // the board in play are all there, and none beyond it.
   void verifie_cases(Case clignote) {
     const Unit1 &j = jeu();
-    QCOMPARE(j.nb_images, j.nb_cases);
-    const TImage *modeles[] = {f().Image_0, f().Image1, f().Image2,
-                               f().Image3,  f().Image4, f().Image5};
+    QCOMPARE(f().nb_images(), j.nb_cases);
     for (Case k = 1; k <= j.nb_cases; ++k) {
       const TImage *cellule = f().cellule(k);
       QVERIFY(cellule != nullptr);
       QCOMPARE(cellule->Tag(), k);
       const int attendue = image_attendue(j, k, clignote);
-      if (cellule->Picture().cacheKey() != modeles[attendue]->Picture().cacheKey()) {
+      // What the window keeps of the cell, and the picture painted from it.
+      const Aspect aspect = f().aspect(k);
+      if (numero_modele(aspect) != attendue ||
+          cellule->Picture().cacheKey() != f().modele_de(aspect).Picture().cacheKey()) {
         QFAIL(qPrintable(QStringLiteral("cell %1 (%2) does not show Image%3; plateau holds %4")
                              .arg(k)
                              .arg(QString::fromStdString(j.coord_case(k)))

@@ -223,7 +223,7 @@ void TestReglages::sauve_puis_restaure() {
   QCoreApplication::processEvents();
   TForm1 &f = second->f();
   QCOMPARE(second->jeu().taille, taille);
-  QCOMPARE(second->jeu().nb_images, taille * taille);
+  QCOMPARE(second->f().nb_images(), taille * taille);
   QCOMPARE(f.RadioGroup1->ItemIndex(), item);
   QCOMPARE(f.RadioGroup1->Tag(), taille);
   QCOMPARE(f.niveau->ItemIndex(), niveau);
@@ -331,7 +331,7 @@ void TestReglages::restaurations() {
   TForm1 &f = banc->f();
   QVERIFY(f.isVisible());
   QCOMPARE(banc->jeu().taille, taille);
-  QCOMPARE(banc->jeu().nb_images, taille * taille);
+  QCOMPARE(banc->f().nb_images(), taille * taille);
   QCOMPARE(banc->jeu().demarrage, 0);
   QCOMPARE(f.RadioGroup1->ItemIndex(), item);
   QCOMPARE(f.niveau->ItemIndex(), niveau);

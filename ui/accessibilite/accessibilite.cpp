@@ -83,39 +83,16 @@ void decrit_commandes(TForm1 &f) {
       QStringLiteral("Plus aucune ligne de cinq ne peut être complétée"));
 }
 
-void appuie(TImage &cellule) {
-  TForm1 *fenetre = fenetre_de(&cellule);
-  const int k = cellule.Tag();
-  if (fenetre == nullptr || k < 1 || k > fenetre->jeu.nb_cases || fenetre->cellule(k) != &cellule) {
-    cellule.Click();
-    return;
-  }
-  // Told first, as the game will refuse or take the move, so that the words
-  // come with the beep and before the computer's reply. A move dropped while
-  // the computer plays is dropped without a word, as the click is without a
-  // sound.
-  const quintarel::Unit1 &jeu = fenetre->jeu;
-  switch (jeu.refus_croix(k)) {
-  case quintarel::Issue::partie_finie:
-    fenetre->systeme.annonce(fenetre, textes::PARTIE_TERMINEE);
-    break;
-  case quintarel::Issue::case_occupee:
-    fenetre->systeme.annonce(fenetre, textes::CASE_OCCUPEE);
-    break;
-  case quintarel::Issue::reponse:
-    fenetre->systeme.annonce(fenetre, textes::annonce_joueur(jeu.coord_case(k)));
-    break;
-  default:
-    break;
-  }
-  cellule.Click();
-}
-
 void dit_derniers_coups(TForm1 &f) {
-  QString texte = f.Lbl_J->Caption().simplified() + QStringLiteral(", ") +
-                  f.Lbl_O->Caption().simplified() + QStringLiteral(", coup ") +
-                  QString::number(f.jeu.nb_coups);
-  if (f.jeu.partie_finie) {
+  // From the game, as the labels show it.
+  const quintarel::Unit1 &jeu = f.jeu;
+  const auto coup = [&jeu](const QString &qui, quintarel::Case k) {
+    return qui + (k != 0 ? QString::fromStdString(jeu.coord_case(k)).left(3) : textes::PAS_DE_COUP);
+  };
+  QString texte = coup(QStringLiteral("Joueur : "), jeu.derniere_croix) + QStringLiteral(", ") +
+                  coup(QStringLiteral("Ordi : "), jeu.dernier_rond) + QStringLiteral(", coup ") +
+                  QString::number(jeu.nb_coups);
+  if (jeu.partie_finie) {
     texte += QStringLiteral(", ") + textes::PARTIE_TERMINEE;
   }
   f.systeme.annonce(&f, texte);

@@ -1,7 +1,6 @@
 #pragma once
 
 class TForm1;
-class TImage;
 
 // What assistive technology (a screen reader) is given of the main window:
 // the board as a table of cells that can be pressed, French names and
@@ -16,11 +15,6 @@ void installe();
 
 // Names and descriptions of the design's controls.
 void decrit_commandes(TForm1 &fenetre);
-
-// Presses a cell of the board for a player who may not see it: the click
-// itself is the mouse's, and a screen reader is told the move ("Joueur :
-// H8") or why the beep refuses it ("case occupée", "partie terminée").
-void appuie(TImage &cellule);
 
 // Says the last move of each side and the move count: "Joueur : H8, Ordi :
 // H9, coup 4", and "partie terminée" once the game is over.

@@ -87,15 +87,13 @@ QString NiveauAccessible::text(QAccessible::Text t) const {
     return QStringLiteral("Niveau");
   }
   if (t == QAccessible::Description) {
-    // The level the indicator was last painted for.
-    const QColor couleur = static_cast<const TShape *>(widget())->BrushColor();
-    if (couleur == couleur_niveau(quintarel::Niveau::Force2)) {
-      return QStringLiteral("Force 2");
+    // The level selected, which the indicator is painted for.
+    const TForm1 *fenetre = fenetre_de(widget());
+    if (fenetre == nullptr) {
+      return {};
     }
-    if (couleur == couleur_niveau(quintarel::Niveau::Force1)) {
-      return QStringLiteral("Force 1");
-    }
-    return {};
+    return fenetre->niveau_choisi() == quintarel::Niveau::Force2 ? QStringLiteral("Force 2")
+                                                                 : QStringLiteral("Force 1");
   }
   return QAccessibleWidget::text(t);
 }

@@ -22,8 +22,8 @@ private:
   const TLabel &etiquette() const;
 };
 
-// The level indicator: named "Niveau", described by the level its colour
-// shows, "Force 1" or "Force 2".
+// The level indicator: named "Niveau", described by the level selected,
+// which its colour shows: "Force 1" or "Force 2".
 class NiveauAccessible final : public QAccessibleWidget {
 public:
   explicit NiveauAccessible(TShape &indicateur);

@@ -11,8 +11,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <utility>
-
 using namespace quintarel;
 
 namespace accessibilite {
@@ -25,17 +23,20 @@ QAccessibleInterface *interface_de(QObject *objet) {
 
 // What a cell shows, in the words a screen reader says after its
 // coordinate; the flash is the computer's stone on its way.
-QString contenu(const TForm1 &fenetre, const TImage &image) {
-  const std::pair<const TImage *, const char *> sens[] = {
-      {fenetre.Image_0, "vide"},          {fenetre.Image1, "rond"},
-      {fenetre.Image2, "croix"},          {fenetre.Image3, "rond gagnant"},
-      {fenetre.Image4, "croix gagnante"}, {fenetre.Image5, "rond"},
-  };
-  const qint64 cle = image.Picture().cacheKey();
-  for (const auto &[modele, mot] : sens) {
-    if (modele != nullptr && modele->Picture().cacheKey() == cle) {
-      return QString::fromUtf8(mot);
-    }
+QString contenu(Aspect aspect) {
+  switch (aspect) {
+  case Aspect::vide:
+    return QStringLiteral("vide");
+  case Aspect::rond:
+  case Aspect::eclair:
+    return QStringLiteral("rond");
+  case Aspect::croix:
+    return QStringLiteral("croix");
+  case Aspect::rond_gagnant:
+  case Aspect::rond_dessine:
+    return QStringLiteral("rond gagnant");
+  case Aspect::croix_gagnante:
+    return QStringLiteral("croix gagnante");
   }
   return {};
 }
@@ -200,8 +201,7 @@ QString ImageAccessible::text(QAccessible::Text t) const {
   }
   const TForm1 &fenetre = *fenetre_de(widget());
   const QString coordonnee = QString::fromStdString(fenetre.jeu.coord_case(k));
-  const QString quoi = contenu(fenetre, image());
-  return quoi.isEmpty() ? coordonnee : coordonnee + QStringLiteral(", ") + quoi;
+  return coordonnee + QStringLiteral(", ") + contenu(fenetre.aspect(k));
 }
 
 QAccessibleInterface *ImageAccessible::parent() const {
@@ -235,8 +235,10 @@ void ImageAccessible::doAction(const QString &action) {
   // it does not reach a window that a modal box or window blocks.
   QTimer::singleShot(0, &image(), [cellule = &image()] {
     const QWidget *modale = QApplication::activeModalWidget();
-    if (modale == nullptr || modale == cellule->window()) {
-      appuie(*cellule);
+    TForm1 *fenetre = fenetre_de(cellule);
+    if (fenetre != nullptr && fenetre->cellule(cellule->Tag()) == cellule &&
+        (modale == nullptr || modale == cellule->window())) {
+      fenetre->joue_case(cellule->Tag());
     }
   });
 }
