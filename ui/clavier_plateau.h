@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -62,7 +63,7 @@ private:
     Qt::KeyboardModifiers modificateurs;
     Action action;
   };
-  static const std::array<Liaison, 19> LIAISONS;
+  static const std::array<Liaison, 27> LIAISONS;
 
   void entre();
   void sort();
@@ -72,6 +73,14 @@ private:
   void deplace(std::int32_t lignes, std::int32_t colonnes);
   // Plays the cursor's cell through the window's one door.
   void appuie(const QKeyEvent &touche);
+  // Says what a row (R) or a column (C) of the cursor holds: "ligne H :
+  // croix en 5 et 6, rond en 7, le reste vide".
+  void dit_rangee(bool ligne);
+  // The cursor onto the computer's last stone (O).
+  void va_ordi();
+  // A key while a coordinate is typed after G.
+  void saisit(const QKeyEvent &touche);
+  void va_saisie();
   // Whether a press of Enter or Space is the held key's repeat.
   bool repetition(const QKeyEvent &touche) const;
   void lachee(const QKeyEvent &touche);
@@ -93,4 +102,6 @@ private:
   // The key whose press is playing, and whether it was let go meanwhile.
   int touche_jouee_ = 0;
   bool lachee_pendant_ = false;
+  // The coordinate typed after G so far ("G", "GH", "GH1"), empty outside.
+  QString saisie_;
 };
