@@ -17,9 +17,11 @@
 #include "platform/son_alerte.h"
 
 #include <QAccessible>
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 using namespace quintarel;
 
@@ -509,6 +511,16 @@ void TestAccessibilite::notification_de_la_fenetre() {
     QVERIFY(!etiquette->state().invisible);
     QCOMPARE(etiquette->parent(), notification);
     QCOMPARE(notification->indexOfChild(etiquette), 0);
+  }
+  // Then nothing is left showing in the tree.
+  QTRY_VERIFY_WITH_TIMEOUT(std::none_of(textes.cbegin(), textes.cend(),
+                                        [&](const QString &texte) {
+                                          return notification_disant(texte.simplified()) != nullptr;
+                                        }),
+                           30000);
+  for (int i = 0; i < fenetre->childCount(); ++i) {
+    QVERIFY(fenetre->child(i)->role() != QAccessible::Notification ||
+            fenetre->child(i)->state().invisible);
   }
 }
 
