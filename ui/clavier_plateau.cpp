@@ -325,11 +325,12 @@ void ClavierPlateau::appuie(const QKeyEvent &touche) {
   // release through).
   touche_jouee_ = touche.key();
   lachee_pendant_ = false;
+  const std::int32_t coups = fenetre_.jeu.nb_coups;
   fenetre_.joue_case(curseur_);
-  // The cell may have changed under the cursor, and the computer played
-  // elsewhere: the screen reader says the cursor's cell again, after the
-  // moves. It keeps the focus, so no focus event would make it speak.
-  if (actif()) {
+  // The cell changed under the cursor, and the computer played elsewhere:
+  // the screen reader says the cursor's cell again, after the moves. It
+  // keeps the focus, so no focus event would make it speak.
+  if (actif() && fenetre_.jeu.nb_coups != coups) {
     if (QAccessibleInterface *cellule = QAccessible::queryAccessibleInterface(cellule_.data())) {
       annonce(fenetre_, cellule->text(QAccessible::Name));
     }
