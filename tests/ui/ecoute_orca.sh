@@ -11,7 +11,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 table=${2:-$here/ecoute_orca.attendu}
-for outil in Xvfb xdotool dbus-daemon orca speech-dispatcher; do
+for outil in Xvfb xdotool dbus-daemon openbox orca speech-dispatcher; do
   command -v "$outil" >/dev/null || { echo "missing $outil"; exit 1; }
 done
 
@@ -20,6 +20,9 @@ pids=()
 nettoie() {
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # The speech server leaves by itself, and would stay: its pid is on file.
+  [[ -s $travail/run/speech-dispatcher/pid/speech-dispatcher.pid ]] &&
+    kill "$(cat "$travail/run/speech-dispatcher/pid/speech-dispatcher.pid")" 2>/dev/null || true
   [[ -n ${DBUS_SESSION_BUS_PID:-} ]] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
   [[ -n ${ECOUTE_ORCA_GARDE:-} ]] || rm -rf "$travail"
 }
@@ -72,6 +75,10 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$travail/xvfb.log" 2>&1 
 pids+=($!)
 for _ in $(seq 100); do [[ -s $travail/display ]] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$travail/display")"
+# A window manager gives the main window the keyboard back when a message
+# box closes, as on a desktop: without it, Orca hears nothing more of it.
+openbox >"$travail/openbox.log" 2>&1 &
+pids+=($!)
 
 eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
   { read -r adresse; read -r pid; echo "export DBUS_SESSION_BUS_ADDRESS='$adresse' DBUS_SESSION_BUS_PID=$pid"; })"
