@@ -92,6 +92,8 @@ TForm2::TForm2(const quintarel::Edition &edition, QWidget *parent)
   setPalette(palette_fiche);
 
   MoAide->setPlainText(texte_aide(edition).join(u'\n'));
+  // Read first by a screen reader as the focus lands on the memo.
+  MoAide->setAccessibleName(QStringLiteral("Texte de l'aide"));
 
   garde_hors_icone(*this);
   installEventFilter(this);

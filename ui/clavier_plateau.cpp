@@ -4,9 +4,11 @@
 
 #include "accessibilite/accessibilite.h"
 #include "form1.h"
+#include "platform/annonce_accessible.h"
 #include "platform/etiquette.h"
 #include "platform/image.h"
 #include "platform/systeme.h"
+#include "textes.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -130,7 +132,7 @@ constexpr std::int32_t BORD = 1 << 16;
 // keypad's aside, does its action; any other is left to the window. L is
 // said with or without Shift (or Caps Lock); Shift+Tab comes as Backtab, or
 // as Tab with Shift.
-const std::array<ClavierPlateau::Liaison, 19> ClavierPlateau::LIAISONS{{
+const std::array<ClavierPlateau::Liaison, 27> ClavierPlateau::LIAISONS{{
     {Qt::Key_Left, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(0, -1); }},
     {Qt::Key_Right, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(0, 1); }},
     {Qt::Key_Up, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(-1, 0); }},
@@ -152,6 +154,16 @@ const std::array<ClavierPlateau::Liaison, 19> ClavierPlateau::LIAISONS{{
      [](ClavierPlateau &c, const QKeyEvent &) { accessibilite::dit_derniers_coups(c.fiche_); }},
     {Qt::Key_L, Qt::ShiftModifier,
      [](ClavierPlateau &c, const QKeyEvent &) { accessibilite::dit_derniers_coups(c.fiche_); }},
+    {Qt::Key_R, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.dit_rangee(true); }},
+    {Qt::Key_R, Qt::ShiftModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { c.dit_rangee(true); }},
+    {Qt::Key_C, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.dit_rangee(false); }},
+    {Qt::Key_C, Qt::ShiftModifier,
+     [](ClavierPlateau &c, const QKeyEvent &) { c.dit_rangee(false); }},
+    {Qt::Key_O, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.va_ordi(); }},
+    {Qt::Key_O, Qt::ShiftModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.va_ordi(); }},
+    {Qt::Key_G, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.saisie_ = u'G'; }},
+    {Qt::Key_G, Qt::ShiftModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.saisie_ = u'G'; }},
     {Qt::Key_Escape, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.sort(); }},
     {Qt::Key_Tab, Qt::NoModifier,
      [](ClavierPlateau &c, const QKeyEvent &) { c.poursuit_tabulation(true); }},
@@ -172,7 +184,12 @@ bool ClavierPlateau::touche(const QKeyEvent &touche) {
     return true;
   }
   if (!actif()) {
+    saisie_.clear();
     return false;
+  }
+  if (!saisie_.isEmpty()) {
+    saisit(touche);
+    return true;
   }
   for (const Liaison &liaison : LIAISONS) {
     if (liaison.cle == touche.key() &&
@@ -189,20 +206,153 @@ void ClavierPlateau::deplace(std::int32_t lignes, std::int32_t colonnes) {
   const std::int32_t n = jeu.nb_colonnes;
   const std::int32_t ligne = std::clamp((curseur_ - 1) / n + lignes, 0, jeu.nb_lignes - 1);
   const std::int32_t colonne = std::clamp((curseur_ - 1) % n + colonnes, 0, n - 1);
-  place(ligne * n + colonne + 1);
+  const Case k = ligne * n + colonne + 1;
+  if (k == curseur_) {
+    // No focus moves: a screen reader would say nothing.
+    annonce(fiche_, QStringLiteral("bord"));
+    return;
+  }
+  place(k);
+}
+
+namespace {
+
+// "5", "5 et 6", "5, 6 et 9".
+QString enumere(const QStringList &liste) {
+  if (liste.size() < 2) {
+    return liste.value(0);
+  }
+  return liste.mid(0, liste.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") +
+         liste.last();
+}
+
+} // namespace
+
+void ClavierPlateau::dit_rangee(bool ligne) {
+  const Unit1 &jeu = fiche_.jeu;
+  const std::int32_t n = jeu.nb_colonnes;
+  const std::int32_t l = (curseur_ - 1) / n;
+  const std::int32_t c = (curseur_ - 1) % n;
+  const std::int32_t longueur = ligne ? n : jeu.nb_lignes;
+  QStringList croix;
+  QStringList ronds;
+  for (std::int32_t i = 0; i < longueur; ++i) {
+    const Case k = ligne ? l * n + i + 1 : i * n + c + 1;
+    const QString ou = ligne ? QString::number(i + 1) : QString(QChar(u'A' + i));
+    switch (fiche_.aspect(k)) {
+    case Aspect::croix:
+    case Aspect::croix_gagnante:
+      croix.append(ou);
+      break;
+    case Aspect::vide:
+      break;
+    default:
+      ronds.append(ou);
+      break;
+    }
+  }
+  QStringList parties;
+  if (!croix.isEmpty()) {
+    parties.append(QStringLiteral("croix en ") + enumere(croix));
+  }
+  if (!ronds.isEmpty()) {
+    parties.append(QStringLiteral("rond en ") + enumere(ronds));
+  }
+  if (croix.size() + ronds.size() < longueur) {
+    parties.append(parties.isEmpty() ? QStringLiteral("vide") : QStringLiteral("le reste vide"));
+  }
+  const QString nom =
+      ligne ? QStringLiteral("ligne ") + QChar(u'A' + l) : QStringLiteral("colonne %1").arg(c + 1);
+  fiche_.systeme.annonce(&fiche_,
+                           nom + QStringLiteral(" : ") + parties.join(QStringLiteral(", ")));
+}
+
+void ClavierPlateau::va_ordi() {
+  const Unit1 &jeu = fiche_.jeu;
+  const Case k = jeu.coup_ordi;
+  if (jeu.nb_coups == 0 || k < 1 || k > jeu.nb_cases || fiche_.aspect(k) == Aspect::vide) {
+    fiche_.systeme.annonce(&fiche_, QStringLiteral("pas de coup de l'ordinateur"));
+    return;
+  }
+  place(k);
+}
+
+void ClavierPlateau::saisit(const QKeyEvent &touche) {
+  // G, then the row's letter, then the column's number: the cursor goes
+  // there as soon as no more digit can follow; Enter takes the number as
+  // it is, Esc or any other key gives up.
+  const Unit1 &jeu = fiche_.jeu;
+  const int cle = touche.key();
+  const bool lettre = saisie_.size() == 1;
+  if (lettre && cle >= Qt::Key_A && cle < Qt::Key_A + jeu.nb_lignes) {
+    saisie_ += QChar(u'A' + (cle - Qt::Key_A));
+    return;
+  }
+  const QString nombre = saisie_.mid(2);
+  const bool chiffre = !lettre && cle >= Qt::Key_0 && cle <= Qt::Key_9;
+  const bool entree = cle == Qt::Key_Return || cle == Qt::Key_Enter;
+  if (chiffre) {
+    const int colonne = (nombre + QChar(u'0' + (cle - Qt::Key_0))).toInt();
+    if (colonne >= 1 && colonne <= jeu.nb_colonnes) {
+      saisie_ += QChar(u'0' + (cle - Qt::Key_0));
+      if (colonne * 10 > jeu.nb_colonnes) {
+        va_saisie();
+      }
+      return;
+    }
+  } else if (entree && !nombre.isEmpty()) {
+    va_saisie();
+    return;
+  }
+  saisie_.clear();
+  annonce(fiche_, QStringLiteral("annulé"));
+}
+
+void ClavierPlateau::va_saisie() {
+  const std::int32_t ligne = saisie_.at(1).unicode() - u'A';
+  const std::int32_t colonne = saisie_.mid(2).toInt() - 1;
+  saisie_.clear();
+  place(ligne * fiche_.jeu.nb_colonnes + colonne + 1);
 }
 
 void ClavierPlateau::appuie(const QKeyEvent &touche) {
-  // A held key is one press, as a held mouse button is one click.
-  if (touche.isAutoRepeat() || cellule_ == nullptr) {
+  // A held key is one press, as a held mouse button is one click: a refusal
+  // is neither said nor sounded again until the key is let go.
+  if (repetition(touche) || cellule_ == nullptr) {
     return;
   }
+  // Held from here; unless let go while the turn ran (its pause lets the
+  // release through).
+  touche_jouee_ = touche.key();
+  lachee_pendant_ = false;
+  const std::int32_t coups = fiche_.jeu.nb_coups;
   fiche_.joue_case(curseur_);
-  // The cell may have changed under the cursor, and the computer played
-  // elsewhere: the screen reader reads the cursor again.
-  if (actif()) {
-    QAccessibleEvent evenement(cellule_.data(), QAccessible::Focus);
-    QAccessible::updateAccessibility(&evenement);
+  // The cell changed under the cursor, and the computer played elsewhere:
+  // the screen reader says the cursor's cell again, after the moves. It
+  // keeps the focus, so no focus event would make it speak.
+  if (actif() && fiche_.jeu.nb_coups != coups) {
+    if (QAccessibleInterface *cellule = QAccessible::queryAccessibleInterface(cellule_.data())) {
+      annonce(fiche_, cellule->text(QAccessible::Name));
+    }
+  }
+  if (!lachee_pendant_) {
+    touche_tenue_ = touche.key();
+  }
+}
+
+bool ClavierPlateau::repetition(const QKeyEvent &touche) const {
+  return touche.isAutoRepeat() || touche.key() == touche_tenue_;
+}
+
+void ClavierPlateau::lachee(const QKeyEvent &touche) {
+  if (touche.isAutoRepeat()) {
+    return;
+  }
+  if (touche.key() == touche_jouee_) {
+    lachee_pendant_ = true;
+  }
+  if (touche.key() == touche_tenue_) {
+    touche_tenue_ = 0;
   }
 }
 
@@ -266,8 +416,16 @@ void ClavierPlateau::montre_anneau() {
 bool ClavierPlateau::eventFilter(QObject *objet, QEvent *evenement) {
   if (objet == cellule_) {
     switch (evenement->type()) {
-    case QEvent::FocusIn:
+    case QEvent::KeyRelease:
+      lachee(*static_cast<QKeyEvent *>(evenement));
+      break;
     case QEvent::FocusOut:
+      // The release may reach a message box, or another control.
+      touche_tenue_ = 0;
+      lachee_pendant_ = true;
+      QMetaObject::invokeMethod(this, &ClavierPlateau::montre_cadre, Qt::QueuedConnection);
+      break;
+    case QEvent::FocusIn:
     case QEvent::Hide:
     case QEvent::Move:
       // Only while the board has the focus; and the mouse may have sent the

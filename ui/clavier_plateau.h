@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -65,7 +66,7 @@ private:
     Qt::KeyboardModifiers modificateurs;
     Action action;
   };
-  static const std::array<Liaison, 19> LIAISONS;
+  static const std::array<Liaison, 27> LIAISONS;
 
   void entre();
   void sort();
@@ -75,6 +76,17 @@ private:
   void deplace(std::int32_t lignes, std::int32_t colonnes);
   // Plays the cursor's cell through the window's one door.
   void appuie(const QKeyEvent &touche);
+  // Says what a row (R) or a column (C) of the cursor holds: "ligne H :
+  // croix en 5 et 6, rond en 7, le reste vide".
+  void dit_rangee(bool ligne);
+  // The cursor onto the computer's last stone (O).
+  void va_ordi();
+  // A key while a coordinate is typed after G.
+  void saisit(const QKeyEvent &touche);
+  void va_saisie();
+  // Whether a press of Enter or Space is the held key's repeat.
+  bool repetition(const QKeyEvent &touche) const;
+  void lachee(const QKeyEvent &touche);
   // The control F6 came from, or the one that stands in its place; after it
   // (Tab) or before it (Shift+Tab) when it cannot take the focus any more.
   QWidget *controle_retour(bool suivant = true) const;
@@ -87,4 +99,12 @@ private:
   QPointer<QWidget> cellule_;
   QPointer<QWidget> retour_;
   quintarel::Case curseur_ = 0;
+  // The key that played or was refused and is not released yet: its
+  // repeats, flagged or not by the X server, are no new presses.
+  int touche_tenue_ = 0;
+  // The key whose press is playing, and whether it was let go meanwhile.
+  int touche_jouee_ = 0;
+  bool lachee_pendant_ = false;
+  // The coordinate typed after G so far ("G", "GH", "GH1"), empty outside.
+  QString saisie_;
 };

@@ -2,6 +2,7 @@
 // level, quitting and the help window.
 #include "aide.h"
 #include "form1.h"
+#include "platform/annonce_accessible.h"
 #include "platform/etiquette.h"
 #include "platform/groupe_radio.h"
 #include "platform/image.h"
@@ -23,9 +24,14 @@ void TForm1::affiche_textes_reinitialises() {
   Lbl_O->setCaption(textes::ORDI + textes::PAS_DE_COUP);
 }
 
-void TForm1::Nouveau_jeuClick(QObject *) {
+void TForm1::Nouveau_jeuClick(QObject *Sender) {
   if (jeu.occupe) {
     return;
+  }
+  // The button's own press says only its key to a screen reader; the
+  // computer's opening goes on to say its move.
+  if (Sender != nullptr) {
+    annonce(*this, QStringLiteral("Nouveau jeu"));
   }
   jeu.reinitialise_partie();
   partie_comptee = false;
@@ -100,6 +106,7 @@ void TForm1::RadioGroup1Click(QObject *) {
     commande->setEnabled(true);
   }
   systeme.curseur_defaut();
+  annonce(*this, QStringLiteral("Plateau %1 sur %1, vide").arg(jeu.taille));
 }
 
 void TForm1::niveauClick(QObject *) {

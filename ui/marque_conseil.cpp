@@ -9,10 +9,10 @@
 
 using namespace quintarel;
 
-MarqueConseil::MarqueConseil(TForm1 &fenetre)
-    : QObject(&fenetre), fenetre_(fenetre), cadre_(new CadreCurseur(&fenetre)),
+MarqueConseil::MarqueConseil(TForm1 &fiche)
+    : QObject(&fiche), fiche_(fiche), anneau_(new AnneauCurseur(&fiche)),
       minuterie_(new QTimer(this)) {
-  cadre_->setObjectName(QStringLiteral("CadreConseil"));
+  anneau_->setObjectName(QStringLiteral("CadreConseil"));
   minuterie_->setObjectName(QStringLiteral("ClignoteConseil"));
   minuterie_->setInterval(DEMI_PERIODE_MS);
   connect(minuterie_, &QTimer::timeout, this, &MarqueConseil::bascule);
@@ -20,23 +20,23 @@ MarqueConseil::MarqueConseil(TForm1 &fenetre)
 
 void MarqueConseil::marque(Case k) {
   efface();
-  TImage *cellule = fenetre_.cellule(k);
+  TImage *cellule = fiche_.cellule(k);
   if (cellule == nullptr) {
     return;
   }
   cellule_ = cellule;
   case_ = k;
-  coups_ = fenetre_.jeu.nb_coups;
+  coups_ = fiche_.jeu.nb_coups;
   restants_ = CLIGNOTEMENTS;
   // A board rebuilt under the mark takes it away.
   connect(cellule, &QObject::destroyed, this, &MarqueConseil::efface, Qt::UniqueConnection);
-  cadre_->entoure(cellule);
+  anneau_->entoure(cellule);
   minuterie_->start();
 }
 
 void MarqueConseil::efface() {
   minuterie_->stop();
-  cadre_->entoure(nullptr);
+  anneau_->entoure(nullptr);
   if (cellule_ != nullptr) {
     disconnect(cellule_, &QObject::destroyed, this, &MarqueConseil::efface);
   }
@@ -51,11 +51,11 @@ Case MarqueConseil::case_marquee() const {
 
 void MarqueConseil::bascule() {
   // Once the time is up, or the game has moved on, the advice is spent.
-  const Unit1 &jeu = fenetre_.jeu;
+  const Unit1 &jeu = fiche_.jeu;
   if (cellule_ == nullptr || --restants_ <= 0 || jeu.nb_coups != coups_ ||
       jeu.plateau[case_] != VIDE) {
     efface();
     return;
   }
-  cadre_->entoure(cadre_->isVisible() ? nullptr : cellule_.data());
+  anneau_->entoure(anneau_->isVisible() ? nullptr : cellule_.data());
 }

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-class CadreCurseur;
+class AnneauCurseur;
 class QTimer;
 class QWidget;
 class TForm1;
@@ -17,7 +17,7 @@ class MarqueConseil final : public QObject {
   Q_OBJECT
 
 public:
-  explicit MarqueConseil(TForm1 &fenetre);
+  explicit MarqueConseil(TForm1 &fiche);
 
   void marque(quintarel::Case k);
   void efface();
@@ -31,8 +31,8 @@ public:
 private:
   void bascule();
 
-  TForm1 &fenetre_;
-  CadreCurseur *cadre_;
+  TForm1 &fiche_;
+  AnneauCurseur *anneau_;
   QTimer *minuterie_;
   QPointer<QWidget> cellule_;
   quintarel::Case case_ = 0;

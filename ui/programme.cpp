@@ -11,14 +11,33 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <memory>
+
+namespace {
+
+// Qt's own words in French, as the rest of the program speaks: the names of
+// the actions a screen reader offers ("Appuyer") and of the standard
+// buttons. Where Debian's translations of Qt are not installed, they stay
+// English. The file is mapped, not read: start-up does not wait on it.
+void traduit_qt(QTranslator &traducteur) {
+  if (traducteur.load(QStringLiteral("qtbase_fr"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&traducteur);
+  }
+}
+
+} // namespace
 
 int lance_programme(const quintarel::Edition &edition, int argc, char **argv) {
   // Qt opens the display here; without one the guard ends the program.
   auto garde = std::make_unique<GardeAffichage>(edition.programme);
   QApplication application(argc, argv);
   garde.reset();
+  QTranslator traducteur;
+  traduit_qt(traducteur);
   QApplication::setApplicationName(QString::fromUtf8(TITRE_APPLICATION));
   // From a picture rather than a file name, which would first look for icon
   // engine and image format plug-ins.

@@ -63,6 +63,12 @@ inline const QString A_VOUS = QStringLiteral("à vous");
 inline const QString NON_ENREGISTREE =
     QStringLiteral("La partie n'a pas pu être enregistrée dans « %1 ».");
 
+// The board's keys, as a screen reader's description of the board says them.
+inline const QString TOUCHES_PLATEAU = QStringLiteral(
+    "Flèches : une case. Entrée ou Espace : jouer la case. L : les derniers coups. "
+    "R : la ligne du curseur. C : sa colonne. O : le dernier coup de l'ordinateur. "
+    "G, une lettre puis un nombre : aller à cette case. Échap ou F6 : quitter le plateau.");
+
 inline constexpr qsizetype LONGUEUR_JOUEUR = 12;
 inline constexpr qsizetype LONGUEUR_ORDI = 15;
 

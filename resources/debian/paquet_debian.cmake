@@ -18,9 +18,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quintarel.example.org/)
 # The dependencies are those of the installed binaries, as dpkg-shlibdeps
 # finds them. Recommended on top: the bitmap face the window is designed for,
 # and the sound library, opened only on the first refused move (without it
-# the X bell rings), so dpkg-shlibdeps cannot see it.
+# the X bell rings), so dpkg-shlibdeps cannot see it, and Qt's own French
+# texts, which a screen reader says (actions, standard buttons).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, libcanberra0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, libcanberra0, qt6-translations-l10n")
 # CPack indents every line after the summary itself; an empty line becomes
 # the paragraph break.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "five-in-a-row game against the computer

@@ -24,6 +24,8 @@ done
 
 # Opened at run time, so not among the binaries' dependencies.
 champ Recommends | grep -q '\blibcanberra0\b' || { echo "not in Recommends: libcanberra0"; status=1; }
+champ Recommends | grep -q '\bqt6-translations-l10n\b' ||
+  { echo "not in Recommends: qt6-translations-l10n"; status=1; }
 
 racine=$scratch/racine
 dpkg-deb -x "$paquet" "$racine"

@@ -9,13 +9,19 @@
 // window's notification itself.
 #include "banc_fenetre.h"
 
+#include "accessibilite/plateau_accessible.h"
+#include "aide.h"
+
 #include "platform/etiquette.h"
 #include "platform/forme.h"
 #include "platform/son_alerte.h"
 
 #include <QAccessible>
+
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 using namespace quintarel;
 
@@ -81,6 +87,7 @@ private slots:
   void nom_des_cases();
   void commandes_nommees_data();
   void commandes_nommees();
+  void touches_enseignees();
   void niveau_suit_sa_couleur();
   void appui_joue_la_case();
   void appui_refuse_comme_un_clic_data();
@@ -122,8 +129,10 @@ void TestAccessibilite::plateau_en_table() {
              qPrintable(nom(fenetre->child(i))));
   }
 
+  // A chart for its role, so that Orca reads neither its rows nor its name
+  // around the cursor's cell; a table by its interface.
   QAccessibleInterface *table = plateau(f);
-  QCOMPARE(table->role(), QAccessible::Table);
+  QCOMPARE(table->role(), QAccessible::Chart);
   QCOMPARE(nom(table), QStringLiteral("Plateau"));
   QCOMPARE(table->parent(), fenetre);
   QCOMPARE(fenetre->indexOfChild(table), 0);
@@ -149,18 +158,22 @@ void TestAccessibilite::plateau_en_table() {
   QCOMPARE(grille->rowDescription(7), QStringLiteral("ligne H"));
   QCOMPARE(grille->columnDescription(7), QStringLiteral("colonne 8"));
 
-  const QList<QAccessibleInterface *> lignes = cellule->rowHeaderCells();
-  const QList<QAccessibleInterface *> colonnes = cellule->columnHeaderCells();
-  QCOMPARE(lignes.size(), 1);
-  QCOMPARE(colonnes.size(), 1);
-  QCOMPARE(lignes[0]->role(), QAccessible::RowHeader);
-  QCOMPARE(nom(lignes[0]), QStringLiteral("ligne H"));
-  QCOMPARE(lignes[0]->object(), f.composants.FindComponent(QStringLiteral("Colonne_8")));
-  QCOMPARE(colonnes[0]->role(), QAccessible::ColumnHeader);
-  QCOMPARE(nom(colonnes[0]), QStringLiteral("colonne 8"));
-  QCOMPARE(lignes[0]->parent(), table);
-  QVERIFY(table->indexOfChild(lignes[0]) >= taille * taille);
-  QCOMPARE(table->child(table->indexOfChild(colonnes[0])), colonnes[0]);
+  // The cell's name says its row and column: no header is said again
+  // before it. The letters and numbers still head the table's rows and
+  // columns, as its children.
+  QVERIFY(cellule->rowHeaderCells().isEmpty());
+  QVERIFY(cellule->columnHeaderCells().isEmpty());
+  QAccessibleInterface *ligne = accessibilite::plateau_de(f)->entete_ligne(7);
+  QAccessibleInterface *colonne = accessibilite::plateau_de(f)->entete_colonne(7);
+  QVERIFY(ligne != nullptr && colonne != nullptr);
+  QCOMPARE(ligne->role(), QAccessible::RowHeader);
+  QCOMPARE(nom(ligne), QStringLiteral("ligne H"));
+  QCOMPARE(ligne->object(), f.composants.FindComponent(QStringLiteral("Colonne_8")));
+  QCOMPARE(colonne->role(), QAccessible::ColumnHeader);
+  QCOMPARE(nom(colonne), QStringLiteral("colonne 8"));
+  QCOMPARE(ligne->parent(), table);
+  QVERIFY(table->indexOfChild(ligne) >= taille * taille);
+  QCOMPARE(table->child(table->indexOfChild(colonne)), colonne);
 
   // The last cell and the corner labels.
   const QString derniere = QString(QChar(u'A' + taille - 1)) + QString::number(taille);
@@ -199,9 +212,9 @@ void TestAccessibilite::forme_apres_changement_de_taille() {
     const QString lettre(QChar(u'A' + taille - 1));
     QCOMPARE(nom(coin), lettre + QString::number(taille) + QStringLiteral(", vide"));
     QCOMPARE(coin->object(), f.cellule(taille * taille));
-    QCOMPARE(nom(coin->tableCellInterface()->rowHeaderCells().value(0)),
+    QCOMPARE(nom(accessibilite::plateau_de(f)->entete_ligne(taille - 1)),
              QStringLiteral("ligne ") + lettre);
-    QCOMPARE(nom(coin->tableCellInterface()->columnHeaderCells().value(0)),
+    QCOMPARE(nom(accessibilite::plateau_de(f)->entete_colonne(taille - 1)),
              QStringLiteral("colonne %1").arg(taille));
     QCOMPARE(table->indexOfChild(coin), taille * taille - 1);
   }
@@ -251,7 +264,7 @@ void TestAccessibilite::commandes_nommees_data() {
   };
   ligne("Quitte", QAccessible::Button, "Quitter", "Quitte le jeu.");
   ligne("Nouveau_jeu", QAccessible::Button, "Nouveau jeu", "Commence une nouvelle partie...");
-  ligne("Ordi_joue", QAccessible::Button, "Ordi joue...", "L'ordinateur joue le premier coup...");
+  ligne("Ordi_joue", QAccessible::Button, "Ordi joue", "L'ordinateur joue le premier coup...");
   ligne("Btnaide", QAccessible::Button, "Aide", "Affiche l'aide");
   ligne("RadioGroup1", QAccessible::Grouping, "Taille du jeu",
         "Change la taille du plateau et initialise une nouvelle partie.");
@@ -285,6 +298,23 @@ void TestAccessibilite::commandes_nommees() {
     etiquette->setCaption(QStringLiteral("Ordi :      K11"));
     QCOMPARE(nom(interface), QStringLiteral("Ordi : K11"));
   }
+}
+
+// The keys are told where a screen reader looks first: the window's
+// description, read as it opens, names the help and the board's keys; the
+// board's names each key of the board; the help's text has a name.
+void TestAccessibilite::touches_enseignees() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  const QString fenetre = interface_de(&f)->text(QAccessible::Description);
+  QVERIFY2(fenetre.contains(QStringLiteral("F1")) && fenetre.contains(QStringLiteral("F6")),
+           qPrintable(fenetre));
+  const QString plateau_decrit = plateau(f)->text(QAccessible::Description);
+  for (const char *touche : {"Flèches", "Entrée", "L :", "R :", "C :", "O :", "G,", "Échap"}) {
+    QVERIFY2(plateau_decrit.contains(QString::fromUtf8(touche)), touche);
+  }
+  TForm2 aide(EDITION_22);
+  QCOMPARE(nom(interface_de(aide.MoAide)), QStringLiteral("Texte de l'aide"));
 }
 
 void TestAccessibilite::niveau_suit_sa_couleur() {
@@ -482,6 +512,16 @@ void TestAccessibilite::notification_de_la_fenetre() {
     QCOMPARE(etiquette->parent(), notification);
     QCOMPARE(notification->indexOfChild(etiquette), 0);
   }
+  // Then nothing is left showing in the tree.
+  QTRY_VERIFY_WITH_TIMEOUT(std::none_of(textes.cbegin(), textes.cend(),
+                                        [&](const QString &texte) {
+                                          return notification_disant(texte.simplified()) != nullptr;
+                                        }),
+                           30000);
+  for (int i = 0; i < fenetre->childCount(); ++i) {
+    QVERIFY(fenetre->child(i)->role() != QAccessible::Notification ||
+            fenetre->child(i)->state().invisible);
+  }
 }
 
 // No driver can play the theme's sound here: the X bell rings instead, on
@@ -533,7 +573,9 @@ void TestAccessibilite::items_des_selecteurs() {
   QCOMPARE(bouton->role(), QAccessible::RadioButton);
   QCOMPARE(bouton->state().checkable, true);
   QCOMPARE(bouton->state().checked, item == selecteur->ItemIndex());
-  QCOMPARE(nom(bouton), selecteur->Items()[item]);
+  QCOMPARE(
+      nom(bouton),
+      QString(selecteur->Items()[item]).replace(QStringLiteral(" x "), QStringLiteral(" sur ")));
   QVERIFY(bouton->actionInterface()->actionNames().contains(action));
 
   bouton->actionInterface()->doAction(action);

@@ -114,6 +114,8 @@ private slots:
   void depart_sur_la_derniere_case_jouee();
   void cadre_du_curseur();
   void derniers_coups_dits();
+  void touche_tenue_une_fois();
+  void rangees_ordi_et_saisie();
   void selecteurs_aux_fleches_data();
   void selecteurs_aux_fleches();
 };
@@ -453,6 +455,74 @@ void TestClavier::derniers_coups_dits() {
   const qsizetype dits = annonces(banc.systeme).size();
   tape(f, QStringLiteral("Esc L"));
   QCOMPARE(annonces(banc.systeme).size(), dits);
+}
+
+// A held Enter is one press, whether or not its repeats are flagged as
+// such: one move, then on the cross one refusal, said and sounded once,
+// until the key is let go.
+void TestClavier::touche_tenue_une_fois() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  f.Quitte->setFocus();
+  tape(f, QStringLiteral("F6"));
+  const auto tient = [&f](int repetitions) {
+    for (int i = 0; i < repetitions; ++i) {
+      QTest::keyPress(f.windowHandle(), Qt::Key_Return);
+    }
+    QTest::keyRelease(f.windowHandle(), Qt::Key_Return);
+  };
+  tient(4);
+  QCOMPARE(::croix(banc), QStringList{QStringLiteral("H8")});
+  QCOMPARE(::ronds(banc), 1);
+  QCOMPARE(banc.systeme.bips(), 0);
+  tient(5);
+  QCOMPARE(banc.systeme.bips(), 1);
+  QCOMPARE(annonces(banc.systeme).count(QStringLiteral("case occupée")), 1);
+  // Let go, pressed again: refused again.
+  tient(1);
+  QCOMPARE(banc.systeme.bips(), 2);
+  QCOMPARE(::ronds(banc), 1);
+}
+
+// R and C say the cursor's row and column shortly, O goes to the
+// computer's last stone, G then a letter and a number to that cell.
+void TestClavier::rangees_ordi_et_saisie() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  Unit1 &jeu = banc.jeu();
+  banc.pose(banc.numero("H5"), CROIX);
+  banc.pose(banc.numero("H6"), CROIX);
+  banc.pose(banc.numero("H7"), ROND);
+  banc.pose(banc.numero("C8"), ROND);
+  f.Quitte->setFocus();
+  tape(f, QStringLiteral("F6 R"));
+  QCOMPARE(focus_de(f), QStringLiteral("H8"));
+  QCOMPARE(annonces(banc.systeme).last(),
+           QStringLiteral("ligne H : croix en 5 et 6, rond en 7, le reste vide"));
+  tape(f, QStringLiteral("S-C"));
+  QCOMPARE(annonces(banc.systeme).last(), QStringLiteral("colonne 8 : rond en C, le reste vide"));
+
+  tape(f, QStringLiteral("O"));
+  QCOMPARE(annonces(banc.systeme).last(), QStringLiteral("pas de coup de l'ordinateur"));
+  QCOMPARE(focus_de(f), QStringLiteral("H8"));
+  jeu.nb_coups = 5;
+  jeu.coup_ordi = banc.numero("H7");
+  tape(f, QStringLiteral("O"));
+  QCOMPARE(focus_de(f), QStringLiteral("H7"));
+
+  // One digit that no other can follow, two digits, Enter after a 1.
+  const struct {
+    const char *touches;
+    const char *case_atteinte;
+  } saisies[] = {{"G B 3", "B3"}, {"G P 1 6", "P16"}, {"G D 1 Enter", "D1"}, {"G A 9", "A9"}};
+  for (const auto &saisie : saisies) {
+    tape(f, QString::fromUtf8(saisie.touches));
+    QCOMPARE(focus_de(f), QString::fromUtf8(saisie.case_atteinte));
+  }
+  // Given up on a letter off the board; the next key is the board's again.
+  tape(f, QStringLiteral("G Z Right"));
+  QCOMPARE(focus_de(f), QStringLiteral("A10"));
+  QCOMPARE(::croix(banc).size(), 2);
 }
 
 void TestClavier::selecteurs_aux_fleches_data() {

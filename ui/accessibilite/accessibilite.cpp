@@ -63,6 +63,11 @@ void decrit_commandes(TForm1 &f) {
   // The buttons keep their captions as names; the help button shows only
   // its glyph.
   f.Btnaide->setAccessibleName(QStringLiteral("Aide"));
+  // Without the dots, which a screen reader reads out one by one.
+  f.Ordi_joue->setAccessibleName(QStringLiteral("Ordi joue"));
+  // What a screen reader says as the window opens: where the keys are.
+  f.setAccessibleDescription(
+      QStringLiteral("F1 : l'aide. F6 : le plateau au clavier, F6 ou Échap pour en revenir."));
   f.RadioGroup1->setAccessibleName(QStringLiteral("Taille du jeu"));
   f.niveau->setAccessibleName(QStringLiteral("Niveau de jeu"));
   for (QWidget *commande :

@@ -6,6 +6,7 @@
 #include "noms_cadre.h"
 #include "platform/etiquette.h"
 #include "platform/image.h"
+#include "textes.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -138,10 +139,11 @@ QString PlateauAccessible::text(QAccessible::Text t) const {
     return QStringLiteral("Plateau");
   }
   if (t == QAccessible::Description && rowCount() > 0) {
-    return QStringLiteral("%1 lignes de A à %2, %3 colonnes de 1 à %3")
+    return QStringLiteral("%1 lignes de A à %2, %3 colonnes de 1 à %3. %4")
         .arg(rowCount())
         .arg(QChar(u'A' + rowCount() - 1))
-        .arg(columnCount());
+        .arg(columnCount())
+        .arg(textes::TOUCHES_PLATEAU);
   }
   return {};
 }
@@ -254,18 +256,11 @@ int ImageAccessible::columnIndex() const {
 }
 
 QList<QAccessibleInterface *> ImageAccessible::rowHeaderCells() const {
-  const PlateauAccessible *plateau = numero() != 0 ? plateau_de(*fiche_de(widget())) : nullptr;
-  QAccessibleInterface *entete = plateau != nullptr ? plateau->entete_ligne(rowIndex()) : nullptr;
-  return entete != nullptr ? QList<QAccessibleInterface *>{entete}
-                           : QList<QAccessibleInterface *>{};
+  return {};
 }
 
 QList<QAccessibleInterface *> ImageAccessible::columnHeaderCells() const {
-  const PlateauAccessible *plateau = numero() != 0 ? plateau_de(*fiche_de(widget())) : nullptr;
-  QAccessibleInterface *entete =
-      plateau != nullptr ? plateau->entete_colonne(columnIndex()) : nullptr;
-  return entete != nullptr ? QList<QAccessibleInterface *>{entete}
-                           : QList<QAccessibleInterface *>{};
+  return {};
 }
 
 QAccessibleInterface *ImageAccessible::table() const {

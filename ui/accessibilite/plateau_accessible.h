@@ -17,6 +17,12 @@ TForm1 *fiche_de(const QObject *controle);
 // The board as a table: its cells row by row, then the row letters, then
 // the column numbers, which head the rows and columns. The board has no
 // widget of its own: its cells and labels lie on the window.
+//
+// It offers the table interface but is no table by its role: Orca reads
+// the whole row of a table's cell each time the row changes, and the
+// table's name and size each time the focus comes in, so that the cell the
+// cursor reached came last. A board is a chart, which Orca never reads
+// aloud around its cells.
 class PlateauAccessible final : public InterfaceVirtuelle, public QAccessibleTableInterface {
 public:
   explicit PlateauAccessible(TForm1 &fiche) : fiche_(&fiche) {}
@@ -27,7 +33,7 @@ public:
   int indexOfChild(const QAccessibleInterface *enfant) const override;
   QString text(QAccessible::Text t) const override;
   QRect rect() const override;
-  QAccessible::Role role() const override { return QAccessible::Table; }
+  QAccessible::Role role() const override { return QAccessible::Chart; }
   void *interface_cast(QAccessible::InterfaceType type) override;
 
   QAccessibleInterface *caption() const override { return nullptr; }
@@ -65,7 +71,9 @@ PlateauAccessible *plateau_de(const TForm1 &fiche);
 
 // A picture of the main window. A cell of the board is a table cell named
 // by its coordinate and what it shows ("H8, croix"), whose press action
-// plays it as a left click does; a template is a plain, hidden picture.
+// plays it as a left click does; a template is a plain, hidden picture. Its
+// name says its row and column: no header cell is given to be said again
+// before it ("ligne H colonne 8 H8, vide").
 class ImageAccessible final : public QAccessibleWidget, public QAccessibleTableCellInterface {
 public:
   explicit ImageAccessible(TImage &image);

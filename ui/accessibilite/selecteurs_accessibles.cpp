@@ -22,7 +22,11 @@ QAccessible::State ItemSelecteurAccessible::state() const {
 
 QString ItemSelecteurAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Name && bouton().accessibleName().isEmpty()) {
-    return bouton().text().remove(QLatin1Char('&'));
+    // "16 x 16" is read "seize x seize": said as a player says it.
+    return bouton()
+        .text()
+        .remove(QLatin1Char('&'))
+        .replace(QStringLiteral(" x "), QStringLiteral(" sur "));
   }
   return QAccessibleWidget::text(t);
 }

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -37,6 +38,8 @@ public:
   explicit Notification(QWidget &fiche) : fiche_(&fiche) {}
 
   QString texte;
+  // Counts the notices it held, so that a late timer hides only its own.
+  quint64 numero = 0;
   // Registered beside the notification and deleted with it.
   TexteNotification *etiquette = nullptr;
 
@@ -78,6 +81,9 @@ QAccessible::State TexteNotification::state() const {
 // Enough for the notices of one move (the computer's cell, then a message)
 // and those of the next, however late the screen reader reads.
 constexpr std::size_t NOTIFICATIONS = 4;
+
+// How long a notice shows: screen readers read it within a moment.
+constexpr int DUREE_NOTIFICATION = 5000;
 
 struct Notifications {
   std::array<Notification *, NOTIFICATIONS> tour{};
@@ -134,4 +140,13 @@ void annonce(QWidget &fiche, const QString &texte) {
   signale(notification.etiquette, QAccessible::NameChanged);
   // What makes screen readers speak: a notification that shows.
   signale(&notification, QAccessible::ObjectShow);
+  // Said by then: nothing stays in the window's tree that a player walking
+  // through it would find, stale. A notice said again in the meantime is
+  // left to its own turn.
+  QTimer::singleShot(DUREE_NOTIFICATION, &fiche, [&notification, id = ++notification.numero] {
+    if (notification.numero == id) {
+      notification.texte.clear();
+      signale(&notification, QAccessible::ObjectHide);
+    }
+  });
 }

@@ -14,7 +14,7 @@ class QWidget;
 //
 // A screen reader reads a notification's text when it gets to the event,
 // which may be after the next notice: so notices take turns among a few
-// notifications, and each keeps its text until its turn comes again.
+// notifications, and each keeps its text for a few seconds, then hides.
 void annonce(QWidget &fiche, const QString &texte);
 
 // The window's notifications, made on first use and deleted with the window.

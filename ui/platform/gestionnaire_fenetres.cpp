@@ -45,10 +45,10 @@ bool gestionnaire_nomme(xcb_connection_t *c, xcb_window_t racine) {
   return attributs != nullptr;
 }
 
-void rend_visible(QWidget *fenetre) {
-  if (fenetre != nullptr && (fenetre->windowState() & Qt::WindowMinimized)) {
-    fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
-    fenetre->show();
+void rend_visible(QWidget *fiche) {
+  if (fiche != nullptr && (fiche->windowState() & Qt::WindowMinimized)) {
+    fiche->setWindowState(fiche->windowState() & ~Qt::WindowMinimized);
+    fiche->show();
   }
 }
 
@@ -92,8 +92,8 @@ bool sans_gestionnaire_x11() {
   return ecran != nullptr && !gestionnaire_nomme(c, ecran->root);
 }
 
-void rend_clavier(QWidget *fenetre) {
-  if (fenetre != nullptr && fenetre->window()->isVisible() && sans_gestionnaire_x11()) {
-    fenetre->window()->activateWindow();
+void rend_clavier(QWidget *fiche) {
+  if (fiche != nullptr && fiche->window()->isVisible() && sans_gestionnaire_x11()) {
+    fiche->window()->activateWindow();
   }
 }

@@ -9,9 +9,9 @@ bool sans_gestionnaire_x11();
 
 // With no window manager, nothing gives the keyboard back when a dialog
 // closes: X hands it to the root window and every key is lost until a click.
-// This gives it to the window of `fenetre` then; a manager is left to do it
+// This gives it to the window of `fiche` then; a manager is left to do it
 // its own way. Also for a dialog as it opens.
-void rend_clavier(QWidget *fenetre);
+void rend_clavier(QWidget *fiche);
 
 // A window manager may offer a minimise box on a dialog whatever it asks
 // (openbox does, by choice), and iconifies the window it belongs to with it:

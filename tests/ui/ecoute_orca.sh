@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# What a blind player hears. Starts the large-board program on a virtual X
+# server of its own, with a private session bus (and so a private
+# accessibility bus), a speech server whose only voice writes each phrase it
+# is given to a file, and the Orca screen reader at its default settings;
+# then plays a short game by keys only, as such a player would, and compares
+# what was spoken, key by key, with the table ecoute_orca.attendu.
+# Usage: ecoute_orca.sh PROGRAM [TABLE]
+#   ECOUTE_ORCA_ECRIT=FILE writes what was heard to FILE, in the table's
+#   form, instead of comparing (to record a new table after a wanted change).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+table=${2:-$here/ecoute_orca.attendu}
+for outil in Xvfb xdotool dbus-daemon openbox orca speech-dispatcher; do
+  command -v "$outil" >/dev/null || { echo "missing $outil"; exit 1; }
+done
+
+travail=$(mktemp -d)
+pids=()
+nettoie() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # The speech server leaves by itself, and would stay: its pid is on file.
+  [[ -s $travail/run/speech-dispatcher/pid/speech-dispatcher.pid ]] &&
+    kill "$(cat "$travail/run/speech-dispatcher/pid/speech-dispatcher.pid")" 2>/dev/null || true
+  [[ -n ${DBUS_SESSION_BUS_PID:-} ]] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
+  [[ -n ${ECOUTE_ORCA_GARDE:-} ]] || rm -rf "$travail"
+}
+trap nettoie EXIT
+echoue() {
+  echo "FAIL: $*"
+  echo "--- heard so far:"
+  cat "$journal" 2>/dev/null || true
+  exit 1
+}
+
+# Everything the run writes stays here: speech settings, Orca's settings
+# (none: its defaults), the program's settings file.
+export HOME=$travail/maison XDG_CONFIG_HOME=$travail/maison/.config \
+  XDG_RUNTIME_DIR=$travail/run XDG_DATA_HOME=$travail/maison/.local/share
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset SESSION_MANAGER
+journal=$travail/entendu.txt
+: >"$journal"
+
+# The voice: each phrase on a line of its own, as the speech server hands it.
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
+CommunicationMethod "unix_socket"
+SocketPath "default"
+LogLevel 1
+LogDir "$travail"
+DefaultVolume 100
+DefaultLanguage "fr"
+AddModule "journal" "sd_generic" "journal.conf"
+DefaultModule journal
+Timeout 0
+AudioOutputMethod "libao"
+EOF
+# Nothing to hear on a machine with no sound card: the voice writes, and
+# libao's null driver plays the silence.
+echo "default_driver=null" >"$HOME/.libao"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/journal.conf" <<EOF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$journal"
+GenericStripPunctChars ""
+GenericDefaultCharset "utf-8"
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "fr" "fr" "utf-8"
+AddVoice "en" "MALE1" "en"
+AddVoice "fr" "MALE1" "fr"
+EOF
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$travail/xvfb.log" 2>&1 3>"$travail/display" &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $travail/display ]] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$travail/display")"
+# A window manager gives the main window the keyboard back when a message
+# box closes, as on a desktop: without it, Orca hears nothing more of it.
+openbox >"$travail/openbox.log" 2>&1 &
+pids+=($!)
+
+eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
+  { read -r adresse; read -r pid; echo "export DBUS_SESSION_BUS_ADDRESS='$adresse' DBUS_SESSION_BUS_PID=$pid"; })"
+# Qt's bridge and Orca both ask the session bus for the accessibility bus,
+# which the bus starts on demand.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+export GTK_MODULES=gail:atk-bridge
+
+speech-dispatcher --spawn --timeout 0 >"$travail/speechd.out" 2>&1 || true
+mkdir -p "$travail/orca"
+orca --replace -u "$travail/orca" --debug-file "$travail/orca.debug" >"$travail/orca.out" 2>&1 &
+pids+=($!)
+
+# Waits until the journal, from line $1 on, holds a line matching $2.
+attend() {
+  local depuis=$1 motif=$2
+  for _ in $(seq 300); do
+    tail -n +"$depuis" "$journal" | grep -qE -- "$motif" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Waits until nothing more is said for a while, so that a phrase said twice
+# is heard twice.
+calme() {
+  local taille ancienne=-1 stables=0
+  for _ in $(seq 600); do
+    taille=$(stat -c %s "$journal")
+    if [[ $taille == "$ancienne" ]]; then
+      stables=$((stables + 1))
+      ((stables >= ${calme_dixiemes:-15})) && return 0
+    else
+      stables=0
+      ancienne=$taille
+    fi
+    sleep 0.1
+  done
+}
+
+attend 1 . || echoue "Orca said nothing at start"
+calme
+: >"$journal"
+
+premiere=1
+# Recording waits longer, since nothing tells when a step's phrases end.
+[[ -z ${ECOUTE_ORCA_ECRIT:-} ]] || calme_dixiemes=50
+cp "$1" "$travail/"
+programme="$travail/$(basename "$1")"
+"$programme" >"$travail/programme.out" 2>&1 &
+pids+=($!)
+fenetre=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1)
+[[ -n $fenetre ]] || echoue "no window"
+xdotool windowfocus --sync "$fenetre"
+
+# The computer's reply may be any of several cells: "{case}" in the table
+# stands for any coordinate.
+motif() {
+  printf '%s' "$1" | sed 's/[][\.*^$(){}+?|/]/\\&/g; s/\\{case\\}/[A-V][0-9]{1,2}/g'
+}
+entendu=$travail/entendu.table
+: >"$entendu"
+# One step of the table: a name, the keys pressed (xdotool's names, "-" for
+# none), what is then said, phrase after phrase, parted by "|". The step ends once its last
+# phrase has been said and a moment has gone by with nothing more, so that
+# a phrase said twice is heard twice.
+while IFS=$'\t' read -r nom touches attendu; do
+  [[ -z $nom || $nom == \#* ]] && continue
+  # The first step is the start: what is said as the window opens.
+  depuis=${premiere:-$(($(wc -l <"$journal") + 1))}
+  premiere=""
+  # shellcheck disable=SC2086
+  [[ $touches == - ]] || xdotool key --delay 150 $touches
+  if [[ -z ${ECOUTE_ORCA_ECRIT:-} && -n $attendu ]]; then
+    attend "$depuis" "^$(motif "${attendu##*|}")\$" || true
+  fi
+  calme
+  printf '%s\t%s\t%s\n' "$nom" "$touches" "$(tail -n +"$depuis" "$journal" | paste -sd'|')" >>"$entendu"
+done <"$table"
+
+cat "$entendu"
+if [[ -n ${ECOUTE_ORCA_ECRIT:-} ]]; then
+  cp "$entendu" "$ECOUTE_ORCA_ECRIT"
+  exit 0
+fi
+ecart=0
+while IFS=$'\t' read -r nom touches attendu; do
+  [[ -z $nom || $nom == \#* ]] && continue
+  IFS=$'\t' read -r _ _ ouie <&3 || ouie=""
+  IFS='|' read -r -a voulues <<<"$attendu"
+  IFS='|' read -r -a dites <<<"$ouie"
+  juste=$(( ${#voulues[@]} == ${#dites[@]} ))
+  for i in "${!voulues[@]}"; do
+    ((juste)) || break
+    [[ ${dites[$i]} =~ ^$(motif "${voulues[$i]}")$ ]] || juste=0
+  done
+  if ((!juste)); then
+    printf 'step "%s" (%s):\n  expected: %s\n  heard:    %s\n' "$nom" "$touches" "$attendu" "$ouie"
+    ecart=1
+  fi
+done <"$table" 3<"$entendu"
+((ecart == 0)) || echoue "heard differs from $table"
+echo "heard as expected"
