@@ -62,7 +62,7 @@ demarre() {
   # A loaded machine may take long to show it; a failure must say so rather
   # than end the script silently under `set -e`.
   fenetre=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1) || true
-  [[ -n $fenetre ]] || echoue "the window did not show within 60 s"
+  [[ -n $fenetre ]] || { echo "FAIL: the window did not show within 60 s"; exit 1; }
 }
 # Alt+Q, then the program must end by itself with status 0. The window gets
 # the keyboard first: with no window manager, nothing gives it back after a
