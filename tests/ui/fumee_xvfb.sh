@@ -61,7 +61,10 @@ fenetre=""
 demarre() {
   "$programme" &
   pid_prog=$!
-  fenetre=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1)
+  # A loaded machine may take long to show it; a failure must say so rather
+  # than end the script silently under `set -e`.
+  fenetre=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1) || true
+  [[ -n $fenetre ]] || { echo "FAIL: the window did not show within 60 s"; exit 1; }
 }
 # Alt+Q, then the program must end by itself with status 0. The window gets
 # the keyboard first: with no window manager, nothing gives it back after a
