@@ -423,7 +423,7 @@ bool ClavierPlateau::eventFilter(QObject *objet, QEvent *evenement) {
       // The release may reach a message box, or another control.
       touche_tenue_ = 0;
       lachee_pendant_ = true;
-      QMetaObject::invokeMethod(this, &ClavierPlateau::montre_cadre, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, &ClavierPlateau::montre_anneau, Qt::QueuedConnection);
       break;
     case QEvent::FocusIn:
     case QEvent::Hide:

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -192,8 +193,8 @@ void remplit_par_tours(TForm1 &f) {
 }
 
 void BM_reprise(benchmark::State &state) {
-  Fenetre fenetre;
-  TForm1 &f = *fenetre.f;
+  Fiche fiche;
+  TForm1 &f = *fiche.f;
   remplit_par_tours(f);
   const auto touche = [&f](Qt::KeyboardModifiers mods) {
     QKeyEvent appui(QEvent::KeyPress, Qt::Key_Z, mods);

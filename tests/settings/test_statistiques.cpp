@@ -3,7 +3,7 @@
 // damaged.
 
 #include "reglages_exemple.h"
-#include "reglages_fenetre.h"
+#include "reglages_fiche.h"
 #include "statistiques.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +99,7 @@ TEST_F(StatistiquesDisque, TheWindowsSaveKeepsTheTally) {
   ASSERT_EQ(ini.charger(fichier_), FichierIni::Chargement::lu);
   const ProprieteStockee proprietes[] = {{"RadioGroup1.Tag", 20, {}}};
   ASSERT_TRUE(ecrire_reglages(ini, "Position", {1024, 768, {0, 0, 1024, 768}},
-                              {{5, 5, 600, 500}, EtatFenetre::normal, proprietes}));
+                              {{5, 5, 600, 500}, EtatFiche::normal, proprietes}));
   ASSERT_TRUE(ini.enregistrer(fichier_));
   EXPECT_EQ(statistiques_du_fichier(fichier_), stat({1, 0, 0}, {}));
 }
