@@ -263,8 +263,7 @@ void ClavierPlateau::dit_rangee(bool ligne) {
   }
   const QString nom =
       ligne ? QStringLiteral("ligne ") + QChar(u'A' + l) : QStringLiteral("colonne %1").arg(c + 1);
-  fiche_.systeme.annonce(&fiche_,
-                           nom + QStringLiteral(" : ") + parties.join(QStringLiteral(", ")));
+  fiche_.systeme.annonce(&fiche_, nom + QStringLiteral(" : ") + parties.join(QStringLiteral(", ")));
 }
 
 void ClavierPlateau::va_ordi() {

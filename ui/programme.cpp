@@ -10,9 +10,9 @@
 #include <QIcon>
 #include <QTimer>
 
-#include <filesystem>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <filesystem>
 
 #include <memory>
 

@@ -17,8 +17,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
