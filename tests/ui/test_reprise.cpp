@@ -158,9 +158,10 @@ void TestReprise::partie_reprise_et_rejouee() {
   TForm1 &f = banc.f();
   FinDePause fin(f);
   std::mt19937 hasard(static_cast<unsigned>(graine));
-  // The computer's ties, drawn from the seed.
+  // The computer's ties, drawn from the seed: 0 or 1, which every draw of
+  // the game takes (its coin flips draw among 2, its opening among 4).
   for (int i = 0; i < 20000; ++i) {
-    banc.source.tirages.push_back(static_cast<std::int32_t>(hasard() % 4));
+    banc.source.tirages.push_back(static_cast<std::int32_t>(hasard() % 2));
   }
   f.niveau->setItemIndex(niveau);
   std::vector<Vue> vues{vue_de(banc)};
