@@ -265,7 +265,6 @@ xdotool mousemove $((W * 8 + W / 2)) $((W * 8 + W / 2)) click 1
 attend_cases "254 1 1 0" || echoue "keyboard, a move: $(compte_cases)"
 # The same cell again: refused, with the alert sound.
 xdotool click 1
-sleep 1
 xdotool key alt+n
 attend_cases "256 0 0 0" || echoue "Alt+N after the size question: $(compte_cases)"
 quitte
@@ -405,12 +404,19 @@ parties_au_clavier() {
   echo "keys only: a whole game lost"
   # Ctrl+Z reopens it: the winning line goes, and comes back with Ctrl+Y.
   xdotool key ctrl+z
-  sleep 0.5
-  g=$(grille)
+  for _ in $(seq 150); do
+    g=$(grille)
+    [[ $(compte o "$g") == 0 && $(compte x "$g") == 0 ]] && break
+    sleep 0.1
+  done
   [[ $(compte o "$g") == 0 && $(compte x "$g") == 0 ]] || echoue "keys: Ctrl+Z after the loss:"$'\n'"$g"
   xdotool key ctrl+y
-  sleep 0.5
-  [[ $(compte o "$(grille)") == 5 ]] || echoue "keys: Ctrl+Y after the loss:"$'\n'"$(grille)"
+  for _ in $(seq 150); do
+    g=$(grille)
+    [[ $(compte o "$g") == 5 ]] && break
+    sleep 0.1
+  done
+  [[ $(compte o "$g") == 5 ]] || echoue "keys: Ctrl+Y after the loss:"$'\n'"$g"
   echo "keys only: Ctrl+Z reopens the lost game, Ctrl+Y ends it again"
 
   # Esc leaves the board for "Quitter"; the size selector is then moved by
@@ -512,12 +518,13 @@ cadre() {
   echo $((x - g)) $((y - hh)) $((w + g + d)) $((h + hh + b))
 }
 demarre
-sleep 0.5
 xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+a_le_clavier "$fenetre" || true
 xdotool key F1
 aide=$(attend_fenetre "Aide de Quintarel")
 [[ -n $aide ]] || echoue "openbox: no help window"
-sleep 0.5
+# The frame's extents are known once openbox has framed the window.
+for _ in $(seq 50); do [[ $(xprop -id "$aide" _NET_FRAME_EXTENTS) == *=* ]] && break; sleep 0.1; done
 [[ $(xprop -id "$aide" _NET_WM_WINDOW_TYPE) == *_NET_WM_WINDOW_TYPE_DIALOG* ]] ||
   echoue "openbox: the help window is no dialog: $(xprop -id "$aide" _NET_WM_WINDOW_TYPE)"
 [[ $(xprop -id "$aide" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$fenetre")"* ]] ||
@@ -529,7 +536,8 @@ dy=$(((ay + ah / 2) - (fy + fh / 2)))
 ((dx * dx <= 4 && dy * dy <= 4)) || echoue "openbox: the help window is off centre by $dx,$dy"
 visible() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 xdotool windowminimize "$aide" 2>/dev/null || true
-sleep 1
+# The iconified help window comes back at once: seen gone first, if at all.
+for _ in $(seq 10); do visible "$aide" || break; sleep 0.1; done
 for _ in $(seq 50); do visible "$aide" && visible "$fenetre" && break; sleep 0.1; done
 visible "$fenetre" || echoue "openbox: minimising the help window hid the game"
 visible "$aide" || echoue "openbox: the help window stayed iconified"
@@ -687,11 +695,19 @@ cas_reprise() {
   N=16
   demarre
   attend_cases "256 0 0 0" || echoue "take-back: $(compte_cases)"
-  fenetre_en() {
-    sleep 0.3
-    import -window "$fenetre" "$travail/$1.png"
-  }
+  fenetre_en() { import -window "$fenetre" "$travail/$1.png"; }
   memes_fenetres() { [[ $(compare -metric AE "$travail/$1.png" "$travail/$2.png" null: 2>&1) == 0 ]]; }
+  # Takes the window as NAME until it is the same as REF (or, with "autre",
+  # until it differs), for 15 s at most.
+  attend_fenetre_comme() { # ref name [autre]
+    for _ in $(seq 75); do
+      fenetre_en "$2"
+      if [[ ${3:-} == autre ]]; then memes_fenetres "$1" "$2" || return 0
+      else memes_fenetres "$1" "$2" && return 0; fi
+      sleep 0.2
+    done
+    return 1
+  }
   # Three turns on the corners A1, A16 and P16, far from every reply.
   xdotool mousemove $((W + W / 2)) $((W + W / 2)) click 1
   attend_cases "254 1 1 0" || echoue "take-back, turn 1: $(compte_cases)"
@@ -705,27 +721,22 @@ cas_reprise() {
 
   xdotool key ctrl+z ctrl+z
   attend_cases "254 1 1 0" || echoue "Ctrl+Z twice: $(compte_cases)"
-  fenetre_en repris
-  memes_fenetres tour1 repris || echoue "Ctrl+Z twice: not the window of turn 1"
+  attend_fenetre_comme tour1 repris || echoue "Ctrl+Z twice: not the window of turn 1"
   echo "Ctrl+Z twice: one cross, one circle, the window of turn 1"
   xdotool key ctrl+shift+z
   attend_cases "252 2 2 0" || echoue "Ctrl+Shift+Z: $(compte_cases)"
-  fenetre_en rejoue
-  memes_fenetres tour2 rejoue || echoue "Ctrl+Shift+Z: not the window of turn 2"
+  attend_fenetre_comme tour2 rejoue || echoue "Ctrl+Shift+Z: not the window of turn 2"
   echo "Ctrl+Shift+Z: the window of turn 2"
 
   # H with the board's keyboard (F6): its cursor, the red frame, goes from
   # the last cell played to the advised cell, which is empty; the blinking
   # mark alone is too quick for a loaded machine's screenshots.
   xdotool key F6
-  fenetre_en curseur
+  attend_fenetre_comme tour2 curseur autre || echoue "F6: no cursor on the board"
   xdotool key h
-  fenetre_en curseur_conseil
-  memes_fenetres curseur curseur_conseil && echoue "H: the board's cursor did not move"
+  attend_fenetre_comme curseur curseur_conseil autre || echoue "H: the board's cursor did not move"
   xdotool key Escape
-  sleep 3
-  fenetre_en conseil
-  memes_fenetres tour2 conseil || echoue "H: the window changed"
+  attend_fenetre_comme tour2 conseil || echoue "H: the window changed"
   echo "H: the advised cell marked, nothing played"
 
   # The context menu: a right click on the window's background, its first item
@@ -744,8 +755,7 @@ cas_reprise() {
   xdotool key Menu
   sleep 1
   xdotool key Escape
-  fenetre_en echap
-  memes_fenetres tour2 echap || echoue "menu closed by Esc: the window changed"
+  attend_fenetre_comme tour2 echap || echoue "menu closed by Esc: the window changed"
   echo "context menu: right click, Shift+F10 and Menu open it, its items act, Esc does nothing"
   quitte
 }
