@@ -44,6 +44,9 @@ public:
   // A key pressed in the window, before the control with the focus sees it;
   // true when the board used it.
   bool touche(const QKeyEvent &touche);
+  // A cell's name being typed after G: its letters and digits are the
+  // board's, not the window's (H there is a row, not the hint).
+  bool en_saisie() const { return !saisie_.isEmpty(); }
 
   // Whether the board has the keyboard focus, and on which cell.
   bool actif() const;

@@ -247,6 +247,9 @@ bool TForm1::eventFilter(QObject *objet, QEvent *evenement) {
     const auto *touche = static_cast<QKeyEvent *>(evenement);
     std::uint16_t Key = code_touche(touche->key());
     FormKeyDown(this, Key, touche->modifiers());
+    if (clavier->en_saisie() && clavier->touche(*touche)) {
+      return true;
+    }
     if (touche_reprise(*touche) || touche_fichier(*touche) || clavier->touche(*touche)) {
       return true;
     }
