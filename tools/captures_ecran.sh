@@ -52,8 +52,8 @@ photographie() {
   cp "$construction/$programme" "$travail/$programme/"
   "$travail/$programme/$programme" &
   pid_prog=$!
-  local fenetre
-  fenetre=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1)
+  local fiche
+  fiche=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1)
   sleep 0.5
 
   convert "$racine/resources/images/$cote/image_0.xpm" "$travail/vide.png"
@@ -65,20 +65,20 @@ photographie() {
     ligne=$(($(printf '%d' "'${coup:0:1}") - 64))
     colonne=${coup:1}
     # Cell (row r, column c) lies at (c, r) cell sizes from the corner.
-    import -window "$fenetre" -crop "${cote}x${cote}+$((colonne * cote))+$((ligne * cote))" \
+    import -window "$fiche" -crop "${cote}x${cote}+$((colonne * cote))+$((ligne * cote))" \
       +repage "$travail/case.png"
     [[ $(signature "$travail/case.png") == "$vide" ]] || continue
-    xdotool mousemove --window "$fenetre" $((colonne * cote + cote / 2)) $((ligne * cote + cote / 2)) click 1
+    xdotool mousemove --window "$fiche" $((colonne * cote + cote / 2)) $((ligne * cote + cote / 2)) click 1
     # The computer's reply flashes for a quarter of a second.
     sleep 0.8
     coups=$((coups - 1))
   done
   ((coups == 0)) || { echo "$programme: $coups moves left unplayed" >&2; exit 1; }
   # Away from the buttons, which change their look under the pointer.
-  xdotool mousemove --window "$fenetre" 1 1
+  xdotool mousemove --window "$fiche" 1 1
   sleep 0.3
 
-  import -window "$fenetre" "$travail/$programme.png"
+  import -window "$fiche" "$travail/$programme.png"
   # No time stamps, so that pictures of the same game compare equal.
   convert "$travail/$programme.png" -strip "$sortie/$programme.png"
 

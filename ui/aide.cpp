@@ -1,7 +1,7 @@
 #include "aide.h"
 
 #include "images.h"
-#include "platform/gestionnaire_fenetres.h"
+#include "platform/gestionnaire_fiches.h"
 #include "platform/titre_seul.h"
 #include "police.h"
 #include "ui_form2.h"

@@ -5,7 +5,7 @@
 #include "platform/groupe_radio.h"
 #include "platform/stockage_fiche.h"
 #include "platform/systeme.h"
-#include "statistiques_fenetre.h"
+#include "fiche_statistiques.h"
 #include "textes.h"
 
 #include <emplacement_reglages.h>

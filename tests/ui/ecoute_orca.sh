@@ -129,9 +129,9 @@ cp "$1" "$travail/"
 programme="$travail/$(basename "$1")"
 "$programme" >"$travail/programme.out" 2>&1 &
 pids+=($!)
-fenetre=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1)
-[[ -n $fenetre ]] || echoue "no window"
-xdotool windowfocus --sync "$fenetre"
+fiche=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1)
+[[ -n $fiche ]] || echoue "no window"
+xdotool windowfocus --sync "$fiche"
 
 # The computer's reply may be any of several cells: "{case}" in the table
 # stands for any coordinate.

@@ -57,21 +57,21 @@ for nom in image_0 image1 image2; do
   convert "$images/$nom.xpm" "$travail/$nom.png"
 done
 
-fenetre=""
+fiche=""
 demarre() {
   "$programme" &
   pid_prog=$!
   # A loaded machine may take long to show it; a failure must say so rather
   # than end the script silently under `set -e`.
-  fenetre=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1) || true
-  [[ -n $fenetre ]] || { echo "FAIL: the window did not show within 60 s"; exit 1; }
+  fiche=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1) || true
+  [[ -n $fiche ]] || { echo "FAIL: the window did not show within 60 s"; exit 1; }
 }
 # Alt+Q, then the program must end by itself with status 0. The window gets
 # the keyboard first: with no window manager, nothing gives it back after a
 # message box has closed.
 quitte() {
   local statut=0
-  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+  xdotool windowfocus --sync "$fiche" 2>/dev/null || true
   xdotool key alt+q
   for _ in $(seq 100); do kill -0 "$pid_prog" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid_prog" 2>/dev/null && echoue "Alt+Q: the program is still running"
@@ -113,18 +113,18 @@ attend_cases() {
 echoue() { echo "FAIL: $*"; cp "$travail/ecran.png" "/tmp/fumee_xvfb_echec.png" 2>/dev/null || true; exit 1; }
 
 # Another visible window of the program named $1, such as a box, or "".
-autre_fenetre() {
+autre_fiche() {
   local id
   for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-    [[ $id != "$fenetre" ]] && { echo "$id"; return 0; }
+    [[ $id != "$fiche" ]] && { echo "$id"; return 0; }
   done
   return 0
 }
 # Waits, up to 15 s, for such a window and names it, or "".
-attend_fenetre() {
+attend_fiche() {
   local id="" i
   for i in $(seq 150); do
-    id=$(autre_fenetre "$1")
+    id=$(autre_fiche "$1")
     [[ -n $id ]] && break
     sleep 0.1
   done
@@ -135,8 +135,8 @@ attend_fenetre() {
 repond() {
   xdotool windowfocus --sync "$1" 2>/dev/null || true
   xdotool key "$2"
-  for _ in $(seq 150); do [[ -z $(autre_fenetre "$3") ]] && break; sleep 0.1; done
-  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+  for _ in $(seq 150); do [[ -z $(autre_fiche "$3") ]] && break; sleep 0.1; done
+  xdotool windowfocus --sync "$fiche" 2>/dev/null || true
 }
 
 # "18 x 18", the selector's second item, at the right of the 16 x 16 board;
@@ -144,7 +144,7 @@ repond() {
 choisit_18() {
   local boite
   xdotool mousemove $((W * 18 + 30)) 172 click 1
-  boite=$(attend_fenetre Confirmation)
+  boite=$(attend_fiche Confirmation)
   [[ -n $boite ]] || echoue "$1: no size question"
   repond "$boite" Return Confirmation
   N=18
@@ -155,11 +155,11 @@ choisit_18() {
 # ends with status 0 once it is answered.
 quitte_avec_boite() {
   local boite="" id statut=0
-  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+  xdotool windowfocus --sync "$fiche" 2>/dev/null || true
   xdotool key alt+q
   for _ in $(seq 100); do
     for id in $(xdotool search --onlyvisible --name '^Quintarel$' 2>/dev/null); do
-      [[ $id != "$fenetre" ]] && boite=$id
+      [[ $id != "$fiche" ]] && boite=$id
     done
     [[ -n $boite ]] && break
     sleep 0.1
@@ -233,16 +233,16 @@ dialogue() {
   local id
   for _ in $(seq 100); do
     for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-      [[ $id != "$fenetre" ]] && { echo "$id"; return 0; }
+      [[ $id != "$fiche" ]] && { echo "$id"; return 0; }
     done
     sleep 0.1
   done
 }
 "$programme" 2>"$travail/erreurs" &
 pid_prog=$!
-fenetre=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1)
+fiche=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1)
 attend_cases "324 0 0 0" || echoue "keyboard: $(compte_cases)"
-a_le_clavier "$fenetre" || echoue "at start the keyboard is on $(xdotool getwindowfocus)"
+a_le_clavier "$fiche" || echoue "at start the keyboard is on $(xdotool getwindowfocus)"
 for fois in 1 2; do
   xdotool key F1
   aide=$(dialogue "Aide de Quintarel")
@@ -250,7 +250,7 @@ for fois in 1 2; do
   a_le_clavier "$aide" || echoue "F1 ($fois): the keyboard is on $(xdotool getwindowfocus)"
   xdotool key Escape
   for _ in $(seq 50); do xwininfo -id "$aide" 2>/dev/null | grep -q IsViewable || break; sleep 0.1; done
-  a_le_clavier "$fenetre" || echoue "Esc ($fois): the keyboard is on $(xdotool getwindowfocus)"
+  a_le_clavier "$fiche" || echoue "Esc ($fois): the keyboard is on $(xdotool getwindowfocus)"
 done
 N=18
 xdotool mousemove $((W * 20 + 30)) 152 click 1
@@ -260,7 +260,7 @@ a_le_clavier "$question" || echoue "size question: the keyboard is on $(xdotool 
 xdotool key Return
 N=16
 attend_cases "256 0 0 0" || echoue "after the size question: $(compte_cases)"
-a_le_clavier "$fenetre" || echoue "after the size question the keyboard is on $(xdotool getwindowfocus)"
+a_le_clavier "$fiche" || echoue "after the size question the keyboard is on $(xdotool getwindowfocus)"
 xdotool mousemove $((W * 8 + W / 2)) $((W * 8 + W / 2)) click 1
 attend_cases "254 1 1 0" || echoue "keyboard, a move: $(compte_cases)"
 # The same cell again: refused, with the alert sound.
@@ -368,7 +368,7 @@ partie_au_clavier() {
     va_et_joue "$r" "$c"
     # The cross, then the computer's circle after its flash; or a box.
     for i in $(seq 100); do
-      boite=$(autre_fenetre Quintarel)
+      boite=$(autre_fiche Quintarel)
       [[ -n $boite ]] && break
       g=$(grille)
       [[ ${g:$((r * (N + 1) + c)):1} == X && $(compte '*' "$g") == 0 && $(compte O "$g") -gt $avant ]] && break
@@ -380,7 +380,7 @@ partie_au_clavier() {
   [[ -n $boite ]] || echoue "$mode: no end after $n moves"
   repond "$boite" Return Quintarel
   # A box of no winner may come after the computer's last circle.
-  boite=$(autre_fenetre Quintarel)
+  boite=$(autre_fiche Quintarel)
   [[ -n $boite ]] && repond "$boite" Return Quintarel
   g=$(grille)
   if [[ $(compte x "$g") == 5 ]]; then
@@ -397,7 +397,7 @@ parties_au_clavier() {
   N=16
   demarre
   attend_cases "256 0 0 0" || echoue "keys: at start $(compte_cases)"
-  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+  xdotool windowfocus --sync "$fiche" 2>/dev/null || true
   # A lost game on the first board, at "Force 2".
   partie_au_clavier perd
   [[ $fin == perdue ]] || echoue "keys: the losing game ended $fin"
@@ -427,7 +427,7 @@ parties_au_clavier() {
   for touche_reponse in Up:n Down:Escape Up:Return; do
     touche=${touche_reponse%%:*} reponse=${touche_reponse#*:}
     xdotool key "$touche"
-    boite=$(attend_fenetre Confirmation)
+    boite=$(attend_fiche Confirmation)
     [[ -n $boite ]] || echoue "keys: no size question after $touche"
     repond "$boite" "$reponse" Confirmation
     if [[ $reponse != Return ]]; then
@@ -485,21 +485,21 @@ attend_deplacement() {
   echo "$ici"
 }
 demarre
-depart=$(place "$fenetre")
-xdotool windowmove --sync "$fenetre" 120 90 || true
-avant=$(attend_deplacement "$fenetre" "$depart")
+depart=$(place "$fiche")
+xdotool windowmove --sync "$fiche" 120 90 || true
+avant=$(attend_deplacement "$fiche" "$depart")
 [[ $avant != "$depart" ]] || echoue "the window did not move"
 # A double click on the title bar maximises; the window closed maximised
 # opens normal, at its normal place.
 xdotool mousemove 300 100 click --repeat 2 --delay 80 1
-for _ in $(seq 50); do [[ $(place "$fenetre") != "$avant" ]] && break; sleep 0.1; done
-[[ $(place "$fenetre") != "$avant" ]] || echoue "the window did not maximise"
+for _ in $(seq 50); do [[ $(place "$fiche") != "$avant" ]] && break; sleep 0.1; done
+[[ $(place "$fiche") != "$avant" ]] || echoue "the window did not maximise"
 quitte
 grep -qx 'ShowCmd=3' "$reglages" || echoue "settings: $(grep '^ShowCmd=' "$reglages")"
 demarre
 # The window manager frames and places the window after it is shown.
 for _ in $(seq 150); do
-  apres=$(place "$fenetre")
+  apres=$(place "$fiche")
   [[ $apres == "$avant" ]] && break
   sleep 0.1
 done
@@ -518,19 +518,19 @@ cadre() {
   echo $((x - g)) $((y - hh)) $((w + g + d)) $((h + hh + b))
 }
 demarre
-xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
-a_le_clavier "$fenetre" || true
+xdotool windowfocus --sync "$fiche" 2>/dev/null || true
+a_le_clavier "$fiche" || true
 xdotool key F1
-aide=$(attend_fenetre "Aide de Quintarel")
+aide=$(attend_fiche "Aide de Quintarel")
 [[ -n $aide ]] || echoue "openbox: no help window"
 # The frame's extents are known once openbox has framed the window.
 for _ in $(seq 50); do [[ $(xprop -id "$aide" _NET_FRAME_EXTENTS) == *=* ]] && break; sleep 0.1; done
 [[ $(xprop -id "$aide" _NET_WM_WINDOW_TYPE) == *_NET_WM_WINDOW_TYPE_DIALOG* ]] ||
   echoue "openbox: the help window is no dialog: $(xprop -id "$aide" _NET_WM_WINDOW_TYPE)"
-[[ $(xprop -id "$aide" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$fenetre")"* ]] ||
+[[ $(xprop -id "$aide" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$fiche")"* ]] ||
   echoue "openbox: the help window belongs to no window: $(xprop -id "$aide" WM_TRANSIENT_FOR)"
 read -r ax ay aw ah < <(cadre "$aide")
-read -r fx fy fw fh < <(cadre "$fenetre")
+read -r fx fy fw fh < <(cadre "$fiche")
 dx=$(((ax + aw / 2) - (fx + fw / 2)))
 dy=$(((ay + ah / 2) - (fy + fh / 2)))
 ((dx * dx <= 4 && dy * dy <= 4)) || echoue "openbox: the help window is off centre by $dx,$dy"
@@ -538,11 +538,11 @@ visible() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 xdotool windowminimize "$aide" 2>/dev/null || true
 # The iconified help window comes back at once: seen gone first, if at all.
 for _ in $(seq 10); do visible "$aide" || break; sleep 0.1; done
-for _ in $(seq 50); do visible "$aide" && visible "$fenetre" && break; sleep 0.1; done
-visible "$fenetre" || echoue "openbox: minimising the help window hid the game"
+for _ in $(seq 50); do visible "$aide" && visible "$fiche" && break; sleep 0.1; done
+visible "$fiche" || echoue "openbox: minimising the help window hid the game"
 visible "$aide" || echoue "openbox: the help window stayed iconified"
 xdotool key Escape
-for _ in $(seq 50); do [[ -z $(autre_fenetre "Aide de Quintarel") ]] && break; sleep 0.1; done
+for _ in $(seq 50); do [[ -z $(autre_fiche "Aide de Quintarel") ]] && break; sleep 0.1; done
 quitte
 echo "openbox: the help window is a centred dialog, and minimising it hides nothing"
 
@@ -679,7 +679,7 @@ cas_double_clic() {
   # turn would show its cross.
   local aide
   xdotool key F1
-  aide=$(attend_fenetre 'Aide de Quintarel')
+  aide=$(attend_fiche 'Aide de Quintarel')
   [[ -n $aide ]] || echoue "double click: F1 shows no help window"
   repond "$aide" Return 'Aide de Quintarel'
   attend_cases "254 1 1 0" || echoue "double click, later: $(compte_cases)"
@@ -695,15 +695,15 @@ cas_reprise() {
   N=16
   demarre
   attend_cases "256 0 0 0" || echoue "take-back: $(compte_cases)"
-  fenetre_en() { import -window "$fenetre" "$travail/$1.png"; }
-  memes_fenetres() { [[ $(compare -metric AE "$travail/$1.png" "$travail/$2.png" null: 2>&1) == 0 ]]; }
+  fiche_en() { import -window "$fiche" "$travail/$1.png"; }
+  memes_fiches() { [[ $(compare -metric AE "$travail/$1.png" "$travail/$2.png" null: 2>&1) == 0 ]]; }
   # Takes the window as NAME until it is the same as REF (or, with "autre",
   # until it differs), for 15 s at most.
-  attend_fenetre_comme() { # ref name [autre]
+  attend_fiche_comme() { # ref name [autre]
     for _ in $(seq 75); do
-      fenetre_en "$2"
-      if [[ ${3:-} == autre ]]; then memes_fenetres "$1" "$2" || return 0
-      else memes_fenetres "$1" "$2" && return 0; fi
+      fiche_en "$2"
+      if [[ ${3:-} == autre ]]; then memes_fiches "$1" "$2" || return 0
+      else memes_fiches "$1" "$2" && return 0; fi
       sleep 0.2
     done
     return 1
@@ -711,32 +711,32 @@ cas_reprise() {
   # Three turns on the corners A1, A16 and P16, far from every reply.
   xdotool mousemove $((W + W / 2)) $((W + W / 2)) click 1
   attend_cases "254 1 1 0" || echoue "take-back, turn 1: $(compte_cases)"
-  fenetre_en tour1
+  fiche_en tour1
   xdotool mousemove $((W * 16 + W / 2)) $((W + W / 2)) click 1
   attend_cases "252 2 2 0" || echoue "take-back, turn 2: $(compte_cases)"
-  fenetre_en tour2
+  fiche_en tour2
   xdotool mousemove $((W * 16 + W / 2)) $((W * 16 + W / 2)) click 1
   attend_cases "250 3 3 0" || echoue "take-back, turn 3: $(compte_cases)"
-  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+  xdotool windowfocus --sync "$fiche" 2>/dev/null || true
 
   xdotool key ctrl+z ctrl+z
   attend_cases "254 1 1 0" || echoue "Ctrl+Z twice: $(compte_cases)"
-  attend_fenetre_comme tour1 repris || echoue "Ctrl+Z twice: not the window of turn 1"
+  attend_fiche_comme tour1 repris || echoue "Ctrl+Z twice: not the window of turn 1"
   echo "Ctrl+Z twice: one cross, one circle, the window of turn 1"
   xdotool key ctrl+shift+z
   attend_cases "252 2 2 0" || echoue "Ctrl+Shift+Z: $(compte_cases)"
-  attend_fenetre_comme tour2 rejoue || echoue "Ctrl+Shift+Z: not the window of turn 2"
+  attend_fiche_comme tour2 rejoue || echoue "Ctrl+Shift+Z: not the window of turn 2"
   echo "Ctrl+Shift+Z: the window of turn 2"
 
   # H with the board's keyboard (F6): its cursor, the red frame, goes from
   # the last cell played to the advised cell, which is empty; the blinking
   # mark alone is too quick for a loaded machine's screenshots.
   xdotool key F6
-  attend_fenetre_comme tour2 curseur autre || echoue "F6: no cursor on the board"
+  attend_fiche_comme tour2 curseur autre || echoue "F6: no cursor on the board"
   xdotool key h
-  attend_fenetre_comme curseur curseur_conseil autre || echoue "H: the board's cursor did not move"
+  attend_fiche_comme curseur curseur_conseil autre || echoue "H: the board's cursor did not move"
   xdotool key Escape
-  attend_fenetre_comme tour2 conseil || echoue "H: the window changed"
+  attend_fiche_comme tour2 conseil || echoue "H: the window changed"
   echo "H: the advised cell marked, nothing played"
 
   # The context menu: a right click on the window's background, its first item
@@ -745,17 +745,17 @@ cas_reprise() {
   sleep 1
   xdotool key Down Return
   attend_cases "254 1 1 0" || echoue "menu on a right click, first item: $(compte_cases)"
-  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+  xdotool windowfocus --sync "$fiche" 2>/dev/null || true
   # Opened from the keyboard, the menu starts on its first item.
   xdotool key shift+F10
   sleep 1
   xdotool key Down Return
   attend_cases "252 2 2 0" || echoue "menu on Shift+F10, second item: $(compte_cases)"
-  xdotool windowfocus --sync "$fenetre" 2>/dev/null || true
+  xdotool windowfocus --sync "$fiche" 2>/dev/null || true
   xdotool key Menu
   sleep 1
   xdotool key Escape
-  attend_fenetre_comme tour2 echap || echoue "menu closed by Esc: the window changed"
+  attend_fiche_comme tour2 echap || echoue "menu closed by Esc: the window changed"
   echo "context menu: right click, Shift+F10 and Menu open it, its items act, Esc does nothing"
   quitte
 }

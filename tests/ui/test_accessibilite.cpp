@@ -7,7 +7,7 @@
 // Offscreen, Qt delivers no accessibility event (no platform bridge is
 // active), so the notices are read from the recorder's journal and from the
 // window's notification itself.
-#include "banc_fenetre.h"
+#include "banc_fiche.h"
 
 #include "accessibilite/plateau_accessible.h"
 #include "aide.h"
@@ -34,8 +34,8 @@ QAccessibleInterface *interface_de(QObject *objet) {
 }
 
 QAccessibleInterface *plateau(TForm1 &f) {
-  QAccessibleInterface *fenetre = interface_de(&f);
-  return fenetre != nullptr ? fenetre->child(0) : nullptr;
+  QAccessibleInterface *fiche = interface_de(&f);
+  return fiche != nullptr ? fiche->child(0) : nullptr;
 }
 
 QAccessibleInterface *case_accessible(Banc &banc, const char *coord) {
@@ -92,14 +92,14 @@ private slots:
   void appui_joue_la_case();
   void appui_refuse_comme_un_clic_data();
   void appui_refuse_comme_un_clic();
-  void appui_bloque_par_une_fenetre_modale();
+  void appui_bloque_par_une_fiche_modale();
   void items_des_selecteurs_data();
   void items_des_selecteurs();
   void coup_ou_refus_dits_data();
   void coup_ou_refus_dits();
   void annonces_d_une_partie_data();
   void annonces_d_une_partie();
-  void notification_de_la_fenetre();
+  void notification_de_la_fiche();
   void alerte_sans_son_retombe_sur_la_cloche_x();
 };
 
@@ -119,14 +119,14 @@ void TestAccessibilite::plateau_en_table() {
   Banc banc(*edition);
   TForm1 &f = banc.f();
 
-  QAccessibleInterface *fenetre = interface_de(&f);
-  QCOMPARE(fenetre->role(), QAccessible::Window);
-  QCOMPARE(nom(fenetre), QStringLiteral("Quintarel"));
-  for (int i = 1; i < fenetre->childCount(); ++i) {
-    const QAccessible::Role role = fenetre->child(i)->role();
+  QAccessibleInterface *fiche = interface_de(&f);
+  QCOMPARE(fiche->role(), QAccessible::Window);
+  QCOMPARE(nom(fiche), QStringLiteral("Quintarel"));
+  for (int i = 1; i < fiche->childCount(); ++i) {
+    const QAccessible::Role role = fiche->child(i)->role();
     QVERIFY2(role != QAccessible::Cell && role != QAccessible::RowHeader &&
                  role != QAccessible::ColumnHeader,
-             qPrintable(nom(fenetre->child(i))));
+             qPrintable(nom(fiche->child(i))));
   }
 
   // A chart for its role, so that Orca reads neither its rows nor its name
@@ -134,8 +134,8 @@ void TestAccessibilite::plateau_en_table() {
   QAccessibleInterface *table = plateau(f);
   QCOMPARE(table->role(), QAccessible::Chart);
   QCOMPARE(nom(table), QStringLiteral("Plateau"));
-  QCOMPARE(table->parent(), fenetre);
-  QCOMPARE(fenetre->indexOfChild(table), 0);
+  QCOMPARE(table->parent(), fiche);
+  QCOMPARE(fiche->indexOfChild(table), 0);
   QAccessibleTableInterface *grille = table->tableInterface();
   QVERIFY(grille != nullptr);
   QCOMPARE(grille->rowCount(), taille);
@@ -182,12 +182,12 @@ void TestAccessibilite::plateau_en_table() {
 
   // A point on a cell: the window finds the table there, the table the cell.
   const QPoint centre = h8->rect().center();
-  QCOMPARE(fenetre->childAt(centre.x(), centre.y()), table);
+  QCOMPARE(fiche->childAt(centre.x(), centre.y()), table);
   QCOMPARE(table->childAt(centre.x(), centre.y()), h8);
 
   // The templates are never shown, to a screen reader either.
-  for (int i = 0; i < fenetre->childCount(); ++i) {
-    QVERIFY(qobject_cast<TImage *>(fenetre->child(i)->object()) == nullptr);
+  for (int i = 0; i < fiche->childCount(); ++i) {
+    QVERIFY(qobject_cast<TImage *>(fiche->child(i)->object()) == nullptr);
   }
   QAccessibleInterface *modele = interface_de(f.Image2);
   QCOMPARE(modele->role(), QAccessible::Graphic);
@@ -306,9 +306,9 @@ void TestAccessibilite::commandes_nommees() {
 void TestAccessibilite::touches_enseignees() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
-  const QString fenetre = interface_de(&f)->text(QAccessible::Description);
-  QVERIFY2(fenetre.contains(QStringLiteral("F1")) && fenetre.contains(QStringLiteral("F6")),
-           qPrintable(fenetre));
+  const QString fiche = interface_de(&f)->text(QAccessible::Description);
+  QVERIFY2(fiche.contains(QStringLiteral("F1")) && fiche.contains(QStringLiteral("F6")),
+           qPrintable(fiche));
   const QString plateau_decrit = plateau(f)->text(QAccessible::Description);
   for (const char *touche : {"Flèches", "Entrée", "L :", "R :", "C :", "O :", "G,", "Échap"}) {
     QVERIFY2(plateau_decrit.contains(QString::fromUtf8(touche)), touche);
@@ -396,7 +396,7 @@ void TestAccessibilite::appui_refuse_comme_un_clic() {
 // While a modal box or window is open, a click cannot reach the board, and
 // neither can a press: it is dropped without a sound. Once it is closed, a
 // press plays.
-void TestAccessibilite::appui_bloque_par_une_fenetre_modale() {
+void TestAccessibilite::appui_bloque_par_une_fiche_modale() {
   Banc banc(EDITION_22);
   Unit1 &jeu = banc.jeu();
   QAccessibleInterface *h8 = case_accessible(banc, "H8");
@@ -473,23 +473,23 @@ void TestAccessibilite::annonces_d_une_partie() {
 // notifications, which screen readers read out as it shows: its name and its
 // one label hold the notice, on one line. A screen reader reads the text when
 // it gets to the event: two notices in a row keep both texts.
-void TestAccessibilite::notification_de_la_fenetre() {
+void TestAccessibilite::notification_de_la_fiche() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   SystemeQt systeme;
-  QAccessibleInterface *fenetre = interface_de(&f);
-  const auto notification_disant = [fenetre](const QString &texte) -> QAccessibleInterface * {
-    for (int i = 0; i < fenetre->childCount(); ++i) {
-      QAccessibleInterface *enfant = fenetre->child(i);
+  QAccessibleInterface *fiche = interface_de(&f);
+  const auto notification_disant = [fiche](const QString &texte) -> QAccessibleInterface * {
+    for (int i = 0; i < fiche->childCount(); ++i) {
+      QAccessibleInterface *enfant = fiche->child(i);
       if (enfant->role() == QAccessible::Notification && nom(enfant) == texte) {
         return enfant;
       }
     }
     return nullptr;
   };
-  for (int i = 0; i < fenetre->childCount(); ++i) {
-    QVERIFY(fenetre->child(i)->role() != QAccessible::Notification ||
-            fenetre->child(i)->state().invisible);
+  for (int i = 0; i < fiche->childCount(); ++i) {
+    QVERIFY(fiche->child(i)->role() != QAccessible::Notification ||
+            fiche->child(i)->state().invisible);
   }
 
   const QStringList textes{QStringLiteral("Ordi : P5"), QStringLiteral("Désolé, vous avez perdu !"),
@@ -501,8 +501,8 @@ void TestAccessibilite::notification_de_la_fenetre() {
     const QString attendu = texte.simplified();
     QAccessibleInterface *notification = notification_disant(attendu);
     QVERIFY2(notification != nullptr, qPrintable(attendu));
-    QCOMPARE(notification->parent(), fenetre);
-    QCOMPARE(fenetre->child(fenetre->indexOfChild(notification)), notification);
+    QCOMPARE(notification->parent(), fiche);
+    QCOMPARE(fiche->child(fiche->indexOfChild(notification)), notification);
     QVERIFY(!notification->state().invisible);
     QCOMPARE(notification->childCount(), 1);
     QAccessibleInterface *etiquette = notification->child(0);
@@ -518,9 +518,9 @@ void TestAccessibilite::notification_de_la_fenetre() {
                                           return notification_disant(texte.simplified()) != nullptr;
                                         }),
                            30000);
-  for (int i = 0; i < fenetre->childCount(); ++i) {
-    QVERIFY(fenetre->child(i)->role() != QAccessible::Notification ||
-            fenetre->child(i)->state().invisible);
+  for (int i = 0; i < fiche->childCount(); ++i) {
+    QVERIFY(fiche->child(i)->role() != QAccessible::Notification ||
+            fiche->child(i)->state().invisible);
   }
 }
 

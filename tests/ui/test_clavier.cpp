@@ -2,7 +2,7 @@
 // focus frame, and the selectors moved by the arrow keys. Every key goes
 // through the window, as the keyboard's would, and the board, the cursor
 // and the focus are checked afterwards.
-#include "banc_fenetre.h"
+#include "banc_fiche.h"
 #include "pendant_la_pause.h"
 
 #include "clavier_plateau.h"

@@ -1,5 +1,5 @@
 // The game commands, the close request, the help command and the pause.
-#include "banc_fenetre.h"
+#include "banc_fiche.h"
 
 #include "aide.h"
 #include "platform/etiquette.h"
@@ -75,14 +75,14 @@ private slots:
   void taille_confirmee();
   void taille_refusee();
   void taille_sans_item();
-  void taille_fenetre_agrandie_revient_normale();
+  void taille_fiche_agrandie_revient_normale();
   void niveau();
   void fermeture();
   void aide_centree_data();
   void aide_centree();
   void f1_ouvre_et_echap_ferme();
   void pause();
-  void taille_laisse_la_fenetre_normale();
+  void taille_laisse_la_fiche_normale();
   void raccourcis_pendant_le_flash_data();
   void raccourcis_pendant_le_flash();
   void actions_accessibles_bloquees_par_une_boite_data();
@@ -264,7 +264,7 @@ void TestCommandes::taille_sans_item() {
   verifie_partie_neuve(banc);
 }
 
-void TestCommandes::taille_fenetre_agrandie_revient_normale() {
+void TestCommandes::taille_fiche_agrandie_revient_normale() {
   Banc banc(EDITION_22);
   banc.f().showMaximized();
   QCoreApplication::processEvents();
@@ -359,12 +359,12 @@ void TestCommandes::f1_ouvre_et_echap_ferme() {
   TForm2 aide(EDITION_14, &f);
   f.Form2 = &aide;
   bool ouverte = false;
-  banc.systeme.pendant_modal = [&](QDialog &fenetre) {
-    QTimer::singleShot(0, &fenetre, [&] {
-      ouverte = fenetre.isVisible();
-      QTest::keyClick(fenetre.windowHandle(), Qt::Key_Escape);
+  banc.systeme.pendant_modal = [&](QDialog &fiche) {
+    QTimer::singleShot(0, &fiche, [&] {
+      ouverte = fiche.isVisible();
+      QTest::keyClick(fiche.windowHandle(), Qt::Key_Escape);
     });
-    fenetre.exec();
+    fiche.exec();
   };
   f.Quitte->setFocus();
   QTest::keyClick(f.windowHandle(), Qt::Key_F1);
@@ -403,7 +403,7 @@ void TestCommandes::pause() {
 
 // A confirmed size change leaves the window normal, at its size, and the
 // save says so: under Wayland too, where the compositor holds the state.
-void TestCommandes::taille_laisse_la_fenetre_normale() {
+void TestCommandes::taille_laisse_la_fiche_normale() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -423,7 +423,7 @@ void TestCommandes::taille_laisse_la_fenetre_normale() {
   QCOMPARE(f.size(), avant);
   const QString chemin = banc.dossier_reglages.filePath(QStringLiteral("quintarel22.ini"));
   banc.f().close();
-  banc.fenetre.reset();
+  banc.fiche.reset();
   QFile fichier(chemin);
   QVERIFY(fichier.open(QIODevice::ReadOnly));
   const QByteArray texte = fichier.readAll();

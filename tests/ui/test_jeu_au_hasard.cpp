@@ -8,7 +8,7 @@
 // the event, so that the run can be replayed. A longer run, for instance:
 //   QUINTAREL_EVENEMENTS=100000 QUINTAREL_GRAINE=7 QT_QPA_PLATFORM=offscreen
 //   build-asan/tests/ui/test_jeu_au_hasard
-#include "banc_fenetre.h"
+#include "banc_fiche.h"
 
 #include "platform/etiquette.h"
 #include "platform/forme.h"
@@ -192,7 +192,7 @@ public:
     sonde_.setInterval(0);
     QObject::connect(&sonde_, &QTimer::timeout, [this] { sonde(); });
     systeme_.pendant_modal = [this](QDialog &aide) { montre_aide(aide); };
-    ouvre_fenetre();
+    ouvre_fiche();
     signale_echec(QStringLiteral("start-up"));
   }
 
@@ -218,14 +218,14 @@ public:
   }
 
 private:
-  TForm1 &f() { return *fenetre_; }
-  Unit1 &jeu() { return fenetre_->jeu; }
+  TForm1 &f() { return *fiche_; }
+  Unit1 &jeu() { return fiche_->jeu; }
 
   int tire(int n) { return std::uniform_int_distribution<int>(0, n - 1)(alea_); }
 
-  void ouvre_fenetre() {
-    fenetre_.reset();
-    fenetre_ = std::make_unique<TForm1>(edition_, systeme_, &source_);
+  void ouvre_fiche() {
+    fiche_.reset();
+    fiche_ = std::make_unique<TForm1>(edition_, systeme_, &source_);
     f().Form2 = &aide_;
     f().show();
     ++lancements_;
@@ -551,7 +551,7 @@ private:
       QCOMPARE(lignes(systeme_.journal, QStringLiteral("termine:")),
                QStringList{QStringLiteral("termine:0")});
       QVERIFY(!f().isVisible());
-      ouvre_fenetre();
+      ouvre_fiche();
       break;
     case Genre::Aide:
       verifie_meme_partie(avant);
@@ -787,7 +787,7 @@ private:
   // that a seed replays the same run.
   test::SourceGraine<> source_;
   QDialog aide_;
-  std::unique_ptr<TForm1> fenetre_;
+  std::unique_ptr<TForm1> fiche_;
   QTimer sonde_;
 
   // What the labels must read, from the moves seen so far.

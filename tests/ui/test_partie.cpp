@@ -1,7 +1,7 @@
 // The player's turn: what one click does by outcome, the labels and
 // messages, games played to each end, and what other events do while the
 // computer's move is flashing.
-#include "banc_fenetre.h"
+#include "banc_fiche.h"
 #include "pendant_la_pause.h"
 #include "plateaux.h"
 

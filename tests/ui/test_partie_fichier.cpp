@@ -3,7 +3,7 @@
 // opens on its own size, each refusal says why and leaves the game alone,
 // and each game counts once, at its first end.
 
-#include "banc_fenetre.h"
+#include "banc_fiche.h"
 
 #include "platform/etiquette.h"
 

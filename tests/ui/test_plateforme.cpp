@@ -3,7 +3,7 @@
 #include "aide.h"
 #include "edition.h"
 #include "platform/composants.h"
-#include "platform/gestionnaire_fenetres.h"
+#include "platform/gestionnaire_fiches.h"
 #include "platform/groupe_radio.h"
 #include "platform/image.h"
 #include "platform/systeme.h"

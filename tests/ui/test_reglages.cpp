@@ -1,6 +1,6 @@
 // The settings file: what a run writes on its way out, and what the next run
 // restores from it before its window first shows, whatever the file holds.
-#include "banc_fenetre.h"
+#include "banc_fiche.h"
 
 #include "platform/forme.h"
 
@@ -115,7 +115,7 @@ void ferme(std::unique_ptr<Banc> &banc) {
 QStringList ferme_et_journal(std::unique_ptr<Banc> &banc) {
   QStringList journal;
   SystemeEnregistreur *systeme = &banc->systeme;
-  QObject::connect(banc->fenetre.get(), &QObject::destroyed,
+  QObject::connect(banc->fiche.get(), &QObject::destroyed,
                    [&journal, systeme] { journal = systeme->journal; });
   ferme(banc);
   return journal;
@@ -393,7 +393,7 @@ void TestReglages::fichier_non_inscriptible() {
   banc->f().close();
   QCOMPARE(systeme->journal.last(), QStringLiteral("termine:0"));
   // The recorder dies with the bench: keep what it saw at the destruction.
-  QObject::connect(banc->fenetre.get(), &QObject::destroyed,
+  QObject::connect(banc->fiche.get(), &QObject::destroyed,
                    [&journal, systeme] { journal = systeme->journal; });
   banc.reset();
   QCOMPARE(journal.filter(QStringLiteral("erreur:")),
@@ -413,7 +413,7 @@ void TestReglages::fichier_trop_grand_garde() {
   QCOMPARE(banc->jeu().taille, 16);
   QStringList journal;
   SystemeEnregistreur *systeme = &banc->systeme;
-  QObject::connect(banc->fenetre.get(), &QObject::destroyed,
+  QObject::connect(banc->fiche.get(), &QObject::destroyed,
                    [&journal, systeme] { journal = systeme->journal; });
   ferme(banc);
   QCOMPARE(journal.filter(QStringLiteral("erreur:")).size(), 1);
@@ -435,7 +435,7 @@ void TestReglages::fichier_a_la_limite_reste_lisible() {
     QCOMPARE(banc->jeu().taille, 20);
     QStringList journal;
     SystemeEnregistreur *systeme = &banc->systeme;
-    QObject::connect(banc->fenetre.get(), &QObject::destroyed,
+    QObject::connect(banc->fiche.get(), &QObject::destroyed,
                      [&journal, systeme] { journal = systeme->journal; });
     ferme(banc);
     const QStringList erreurs = journal.filter(QStringLiteral("erreur:"));

@@ -1,7 +1,7 @@
 // Taking turns back and putting them back by keys and from the context
 // menu, and the hint, on the real window: after each, the whole window and
 // the game must be as the game played to that turn left them.
-#include "banc_fenetre.h"
+#include "banc_fiche.h"
 
 #include "clavier_plateau.h"
 #include "marque_conseil.h"
@@ -309,12 +309,12 @@ void TestReprise::rien_pendant_un_tour_ni_une_boite() {
   auto *aide = new QDialog(&f);
   aide->setObjectName(QStringLiteral("Form2"));
   f.cree_aide = [aide] { return aide; };
-  banc.systeme.pendant_modal = [&](QDialog &fenetre) {
-    fenetre.show();
+  banc.systeme.pendant_modal = [&](QDialog &fiche) {
+    fiche.show();
     banc.systeme.journal.clear();
     essaie_tout();
     QVERIFY(annonces(banc.systeme).isEmpty());
-    fenetre.hide();
+    fiche.hide();
   };
   touche(f, Qt::Key_F1);
   QVERIFY(banc.systeme.journal.isEmpty());

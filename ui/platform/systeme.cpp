@@ -1,7 +1,7 @@
 #include "systeme.h"
 
 #include "annonce_accessible.h"
-#include "gestionnaire_fenetres.h"
+#include "gestionnaire_fiches.h"
 #include "son_alerte.h"
 
 #include <QApplication>

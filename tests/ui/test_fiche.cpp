@@ -1,6 +1,6 @@
 // The main window as designed and the board view it builds, in both
 // programs and at every board size.
-#include "banc_fenetre.h"
+#include "banc_fiche.h"
 
 #include "platform/etiquette.h"
 #include "platform/forme.h"
@@ -56,7 +56,7 @@ QImage vue(QWidget *controle) {
 
 } // namespace
 
-class TestFenetre : public QObject {
+class TestFiche : public QObject {
   Q_OBJECT
 
 private slots:
@@ -77,10 +77,10 @@ private slots:
   void plateau_par_taille_data();
   void plateau_par_taille();
   void reconstruction_22_vers_16();
-  void fenetre_revient_a_sa_taille();
+  void fiche_revient_a_sa_taille();
 };
 
-void TestFenetre::conception_data() {
+void TestFiche::conception_data() {
   QTest::addColumn<QString>("programme");
   QTest::addColumn<QSize>("client");
   QTest::addColumn<QStringList>("items");
@@ -93,7 +93,7 @@ void TestFenetre::conception_data() {
                                << QStringList{"8 x 8", "10 x 10", "12 x 12", "14 x 14"} << 1 << 10;
 }
 
-void TestFenetre::conception() {
+void TestFiche::conception() {
   QFETCH(QString, programme);
   QFETCH(QSize, client);
   QFETCH(QStringList, items);
@@ -163,7 +163,7 @@ void TestFenetre::conception() {
   QCOMPARE(timer->interval(), 500);
 }
 
-void TestFenetre::commandes_et_bulles() {
+void TestFiche::commandes_et_bulles() {
   SystemeEnregistreur systeme;
   TForm1 f(EDITION_22, systeme);
   struct Bouton {
@@ -216,7 +216,7 @@ void TestFenetre::commandes_et_bulles() {
   QCOMPARE(f.Lbl_O->pos(), QPoint(493, 103));
 }
 
-void TestFenetre::ordre_tabulation() {
+void TestFiche::ordre_tabulation() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   const QList<QWidget *> attendu{f.Quitte,
@@ -234,7 +234,7 @@ void TestFenetre::ordre_tabulation() {
   }
 }
 
-void TestFenetre::legendes_tiennent() {
+void TestFiche::legendes_tiennent() {
   // Every caption must fit its control at the design sizes.
   for (const Edition *edition : {&EDITION_22, &EDITION_14}) {
     Banc banc(*edition);
@@ -272,7 +272,7 @@ void TestFenetre::legendes_tiennent() {
   }
 }
 
-void TestFenetre::ordi_joue_grise_hors_service() {
+void TestFiche::ordi_joue_grise_hors_service() {
   // While a game is under way the button is off, and its caption says so.
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
@@ -295,7 +295,7 @@ void TestFenetre::ordi_joue_grise_hors_service() {
   QVERIFY(plus_sombre(eteint) <= 0xA0);
 }
 
-void TestFenetre::focus_visible() {
+void TestFiche::focus_visible() {
   // Tab through the cycle: each control looks different with the focus.
   for (const Edition *edition : {&EDITION_22, &EDITION_14}) {
     Banc banc(*edition);
@@ -330,7 +330,7 @@ void TestFenetre::focus_visible() {
 // The focus mark must be seen: the pixels it changes, at 3:1 or more against
 // what they were (the window's lime around a selector's item), run along at
 // least a third of the control's outline, as a dotted line round it does.
-void TestFenetre::marques_focus_contrastees() {
+void TestFiche::marques_focus_contrastees() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -361,7 +361,7 @@ void TestFenetre::marques_focus_contrastees() {
 
 // The whole row is the item: a click at its right end, far from its text,
 // selects it as a click on the text does.
-void TestFenetre::item_pris_sur_toute_sa_ligne() {
+void TestFiche::item_pris_sur_toute_sa_ligne() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -374,7 +374,7 @@ void TestFenetre::item_pris_sur_toute_sa_ligne() {
   QCOMPARE(f.niveau->ItemIndex(), 0);
 }
 
-void TestFenetre::groupes_encadres() {
+void TestFiche::groupes_encadres() {
   // Each selector: a frame line that shows on lime, the caption on it, every
   // item inside it below the line, and the window's own colour within.
   for (const Edition *edition : {&EDITION_22, &EDITION_14}) {
@@ -408,7 +408,7 @@ void TestFenetre::groupes_encadres() {
   }
 }
 
-void TestFenetre::demarrage_pret() {
+void TestFiche::demarrage_pret() {
   for (const Edition *edition : {&EDITION_22, &EDITION_14}) {
     Banc banc(*edition);
     TForm1 &f = banc.f();
@@ -436,7 +436,7 @@ void TestFenetre::demarrage_pret() {
   }
 }
 
-void TestFenetre::restauration_ignore_selecteur() {
+void TestFiche::restauration_ignore_selecteur() {
   // Restored properties arrive while the start-up flag is set: a stored size
   // item raises the selector's click, which must not rebuild anything, and
   // the board follows the tag, clamped, while the selector shows the item.
@@ -457,7 +457,7 @@ void TestFenetre::restauration_ignore_selecteur() {
   QCOMPARE(grand.f().RadioGroup1->Tag(), 99);
 }
 
-void TestFenetre::plateau_par_taille_data() {
+void TestFiche::plateau_par_taille_data() {
   QTest::addColumn<QString>("programme");
   QTest::addColumn<int>("item");
   QTest::addColumn<int>("n");
@@ -472,7 +472,7 @@ void TestFenetre::plateau_par_taille_data() {
   }
 }
 
-void TestFenetre::plateau_par_taille() {
+void TestFiche::plateau_par_taille() {
   QFETCH(QString, programme);
   QFETCH(int, item);
   QFETCH(int, n);
@@ -550,7 +550,7 @@ void TestFenetre::plateau_par_taille() {
   }
 }
 
-void TestFenetre::reconstruction_22_vers_16() {
+void TestFiche::reconstruction_22_vers_16() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   banc.change_taille(3);
@@ -578,7 +578,7 @@ void TestFenetre::reconstruction_22_vers_16() {
   QCOMPARE(f.RadioGroup1->Tag(), 16);
 }
 
-void TestFenetre::fenetre_revient_a_sa_taille() {
+void TestFiche::fiche_revient_a_sa_taille() {
   // The window grows for a board that needs it and gives the growth back
   // when a board fits again, so the settings keep what is shown.
   Banc banc(EDITION_14);
@@ -602,5 +602,5 @@ void TestFenetre::fenetre_revient_a_sa_taille() {
   QCOMPARE(f.size(), QSize(design.width() + 40, design.height() + 30));
 }
 
-QTEST_MAIN(TestFenetre)
-#include "test_fenetre.moc"
+QTEST_MAIN(TestFiche)
+#include "test_fiche.moc"

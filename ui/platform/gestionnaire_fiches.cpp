@@ -1,4 +1,4 @@
-#include "gestionnaire_fenetres.h"
+#include "gestionnaire_fiches.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "statistiques_fenetre.h"
+#include "fiche_statistiques.h"
 
 #include <statistiques.h>
 

@@ -70,11 +70,11 @@ public:
   void erreur(QWidget *, const QString &texte) override {
     journal.append(QStringLiteral("erreur:") + texte);
   }
-  void montre_modal(QDialog &fenetre) override {
-    journal.append(QStringLiteral("modal:") + fenetre.objectName());
-    position_modal = fenetre.pos();
+  void montre_modal(QDialog &fiche) override {
+    journal.append(QStringLiteral("modal:") + fiche.objectName());
+    position_modal = fiche.pos();
     if (pendant_modal) {
-      pendant_modal(fenetre);
+      pendant_modal(fiche);
     }
   }
   void annonce(QWidget *, const QString &texte) override {
@@ -112,27 +112,27 @@ struct Banc {
   // Each window keeps its settings in a folder of its own, empty at first,
   // so that tests start on the design's values and never share a file.
   QTemporaryDir dossier_reglages;
-  std::unique_ptr<TForm1> fenetre;
+  std::unique_ptr<TForm1> fiche;
 
   // `avant_affichage` runs between creation and the first show, where the
   // settings file would have set the stored properties; it may also name
   // another settings file.
   explicit Banc(const quintarel::Edition &edition,
                 const std::function<void(TForm1 &)> &avant_affichage = {}) {
-    fenetre = std::make_unique<TForm1>(edition, systeme, &source);
-    fenetre->FormStorage1->IniFileName =
+    fiche = std::make_unique<TForm1>(edition, systeme, &source);
+    fiche->FormStorage1->IniFileName =
         QFile::encodeName(dossier_reglages.filePath(QString::fromUtf8(edition.programme) +
                                                     QStringLiteral(".ini")))
             .toStdString();
-    fenetre->FormStorage1->dossier_a_creer = false;
+    fiche->FormStorage1->dossier_a_creer = false;
     if (avant_affichage) {
-      avant_affichage(*fenetre);
+      avant_affichage(*fiche);
     }
-    fenetre->show();
+    fiche->show();
   }
 
-  TForm1 &f() { return *fenetre; }
-  quintarel::Unit1 &jeu() { return fenetre->jeu; }
+  TForm1 &f() { return *fiche; }
+  quintarel::Unit1 &jeu() { return fiche->jeu; }
 
   // Cell number of a coordinate such as "H8" on the board in play.
   quintarel::Case numero(const char *coord) {
@@ -144,14 +144,14 @@ struct Banc {
   // Puts a stone on the board and shows it on the cell, as a game would.
   void pose(quintarel::Case k, std::int32_t valeur) {
     jeu().plateau[k] = valeur;
-    fenetre->montre_case(k, valeur == quintarel::CROIX  ? Aspect::croix
+    fiche->montre_case(k, valeur == quintarel::CROIX  ? Aspect::croix
                             : valeur == quintarel::ROND ? Aspect::rond
                                                         : Aspect::vide);
   }
 
   // A left click on cell k, through the mouse.
   void clique(quintarel::Case k) {
-    TImage *cellule = fenetre->cellule(k);
+    TImage *cellule = fiche->cellule(k);
     QVERIFY(cellule != nullptr);
     QTest::mouseClick(cellule, Qt::LeftButton);
   }
@@ -160,12 +160,12 @@ struct Banc {
   // 1 .. 5; -1 for no such cell, or a cell whose picture is not the one its
   // aspect is painted from.
   int image_de(quintarel::Case k) const {
-    const TImage *cellule = fenetre->cellule(k);
+    const TImage *cellule = fiche->cellule(k);
     if (cellule == nullptr) {
       return -1;
     }
-    const Aspect aspect = fenetre->aspect(k);
-    if (cellule->Picture().cacheKey() != fenetre->modele_de(aspect).Picture().cacheKey()) {
+    const Aspect aspect = fiche->aspect(k);
+    if (cellule->Picture().cacheKey() != fiche->modele_de(aspect).Picture().cacheKey()) {
       return -1;
     }
     return numero_modele(aspect);
@@ -174,7 +174,7 @@ struct Banc {
   // Changes the board size through the selector, answering Yes.
   void change_taille(int item) {
     systeme.reponses.push_back(true);
-    fenetre->RadioGroup1->setItemIndex(item);
+    fiche->RadioGroup1->setItemIndex(item);
     QCoreApplication::processEvents();
   }
 };
