@@ -855,7 +855,7 @@ attend_fin() {
   repond "$boite" Return Quintarel
 }
 cas_parties_en_fichiers() {
-  local dossier="$travail/parties" rc r c n=0 cellule coups attendu
+  local dossier="$travail/parties" rc r c k nom n=0 cellule coups attendu
   copie_programme "$dossier"
   N=16
   # The file boxes open in the player's documents folder, else at home.
