@@ -16,12 +16,18 @@
 # Two whole games are then played with keys only, no mouse event: one lost,
 # one won on a 22 x 22 board against "Force 1", both chosen by keys; the
 # lost one is taken back and put back. Turns are also taken back and put
-# back by keys and from the context menu, and a hint asked for.
+# back by keys and from the context menu, and a hint asked for. A game is
+# saved through the save box and read back by GNU Go, opened again from the
+# command line; records are refused, opened from another program, won and
+# lost, and counted in the tally. Under openbox the help window offers no
+# minimise.
 # Usage: fumee_xvfb.sh PROGRAM PICTURES_DIR (the 19-pixel templates)
 #        BOARD_READER (tests/ui/coup_conseille).
 set -euo pipefail
 images=$2
-for outil in Xvfb xdotool xwininfo xprop import compare convert openbox; do
+# GNU Go, an SGF reader of its own, checks the records the program saves.
+export PATH="$PATH:/usr/games"
+for outil in Xvfb xdotool xwininfo xprop import compare convert openbox gnugo; do
   command -v "$outil" >/dev/null || { echo "missing $outil"; exit 1; }
 done
 
@@ -59,7 +65,7 @@ done
 
 fiche=""
 demarre() {
-  "$programme" &
+  "$programme" "$@" &
   pid_prog=$!
   # A loaded machine may take long to show it; a failure must say so rather
   # than end the script silently under `set -e`.
@@ -527,6 +533,15 @@ aide=$(attend_fiche "Aide de Quintarel")
 for _ in $(seq 50); do [[ $(xprop -id "$aide" _NET_FRAME_EXTENTS) == *=* ]] && break; sleep 0.1; done
 [[ $(xprop -id "$aide" _NET_WM_WINDOW_TYPE) == *_NET_WM_WINDOW_TYPE_DIALOG* ]] ||
   echoue "openbox: the help window is no dialog: $(xprop -id "$aide" _NET_WM_WINDOW_TYPE)"
+# Its type keeps openbox from offering to minimise it: no minimise box, no
+# minimise action.
+actions_aide() { xprop -id "$aide" _NET_WM_ALLOWED_ACTIONS 2>/dev/null; }
+for _ in $(seq 50); do
+  [[ $(actions_aide) == *_NET_WM_ACTION_MOVE* && $(actions_aide) != *_NET_WM_ACTION_MINIMIZE* ]] && break
+  sleep 0.1
+done
+[[ $(actions_aide) == *_NET_WM_ACTION_MOVE* && $(actions_aide) != *_NET_WM_ACTION_MINIMIZE* ]] ||
+  echoue "openbox: the help window may be minimised: $(actions_aide)"
 [[ $(xprop -id "$aide" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$fiche")"* ]] ||
   echoue "openbox: the help window belongs to no window: $(xprop -id "$aide" WM_TRANSIENT_FOR)"
 read -r ax ay aw ah < <(cadre "$aide")
@@ -687,6 +702,26 @@ cas_double_clic() {
   echo "double click: one turn"
 }
 
+# The program's pop-up menu on screen: it has no title, and is the one
+# window of the program that no window manager places, tooltips aside.
+menu_montre() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$pid_prog" 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' &&
+      [[ $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) != *TOOLTIP* ]] && return 0
+  done
+  return 1
+}
+# Wait, up to 15 s, for the menu to show, or to be gone.
+attend_menu() {
+  for _ in $(seq 150); do menu_montre && return 0; sleep 0.1; done
+  return 1
+}
+attend_sans_menu() {
+  for _ in $(seq 150); do menu_montre || return 0; sleep 0.1; done
+  return 1
+}
+
 # Taking back and putting back by keys and from the context menu, and the
 # hint: the whole window after each is compared, pixel for pixel, with the
 # window as the turn left it.
@@ -741,23 +776,186 @@ cas_reprise() {
 
   # The context menu: a right click on the window's background, its first item
   # (take back); Shift+F10, its second (put back); the Menu key, then Esc.
+  # Keys go to the menu once its window is on screen, and the next step
+  # waits for it to be gone.
   xdotool mousemove 550 430 click 3
-  sleep 1
+  attend_menu || echoue "no menu on a right click"
   xdotool key Down Return
+  attend_sans_menu || echoue "the menu stayed after its first item"
   attend_cases "254 1 1 0" || echoue "menu on a right click, first item: $(compte_cases)"
   xdotool windowfocus --sync "$fiche" 2>/dev/null || true
   # Opened from the keyboard, the menu starts on its first item.
   xdotool key shift+F10
-  sleep 1
+  attend_menu || echoue "no menu on Shift+F10"
   xdotool key Down Return
+  attend_sans_menu || echoue "the menu stayed after its second item"
   attend_cases "252 2 2 0" || echoue "menu on Shift+F10, second item: $(compte_cases)"
   xdotool windowfocus --sync "$fiche" 2>/dev/null || true
   xdotool key Menu
-  sleep 1
+  attend_menu || echoue "no menu on the Menu key"
   xdotool key Escape
+  attend_sans_menu || echoue "the menu stayed after Esc"
   attend_fiche_comme tour2 echap || echoue "menu closed by Esc: the window changed"
   echo "context menu: right click, Shift+F10 and Menu open it, its items act, Esc does nothing"
   quitte
+}
+
+# Game records. A game of three turns saved with Ctrl+S, its name typed in
+# the save box without an extension: GNU Go reads the file and finds the
+# moves played, in order, black first. Named on the command line of a new
+# run, the record shows the same window, and Ctrl+Z walks back through it.
+# A 23 x 23 record and a text file are refused with a box each, the game
+# left as it was. A record of another program (black first, 16 x 16, the
+# player's four to complete) opens and is won on; another (the computer's
+# open three) is lost. The tally counts both, and its box opens from the
+# context menu.
+clique_case() { xdotool mousemove $((W * ($2 + 1) + W / 2)) $((W * ($1 + 1) + W / 2)) click 1; }
+# The box titled $1 opened by the keys $2, a file name typed in it, Enter.
+boite_fichier() { # title keys name
+  local boite
+  xdotool key "$2"
+  boite=$(attend_fiche "$1")
+  [[ -n $boite ]] || echoue "$2: no box \"$1\""
+  xdotool windowfocus --sync "$boite" 2>/dev/null || true
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$3"
+  xdotool key Return
+  for _ in $(seq 150); do [[ -z $(autre_fiche "$1") ]] && break; sleep 0.1; done
+  [[ -z $(autre_fiche "$1") ]] || echoue "$2: the box \"$1\" stayed open"
+  xdotool windowfocus --sync "$fiche" 2>/dev/null || true
+}
+# The moves of an SGF file as GNU Go reads them, in the order played, one a
+# line: "black ROW COLUMN", from 0 at the top left.
+coups_lus() {
+  printf 'loadsgf %s\nmove_history\nquit\n' "$1" | gnugo --mode gtp 2>/dev/null |
+    awk -v n="$N" 'BEGIN { colonnes = "ABCDEFGHJKLMNOPQRST" }
+      /^= (black|white) / { lu = 1; sub(/^= /, "") }
+      lu && /^(black|white) [A-T][0-9]+$/ {
+        c = index(colonnes, substr($2, 1, 1)) - 1
+        coups[++k] = $1 " " (n - substr($2, 2)) " " c
+      }
+      /^$/ { lu = 0 }
+      END { for (i = k; i >= 1; i--) print coups[i] }'
+}
+fiche_en_image() { import -window "$fiche" "$travail/$1.png"; }
+meme_image() { [[ $(compare -metric AE "$travail/$1.png" "$travail/$2.png" null: 2>&1) == 0 ]]; }
+# Waits, up to 15 s, until the window shows as in picture $1.
+attend_image() {
+  for _ in $(seq 75); do
+    fiche_en_image "$1.apres" && meme_image "$1" "$1.apres" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# A box of the program's ended the game: answered with Return.
+attend_fin() {
+  local boite
+  boite=$(attend_fiche Quintarel)
+  [[ -n $boite ]] || echoue "$1: no box at the end"
+  repond "$boite" Return Quintarel
+}
+cas_parties_en_fichiers() {
+  local dossier="$travail/parties" rc r c k nom n=0 cellule coups attendu
+  copie_programme "$dossier"
+  N=16
+  # The file boxes open in the player's documents folder, else at home.
+  HOME=$dossier demarre
+  attend_cases "256 0 0 0" || echoue "records: at start $(compte_cases)"
+  attendu=""
+  for rc in "4 4" "4 11" "11 7"; do
+    read -r r c <<<"$rc"
+    clique_case "$r" "$c"
+    ((++n))
+    attend_cases "$((256 - 2 * n)) $n $n 0" || echoue "records, turn $n: $(compte_cases)"
+    releve_cases >"$travail/releve_joue"
+    cellule=$(sed -n "$((r * N + c + 1))p" "$travail/releve_joue")
+    [[ $cellule == image2 ]] || echoue "records, turn $n: no cross on row $r, column $c"
+    attendu+="black $r $c"$'\n'
+    # The computer's circle of this turn: the one circle not seen before.
+    for k in $(grep -n '^image1$' "$travail/releve_joue" | cut -d: -f1); do
+      [[ $attendu == *"white $(((k - 1) / N)) $(((k - 1) % N))"* ]] ||
+        attendu+="white $(((k - 1) / N)) $(((k - 1) % N))"$'\n'
+    done
+  done
+  fiche_en_image joue
+  boite_fichier "Enregistrer la partie" ctrl+s essai
+  for _ in $(seq 150); do [[ -s $dossier/essai.sgf ]] && break; sleep 0.1; done
+  [[ -s $dossier/essai.sgf ]] || echoue "Ctrl+S: no essai.sgf in $(ls -A "$dossier")"
+  coups=$(coups_lus "$dossier/essai.sgf")
+  [[ $coups$'\n' == "$attendu" ]] ||
+    echoue "Ctrl+S: GNU Go reads"$'\n'"$coups"$'\n'"where was played"$'\n'"$attendu$(cat "$dossier/essai.sgf")"
+  echo "Ctrl+S: essai.sgf written, GNU Go reads the $n turns played, black first"
+  quitte
+
+  HOME=$dossier demarre "$dossier/essai.sgf"
+  attend_cases "250 3 3 0" || echoue "record on the command line: $(compte_cases)"
+  releve_cases >"$travail/releve_ouvert"
+  cmp -s "$travail/releve_joue" "$travail/releve_ouvert" || echoue "record on the command line: another board"
+  attend_image joue || echoue "record on the command line: another window"
+  xdotool key ctrl+z
+  attend_cases "252 2 2 0" || echoue "record on the command line, Ctrl+Z: $(compte_cases)"
+  xdotool key ctrl+y
+  attend_cases "250 3 3 0" || echoue "record on the command line, Ctrl+Y: $(compte_cases)"
+  attend_image joue || echoue "record on the command line, Ctrl+Y: another window"
+  echo "record on the command line: the same window, its turns taken back and put back"
+
+  printf '(;FF[4]GM[4]SZ[23];B[aa];W[bb])' >"$dossier/grand.sgf"
+  printf 'Bonjour\n' >"$dossier/lettre.txt"
+  for nom in grand.sgf lettre.txt; do
+    boite_fichier "Ouvrir une partie" ctrl+o "$nom"
+    attend_fin "Ctrl+O $nom"
+    attend_cases "250 3 3 0" || echoue "Ctrl+O $nom: $(compte_cases)"
+    releve_cases >"$travail/releve_refus"
+    cmp -s "$travail/releve_joue" "$travail/releve_refus" || echoue "Ctrl+O $nom: the board changed"
+    attend_image joue || echoue "Ctrl+O $nom: the window changed"
+  done
+  echo "Ctrl+O: a 23 x 23 record and a text file refused with a box, the game as it was"
+
+  # Black's four on the diagonal from A1: the player, black, completes it.
+  printf '(;FF[4]GM[4]SZ[16]AP[Autre:1.0]PB[Noir]PW[Blanc];B[aa];W[pp];B[bb];W[mp];B[cc];W[pm];B[dd];W[jj])' \
+    >"$dossier/ailleurs.sgf"
+  boite_fichier "Ouvrir une partie" ctrl+o ailleurs.sgf
+  attend_cases "248 4 4 0" || echoue "record of another program: $(compte_cases)"
+  releve_cases >"$travail/releve_ailleurs"
+  for k in 1 18 35 52; do
+    [[ $(sed -n "${k}p" "$travail/releve_ailleurs") == image2 ]] || echoue "record of another program: cell $k"
+  done
+  clique_case 4 4
+  attend_fin "record of another program, won"
+  echo "record of another program: opened on 16 x 16, the player black, won on it"
+
+  # The computer's open three on row 8: the player plays in the corners.
+  printf '(;GM[4]SZ[16];B[aa];W[gh];B[ap];W[hh];B[pa];W[ih])' >"$dossier/perdre.sgf"
+  boite_fichier "Ouvrir une partie" ctrl+o perdre.sgf
+  attend_cases "250 3 3 0" || echoue "record to lose: $(compte_cases)"
+  local boite=""
+  for rc in "15 15" "15 13" "13 15" "15 11" "11 15" "13 13"; do
+    read -r r c <<<"$rc"
+    clique_case "$r" "$c"
+    for _ in $(seq 50); do
+      boite=$(autre_fiche Quintarel)
+      [[ -n $boite ]] && break
+      sleep 0.1
+    done
+    [[ -n $boite ]] && break
+  done
+  [[ -n $boite ]] || echoue "record to lose: the computer never won"
+  repond "$boite" Return Quintarel
+  echo "record to lose: lost"
+
+  # The tally's box: the context menu's last item.
+  xdotool key shift+F10
+  attend_menu || echoue "statistics: no menu"
+  xdotool key Up Return
+  boite=$(attend_fiche Statistiques)
+  [[ -n $boite ]] || echoue "statistics: no box"
+  repond "$boite" Escape Statistiques
+  quitte
+  grep -A6 '^\[Statistiques\]' "$reglages" >"$travail/statistiques"
+  [[ $(awk -F= '/_Gagnees=/ { n += $2 } END { print n + 0 }' "$travail/statistiques") == 1 &&
+     $(awk -F= '/_Perdues=/ { n += $2 } END { print n + 0 }' "$travail/statistiques") == 1 ]] ||
+    echoue "statistics: $(cat "$reglages")"
+  echo "statistics: one game won, one lost, the box shown"
 }
 
 # No display at all: one French line naming it, status 1, no file made.
@@ -792,5 +990,6 @@ cas_restes
 cas_dossier_utilisateur
 cas_double_clic
 cas_reprise
+cas_parties_en_fichiers
 cas_sans_affichage
 cas_wayland_demande

@@ -10,7 +10,10 @@
 #include <partie_disque.h>
 #include <statistiques.h>
 
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -179,6 +182,70 @@ private slots:
     touche(banc.f(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(banc.systeme.journal.contains(QStringLiteral(
         "erreur:La partie n'a pas pu être enregistrée dans « /nulle/part/partie.sgf ».")));
+  }
+
+  // The real save box, driven as a player would: a type chosen in its list
+  // (before or after the name is typed), a name typed, Enter. A name
+  // without an extension takes the chosen type's, and the file written is
+  // in the format its name says.
+  void la_boite_d_enregistrement_suit_le_type_choisi() {
+    QTemporaryDir dossier;
+    const struct {
+      int type; // the row in the box's list of types, from "Parties SGF"
+      bool type_d_abord;
+      const char *tape;
+      const char *fichier;
+      const char *debut; // of the file written
+    } cas[] = {
+        {1, true, "partie", "partie.psq", "Piskvorky 16x16"},
+        {1, false, "apres", "apres.psq", "Piskvorky 16x16"},
+        {0, true, "sgf", "sgf.sgf", "(;FF[4]"},
+        {2, true, "les_deux", "les_deux.sgf", "(;FF[4]"},
+        {3, true, "tous", "tous.sgf", "(;FF[4]"},
+        {1, true, "nomme.sgf", "nomme.sgf", "(;FF[4]"},
+    };
+    Enregistrement partie;
+    partie.taille = 16;
+    partie.coups = {{8, 8, Camp::noir}, {9, 8, Camp::blanc}};
+    for (const auto &c : cas) {
+      bool vue = false;
+      QTimer::singleShot(0, [&] {
+        auto *boite = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(boite != nullptr);
+        vue = true;
+        auto *types = boite->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        auto *nom = boite->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(types != nullptr && nom != nullptr);
+        const auto choisit_type = [&] {
+          for (int i = 0; i < c.type; ++i) {
+            QTest::keyClick(types, Qt::Key_Down);
+          }
+        };
+        if (c.type_d_abord) {
+          choisit_type();
+        }
+        nom->clear();
+        QTest::keyClicks(nom, QLatin1String(c.tape));
+        if (!c.type_d_abord) {
+          choisit_type();
+        }
+        QTest::keyClick(nom, Qt::Key_Return);
+        // A box that took no name must not hang the test.
+        if (boite->isVisible()) {
+          boite->reject();
+        }
+      });
+      SystemeQt systeme;
+      const QString choisi = systeme.fichier_a_enregistrer(
+          nullptr, dossier.filePath(QStringLiteral("quintarel-2026-12-16-1200.sgf")));
+      QVERIFY2(vue, c.tape);
+      QCOMPARE(choisi, dossier.filePath(QLatin1String(c.fichier)));
+      QVERIFY(enregistrer_partie(QFile::encodeName(choisi).toStdString(), partie, "quintarel22",
+                                 "1.0"));
+      QFile ecrit(choisi);
+      QVERIFY(ecrit.open(QIODevice::ReadOnly));
+      QVERIFY2(ecrit.readAll().startsWith(c.debut), c.fichier);
+    }
   }
 
   void chaque_partie_compte_une_fois() {

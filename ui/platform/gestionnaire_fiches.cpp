@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -28,21 +29,33 @@ xcb_atom_t atome(xcb_connection_t *c, const char *nom) {
 
 // The window a manager names on the root window, when it still exists: a
 // manager that died leaves the name of a window gone with it.
-bool gestionnaire_nomme(xcb_connection_t *c, xcb_window_t racine) {
+xcb_window_t temoin_gestionnaire(xcb_connection_t *c, xcb_window_t racine) {
   const xcb_atom_t verif = atome(c, "_NET_SUPPORTING_WM_CHECK");
   if (verif == XCB_ATOM_NONE) {
-    return false;
+    return XCB_WINDOW_NONE;
   }
   const Reponse<xcb_get_property_reply_t> propriete(xcb_get_property_reply(
       c, xcb_get_property(c, 0, racine, verif, XCB_ATOM_WINDOW, 0, 1), nullptr));
   if (!propriete || xcb_get_property_value_length(propriete.get()) < 4) {
-    return false;
+    return XCB_WINDOW_NONE;
   }
   const xcb_window_t temoin =
       *static_cast<const xcb_window_t *>(xcb_get_property_value(propriete.get()));
   const Reponse<xcb_get_window_attributes_reply_t> attributs(
       xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, temoin), nullptr));
-  return attributs != nullptr;
+  return attributs != nullptr ? temoin : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// The connection and the manager's window, or a null connection off X11.
+std::pair<xcb_connection_t *, xcb_window_t> gestionnaire_x11() {
+  const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || x11->connection() == nullptr) {
+    return {nullptr, XCB_WINDOW_NONE};
+  }
+  xcb_connection_t *c = x11->connection();
+  const xcb_screen_t *ecran = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  return {c,
+          ecran != nullptr ? temoin_gestionnaire(c, ecran->root) : xcb_window_t{XCB_WINDOW_NONE}};
 }
 
 void rend_visible(QWidget *fiche) {
@@ -83,13 +96,25 @@ void garde_hors_icone(QWidget &dialogue) {
 }
 
 bool sans_gestionnaire_x11() {
-  const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr || x11->connection() == nullptr) {
-    return false;
+  const auto [c, temoin] = gestionnaire_x11();
+  return c != nullptr && temoin == XCB_WINDOW_NONE;
+}
+
+QString nom_gestionnaire_x11() {
+  const auto [c, temoin] = gestionnaire_x11();
+  const xcb_atom_t nom = c != nullptr ? atome(c, "_NET_WM_NAME") : xcb_atom_t{XCB_ATOM_NONE};
+  const xcb_atom_t utf8 = c != nullptr ? atome(c, "UTF8_STRING") : xcb_atom_t{XCB_ATOM_NONE};
+  if (temoin == XCB_WINDOW_NONE || nom == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE) {
+    return {};
   }
-  xcb_connection_t *c = x11->connection();
-  const xcb_screen_t *ecran = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-  return ecran != nullptr && !gestionnaire_nomme(c, ecran->root);
+  // A name is a few letters; what a manager writes beyond 256 bytes is cut.
+  const Reponse<xcb_get_property_reply_t> propriete(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, temoin, nom, utf8, 0, 64), nullptr));
+  if (!propriete) {
+    return {};
+  }
+  return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(propriete.get())),
+                           xcb_get_property_value_length(propriete.get()));
 }
 
 void rend_clavier(QWidget *fiche) {

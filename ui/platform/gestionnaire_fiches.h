@@ -1,11 +1,16 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // Whether the program runs on an X server with no window manager, as one
 // following the desktop's conventions names itself on the root window. Under
 // Wayland, offscreen or with a manager: false.
 bool sans_gestionnaire_x11();
+
+// The name the running X window manager gives itself ("Openbox", ...), empty
+// without one or off X11.
+QString nom_gestionnaire_x11();
 
 // With no window manager, nothing gives the keyboard back when a dialog
 // closes: X hands it to the root window and every key is lost until a click.

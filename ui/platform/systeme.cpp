@@ -126,6 +126,13 @@ QString choisit_fichier(QWidget *parent, QFileDialog::AcceptMode mode, const QSt
   boite.setNameFilters(FILTRES_PARTIES);
   if (mode == QFileDialog::AcceptSave) {
     boite.selectFile(propose);
+    // A name typed without an extension takes the chosen type's: the format
+    // follows the name, and the box asks before replacing the file really
+    // written.
+    boite.setDefaultSuffix(suffixe_enregistre(boite.selectedNameFilter()));
+    QObject::connect(&boite, &QFileDialog::filterSelected, &boite, [&boite](const QString &filtre) {
+      boite.setDefaultSuffix(suffixe_enregistre(filtre));
+    });
   } else {
     boite.selectNameFilter(FILTRES_PARTIES[2]);
     boite.setDirectory(propose);
@@ -144,6 +151,10 @@ QString choisit_fichier(QWidget *parent, QFileDialog::AcceptMode mode, const QSt
 }
 
 } // namespace
+
+QString suffixe_enregistre(const QString &filtre) {
+  return filtre == FILTRES_PARTIES[1] ? QStringLiteral("psq") : QStringLiteral("sgf");
+}
 
 QString SystemeQt::fichier_a_enregistrer(QWidget *parent, const QString &propose) {
   return choisit_fichier(parent, QFileDialog::AcceptSave, QStringLiteral("Enregistrer la partie"),

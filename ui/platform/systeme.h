@@ -75,5 +75,9 @@ private:
   int curseurs_poses_ = 0;
 };
 
+// The extension a record saved under the file box's type `filtre` takes
+// when its name has none: "psq" for the PSQ type, "sgf" for the others.
+QString suffixe_enregistre(const QString &filtre);
+
 // "\r\n" is how the program's texts break lines; Qt's widgets want "\n".
 QString texte_affiche(const QString &texte);
