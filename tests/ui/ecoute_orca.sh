@@ -95,10 +95,11 @@ mkdir -p "$travail/orca"
 orca --replace -u "$travail/orca" --debug-file "$travail/orca.debug" >"$travail/orca.out" 2>&1 &
 pids+=($!)
 
-# Waits until the journal, from line $1 on, holds a line matching $2.
+# Waits until the journal, from line $1 on, holds a line matching $2: a
+# minute at most, as a loaded machine makes Orca late.
 attend() {
   local depuis=$1 motif=$2
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     tail -n +"$depuis" "$journal" | grep -qE -- "$motif" && return 0
     sleep 0.1
   done

@@ -124,8 +124,10 @@ QAccessible::State TexteNotification::state() const {
   return notification_.state();
 }
 
-// How long a notice shows: screen readers read it within a moment.
-constexpr int DUREE_NOTIFICATION = 5000;
+// How long a notice shows. A screen reader reads its text when it gets to
+// the event, which on a busy machine may be several seconds after it was
+// sent, the board's events before it: a notice gone by then is read empty.
+constexpr int DUREE_NOTIFICATION = 15000;
 
 struct Notifications {
   BarreAnnonces *barre = nullptr;
@@ -161,29 +163,36 @@ Notifications &notifications_de(QWidget &fiche) {
   return nouvelles;
 }
 
-// How long the window must have stayed active before a notice "au calme",
-// and how long such a notice waits at most.
+// How long the window must have stayed active, once it has been activated
+// again, before a notice "au calme"; and how long such a notice waits at
+// most, for a window that is not activated again.
 constexpr int CALME = 400;
 constexpr int CALME_MAX = 4000;
 
-// Waits for the calm, then says the notice and goes.
+// Waits for the calm, then says the notice and goes. The activation that
+// counts is one that comes after the notice was asked for: the window
+// manager's, once the box has gone and the board is rebuilt. A screen
+// reader gets the window's events in the order they are sent, so the notice
+// then comes after the window's and the focus's, past the rebuild's flood.
 class AnnonceAuCalme final : public QObject {
 public:
   AnnonceAuCalme(QWidget &fiche, QString texte)
       : QObject(&fiche), fiche_(fiche), texte_(std::move(texte)) {
     calme_.setSingleShot(true);
     connect(&calme_, &QTimer::timeout, this, [this] {
-      if (fiche_.isActiveWindow()) {
+      if (activee_ && fiche_.isActiveWindow()) {
         dit();
       }
     });
     QTimer::singleShot(CALME_MAX, this, &AnnonceAuCalme::dit);
     fiche_.installEventFilter(this);
-    calme_.start(CALME);
   }
 
 protected:
   bool eventFilter(QObject *objet, QEvent *evenement) override {
+    if (evenement->type() == QEvent::WindowActivate) {
+      activee_ = true;
+    }
     if (evenement->type() == QEvent::WindowActivate ||
         evenement->type() == QEvent::WindowDeactivate) {
       calme_.start(CALME);
@@ -203,6 +212,7 @@ private:
   QWidget &fiche_;
   QString texte_;
   QTimer calme_;
+  bool activee_ = false;
   bool dite_ = false;
 };
 
