@@ -8,62 +8,18 @@
 //   build/bench/banc_evaluation --benchmark_repetitions=10
 //                                --benchmark_report_aggregates_only=true
 
+#include "compte_allocations.h"
+#include "plateaux.h"
 #include "sources_hasard.h"
 #include "unit1.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <vector>
-
-namespace {
-std::atomic<long> allocations{0};
-
-// Kept out of line so that the compiler does not pair a malloc seen through
-// one operator with a free seen through another.
-[[gnu::noinline]] void *alloue(std::size_t taille, std::size_t alignement) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  const std::size_t arrondie = (taille + alignement - 1) / alignement * alignement;
-  void *p = alignement <= alignof(std::max_align_t)
-                ? std::malloc(taille != 0 ? taille : 1)
-                : std::aligned_alloc(alignement, arrondie != 0 ? arrondie : alignement);
-  if (p == nullptr) {
-    throw std::bad_alloc();
-  }
-  return p;
-}
-
-[[gnu::noinline]] void libere(void *p) noexcept {
-  std::free(p);
-}
-} // namespace
-
-// Every heap allocation of the program goes through these (the array and
-// nothrow forms call them), so counting here catches any an evaluation makes.
-void *operator new(std::size_t taille) {
-  return alloue(taille, alignof(std::max_align_t));
-}
-void *operator new(std::size_t taille, std::align_val_t a) {
-  return alloue(taille, static_cast<std::size_t>(a));
-}
-void operator delete(void *p) noexcept {
-  libere(p);
-}
-void operator delete(void *p, std::size_t) noexcept {
-  libere(p);
-}
-void operator delete(void *p, std::align_val_t) noexcept {
-  libere(p);
-}
-void operator delete(void *p, std::size_t, std::align_val_t) noexcept {
-  libere(p);
-}
 
 namespace quintarel {
 namespace {
@@ -146,7 +102,7 @@ void evaluation(benchmark::State &state, Niveau niveau, Phase phase) {
     return;
   }
 
-  const long avant = allocations.load();
+  const long avant = nb_allocations();
   banc.source.tirages = 0;
   banc.source.resemences = 0;
   for (auto _ : state) {
@@ -154,7 +110,7 @@ void evaluation(benchmark::State &state, Niveau niveau, Phase phase) {
     benchmark::DoNotOptimize(u.coup_ordi);
     benchmark::ClobberMemory();
   }
-  const long faites = allocations.load() - avant;
+  const long faites = nb_allocations() - avant;
 
   state.counters["stones"] = pierres;
   const auto par_evaluation = [](long n) {
@@ -188,27 +144,6 @@ BENCHMARK_CAPTURE(evaluation, analyse_middle_game, Niveau::Force2, Phase::milieu
 BENCHMARK_CAPTURE(evaluation, analyse_nearly_full, Niveau::Force2, Phase::presque_plein)
     ->ComputeStatistics("min", plus_rapide);
 
-// A full 22 x 22 board laid by 242 turns, each a cross and its reply, in
-// stripes two cells wide shifted two cells a row, where no line can be
-// completed: the longest history a game can leave.
-void remplit_par_tours(Unit1 &u) {
-  std::vector<Case> croix;
-  std::vector<Case> ronds;
-  for (std::int32_t r = 0; r < u.taille; ++r) {
-    for (std::int32_t c = 0; c < u.taille; ++c) {
-      ((c + 2 * r) % 4 < 2 ? croix : ronds).push_back(r * u.taille + c + 1);
-    }
-  }
-  u.partie_en_cours = VRAI;
-  for (std::size_t i = 0; i < croix.size(); ++i) {
-    u.plateau[croix[i]] = CROIX;
-    u.plateau[ronds[i]] = ROND;
-    u.coup_ordi = ronds[i];
-    ++u.nb_coups;
-    u.historique.note_tour(u, croix[i], ronds[i], Issue::reponse, Suite::a_vous);
-  }
-}
-
 void reprise(benchmark::State &state) {
   using Horloge = std::chrono::steady_clock;
   const auto ns = [](Horloge::duration d) {
@@ -216,12 +151,12 @@ void reprise(benchmark::State &state) {
   };
   Banc banc;
   Unit1 &u = banc.u;
-  remplit_par_tours(u);
+  test::remplit_par_tours(u);
   const std::int32_t tours = u.historique.nombre();
   double reprises = 0;
   double rejeux = 0;
   double evaluations = 0;
-  const long avant = allocations.load();
+  const long avant = nb_allocations();
   for (auto _ : state) {
     const auto t0 = Horloge::now();
     const Tour *repris = u.historique.reprend(u);
@@ -244,7 +179,7 @@ void reprise(benchmark::State &state) {
     evaluations += ns(t3 - t2);
     state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
   }
-  const long faites = allocations.load() - avant;
+  const long faites = nb_allocations() - avant;
   const auto n = static_cast<double>(state.iterations());
   state.counters["turns"] = tours;
   state.counters["take_back_ns"] = reprises / n;

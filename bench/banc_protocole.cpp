@@ -9,64 +9,19 @@
 //   build/bench/banc_protocole --benchmark_repetitions=5
 //                              --benchmark_report_aggregates_only=true
 
+#include "compte_allocations.h"
 #include "protocole.h"
 #include "sources_hasard.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <string>
 #include <time.h>
 #include <vector>
-
-namespace {
-std::atomic<long> allocations{0};
-
-// Kept out of line so that the compiler does not pair a malloc seen through
-// one operator with a free seen through another.
-[[gnu::noinline]] void *alloue(std::size_t taille, std::size_t alignement) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  const std::size_t arrondie = (taille + alignement - 1) / alignement * alignement;
-  void *p = alignement <= alignof(std::max_align_t)
-                ? std::malloc(taille != 0 ? taille : 1)
-                : std::aligned_alloc(alignement, arrondie != 0 ? arrondie : alignement);
-  if (p == nullptr) {
-    throw std::bad_alloc();
-  }
-  return p;
-}
-
-[[gnu::noinline]] void libere(void *p) noexcept {
-  std::free(p);
-}
-} // namespace
-
-// Every heap allocation of the program goes through these (the array and
-// nothrow forms call them), so counting here catches any an answer makes.
-void *operator new(std::size_t taille) {
-  return alloue(taille, alignof(std::max_align_t));
-}
-void *operator new(std::size_t taille, std::align_val_t a) {
-  return alloue(taille, static_cast<std::size_t>(a));
-}
-void operator delete(void *p) noexcept {
-  libere(p);
-}
-void operator delete(void *p, std::size_t) noexcept {
-  libere(p);
-}
-void operator delete(void *p, std::align_val_t) noexcept {
-  libere(p);
-}
-void operator delete(void *p, std::size_t, std::align_val_t) noexcept {
-  libere(p);
-}
 
 namespace quintarel {
 namespace {
@@ -176,13 +131,13 @@ struct Mesures {
 
   // One answer, timed both ways, its allocations counted.
   template <typename F> double mesure(F &&repond) {
-    const long avant = allocations.load();
+    const long avant = nb_allocations();
     const double cpu = cpu_us();
     const auto debut = Horloge::now();
     repond();
     const double us = std::chrono::duration<double, std::micro>(Horloge::now() - debut).count();
     pire_cpu_us = std::max(pire_cpu_us, cpu_us() - cpu);
-    faites += allocations.load() - avant;
+    faites += nb_allocations() - avant;
     reponses_us += us;
     pire_us = std::max(pire_us, us);
     ++reponses;

@@ -174,11 +174,11 @@ void TForm2::setVisible(bool visible) {
 
 bool TForm2::event(QEvent *event) {
   const bool resultat = QDialog::event(event);
-  // The frame's size is unknown until a window manager has framed the window
+  // The decorations' size is unknown until a window manager has decorated the window
   // once: the first showing was centred without it.
-  if (!centree_avec_cadre_ && isVisible() && event->type() == QEvent::Move &&
+  if (!centree_avec_decor_ && isVisible() && event->type() == QEvent::Move &&
       windowHandle() != nullptr && !windowHandle()->frameMargins().isNull()) {
-    centree_avec_cadre_ = true;
+    centree_avec_decor_ = true;
     if (parentWidget() != nullptr) {
       centre_aide(*this, *parentWidget()->window());
     }

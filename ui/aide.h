@@ -58,8 +58,8 @@ protected:
 
 private:
   void remplace_ligne(int index, const QString &texte);
-  // Centred again once the window manager has framed the first showing.
-  bool centree_avec_cadre_ = false;
+  // Centred again once the window manager has decorated the first showing.
+  bool centree_avec_decor_ = false;
 
   Ui::Form2 *ui_;
 };

@@ -59,6 +59,26 @@ void TForm1::Ordi_joueClick(QObject *) {
   jeu.occupe = FAUX;
 }
 
+// The board of side n, in place of the one erased, the window fitted to it
+// and the size selector's tag following.
+void TForm1::bati_plateau(std::int32_t n) {
+  jeu.fixe_taille(n);
+  limites_cadre();
+  // Maximised, the board is built out of sight of the small window on X11.
+  // Under Wayland the state of a window on screen is the compositor's, which
+  // answers both requests late and leaves the window maximised: the board is
+  // built in place there. Either way it ends in the normal state, a window
+  // the player maximised too.
+  if (!isVisible() || !QGuiApplication::platformName().startsWith(u"wayland")) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
+  Trace_Cadre();
+  place_commandes(*this);
+  setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+  agrandit_pour_plateau(*this);
+  RadioGroup1->setTag(jeu.taille);
+}
+
 void TForm1::RadioGroup1Click(QObject *) {
   if (jeu.demarrage || jeu.occupe) {
     return;
@@ -82,21 +102,7 @@ void TForm1::RadioGroup1Click(QObject *) {
   } else {
     systeme.bip();
   }
-  jeu.fixe_taille(n);
-  limites_cadre();
-  // Maximised, the board is built out of sight of the small window on X11.
-  // Under Wayland the state of a window on screen is the compositor's, which
-  // answers both requests late and leaves the window maximised: the board is
-  // built in place there. Either way it ends in the normal state, a window
-  // the player maximised too.
-  if (!isVisible() || !QGuiApplication::platformName().startsWith(u"wayland")) {
-    setWindowState(windowState() | Qt::WindowMaximized);
-  }
-  Trace_Cadre();
-  place_commandes(*this);
-  setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-  agrandit_pour_plateau(*this);
-  RadioGroup1->setTag(jeu.taille);
+  bati_plateau(n);
   jeu.reinitialise_partie();
   partie_comptee = false;
   montre_partie_en_cours();

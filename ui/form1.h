@@ -178,6 +178,8 @@ public:
   // size; one that cannot be played is refused with a box that says why,
   // and the game on screen stays as it was. True when it was opened.
   bool ouvre_partie(const std::filesystem::path &chemin);
+  // The board of another size, for a size change and a record alike.
+  void bati_plateau(std::int32_t n);
   void reconstruit_plateau(std::int32_t taille);
   // The first end of each game goes into the tally, at the level it was
   // played at.

@@ -128,14 +128,7 @@ void TForm1::OuvrirClick(QObject *) {
 void TForm1::reconstruit_plateau(std::int32_t taille) {
   systeme.curseur_sablier();
   Efface_Cadre();
-  jeu.fixe_taille(taille);
-  limites_cadre();
-  setWindowState(windowState() | Qt::WindowMaximized);
-  Trace_Cadre();
-  place_commandes(*this);
-  setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-  agrandit_pour_plateau(*this);
-  RadioGroup1->setTag(jeu.taille);
+  bati_plateau(taille);
   const auto &tailles = edition.TAILLES;
   // Showing the record's size on the selector raises its click event, which
   // must not ask for a size change: the start-up flag keeps it quiet.

@@ -10,6 +10,7 @@
 //   under 5 ms each), timed in turn with a repaint of the whole window as
 //   the reference.
 #include "form1.h"
+#include "plateaux.h"
 #include "platform/groupe_radio.h"
 #include "platform/image.h"
 #include "platform/stockage_fiche.h"
@@ -163,31 +164,13 @@ void BM_vue_seule(benchmark::State &state) {
 }
 BENCHMARK(BM_vue_seule)->Arg(22)->Arg(16)->Unit(benchmark::kMillisecond);
 
-// A full 22 x 22 board laid by 242 turns, a cross and its reply each, in
-// stripes where no line can be completed: the longest history a game leaves.
+// A full 22 x 22 board laid by 242 turns, shown as the game shows a turn.
 void remplit_par_tours(TForm1 &f) {
   f.RadioGroup1->blockSignals(true);
   f.RadioGroup1->setItemIndex(3);
   f.RadioGroup1->blockSignals(false);
   f.RadioGroup1Click(f.RadioGroup1);
-  Unit1 &u = f.jeu;
-  std::vector<Case> croix;
-  std::vector<Case> ronds;
-  for (std::int32_t r = 0; r < u.taille; ++r) {
-    for (std::int32_t c = 0; c < u.taille; ++c) {
-      ((c + 2 * r) % 4 < 2 ? croix : ronds).push_back(r * u.taille + c + 1);
-    }
-  }
-  u.partie_en_cours = VRAI;
-  for (std::size_t i = 0; i < croix.size(); ++i) {
-    u.plateau[croix[i]] = CROIX;
-    u.plateau[ronds[i]] = ROND;
-    u.coup_ordi = ronds[i];
-    u.derniere_croix = croix[i];
-    u.dernier_rond = ronds[i];
-    ++u.nb_coups;
-    u.historique.note_tour(u, croix[i], ronds[i], Issue::reponse, Suite::a_vous);
-  }
+  test::remplit_par_tours(f.jeu);
   f.montre_tour_en_jeu();
   QCoreApplication::processEvents();
 }

@@ -4,7 +4,9 @@
 
 #include "unit1.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace quintarel::test {
 
@@ -16,6 +18,27 @@ template <class Pose> void remplit_sans_gain(std::int32_t n, Pose &&pose) {
     for (std::int32_t c = 0; c < n; ++c) {
       pose(r * n + c + 1, (c + 2 * r) % 4 < 2 ? CROIX : ROND);
     }
+  }
+}
+
+// The board of `remplit_sans_gain`, laid by turns, a cross and its reply
+// each, every turn noted in the history: the longest history a game of side
+// `u.taille` can leave.
+inline void remplit_par_tours(Unit1 &u) {
+  std::vector<Case> croix;
+  std::vector<Case> ronds;
+  remplit_sans_gain(u.taille, [&](Case k, std::int32_t pierre) {
+    (pierre == CROIX ? croix : ronds).push_back(k);
+  });
+  u.partie_en_cours = VRAI;
+  for (std::size_t i = 0; i < croix.size(); ++i) {
+    u.plateau[croix[i]] = CROIX;
+    u.plateau[ronds[i]] = ROND;
+    u.coup_ordi = ronds[i];
+    u.derniere_croix = croix[i];
+    u.dernier_rond = ronds[i];
+    ++u.nb_coups;
+    u.historique.note_tour(u, croix[i], ronds[i], Issue::reponse, Suite::a_vous);
   }
 }
 

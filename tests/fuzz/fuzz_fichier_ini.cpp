@@ -17,6 +17,7 @@
 // - a placement, when there is one, is a rectangle the desktop can show;
 // - what is read, saved and read again comes back the same.
 
+#include "exiger.h"
 #include "fichier_ini.h"
 #include "reglages_fiche.h"
 
@@ -26,21 +27,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#define EXIGER(condition)                                                                          \
-  do {                                                                                             \
-    if (!(condition)) {                                                                            \
-      std::fprintf(stderr, "%s:%d: invariant broken: %s\n", __FILE__, __LINE__, #condition);       \
-      std::abort();                                                                                \
-    }                                                                                              \
-  } while (false)
 
 namespace quintarel {
 namespace {
@@ -364,7 +355,7 @@ void verifier_reglages(const FichierIni &ini, const Edition &edition, const Ecra
 // Every check reads the same bytes as a settings file: the store's checks,
 // then those of what the window builds from it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille) {
-  const std::string_view octets(reinterpret_cast<const char *>(donnees), taille);
+  const std::string_view octets = octets_fuzz(donnees, taille);
   quintarel::verifier_fichier_ini(octets);
   quintarel::FichierIni ini;
   if (ini.analyser(octets)) {

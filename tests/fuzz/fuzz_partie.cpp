@@ -12,25 +12,16 @@
 // - replayed through the rules, it is refused with a reason or gives a game
 //   whose own record starts with the record's stones.
 
+#include "exiger.h"
 #include <enregistrement.h>
 #include <partie_enregistree.h>
 #include <source_hasard.h>
 #include <unit1.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
-
-#define EXIGER(condition)                                                                          \
-  do {                                                                                             \
-    if (!(condition)) {                                                                            \
-      std::fprintf(stderr, "%s:%d: invariant broken: %s\n", __FILE__, __LINE__, #condition);       \
-      std::abort();                                                                                \
-    }                                                                                              \
-  } while (false)
 
 namespace quintarel {
 namespace {
@@ -111,7 +102,7 @@ void verifier(std::string_view octets) {
 } // namespace quintarel
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille) {
-  const std::string_view octets(reinterpret_cast<const char *>(donnees), taille);
+  const std::string_view octets = octets_fuzz(donnees, taille);
 #ifdef FUZZ_PSQ
   quintarel::verifier("Piskvorky " + std::string(octets));
 #else

@@ -8,21 +8,12 @@
 // - the board holds only the three cell values, within the board's size;
 // - END stops the reading: no line after it is looked at.
 
+#include "exiger.h"
 #include "lignes.h"
 #include "protocole.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
-
-#define EXIGER(condition)                                                                          \
-  do {                                                                                             \
-    if (!(condition)) {                                                                            \
-      std::fprintf(stderr, "%s:%d: invariant broken: %s\n", __FILE__, __LINE__, #condition);       \
-      std::abort();                                                                                \
-    }                                                                                              \
-  } while (false)
 
 namespace quintarel {
 namespace {
@@ -107,7 +98,7 @@ void verifier(const Unit1 &u, const Plateau &avant, std::int32_t taille_avant, b
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille) {
   using namespace quintarel;
-  std::string_view octets(reinterpret_cast<const char *>(donnees), taille);
+  std::string_view octets = octets_fuzz(donnees, taille);
   SourceCompteur source;
   pbrain::Protocole protocole(Niveau::Force2, source, "0");
   pbrain::DecoupeLignes lignes;

@@ -1,9 +1,9 @@
 // The pictures of both programs, taken by name from the same table the windows
 // draw them from, so that two pictures swapped in that table fail here. The cells of the board are
-// copies of the templates, so a wrong pixel in a frame shows on every cell, and a picture that
+// copies of the templates, so a wrong pixel in a border shows on every cell, and a picture that
 // fails to load leaves the whole board blank.
 #include "images.h"
-#include "regles_cadre.h"
+#include "regles_bordure.h"
 
 #include <QImage>
 #include <QList>
@@ -14,7 +14,7 @@
 
 #include <utility>
 
-using namespace regles_cadre;
+using namespace regles_bordure;
 
 namespace {
 
@@ -53,7 +53,7 @@ struct Recoloriage {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Cadre)
+Q_DECLARE_METATYPE(Bordure)
 Q_DECLARE_METATYPE(Face)
 Q_DECLARE_METATYPE(QList<Recoloriage>)
 
@@ -133,8 +133,8 @@ Face croixPetite(QRgb fond) {
   return f;
 }
 
-void ajouteCadre(const char *nom, Cadre cadre) {
-  QTest::newRow(nom) << QString(nom) << cadre;
+void ajouteBordure(const char *nom, Bordure bordure) {
+  QTest::newRow(nom) << QString(nom) << bordure;
 }
 
 void ajouteFace(const char *nom, int cote, Face face) {
@@ -149,8 +149,8 @@ class TestImages : public QObject {
 private slots:
   void dimensionsEtPalette_data();
   void dimensionsEtPalette();
-  void cadre_data();
-  void cadre();
+  void bordure_data();
+  void bordure();
   void face_data();
   void face();
   void ouverture_data();
@@ -191,38 +191,38 @@ void TestImages::dimensionsEtPalette() {
   QVERIFY2(couleurs.size() <= 16, qPrintable(QString::number(couleurs.size())));
 }
 
-void TestImages::cadre_data() {
+void TestImages::bordure_data() {
   QTest::addColumn<QString>("nom");
-  QTest::addColumn<Cadre>("cadre");
-  const Cadre normal{19, CYAN, SARCELLE, true, MARRON};
-  const Cadre gagnant{19, JAUNE, OLIVE, true, MARINE};
-  ajouteCadre("19/image_0", normal);
-  ajouteCadre("19/image1", normal);
-  ajouteCadre("19/image2", normal);
-  ajouteCadre("19/image3", gagnant);
-  ajouteCadre("19/image4", gagnant);
-  ajouteCadre("19/image5", Cadre{19, CITRON, SARCELLE, false, 0});
-  const Cadre petit{31, CYAN, 0, false, 0};
-  const Cadre petitGagnant{31, JAUNE, 0, false, 0};
-  ajouteCadre("31/image_0", petit);
-  ajouteCadre("31/image1", petit);
-  ajouteCadre("31/image2", petit);
-  ajouteCadre("31/image3", petitGagnant);
-  ajouteCadre("31/image4", petitGagnant);
-  ajouteCadre("31/image5", petit);
+  QTest::addColumn<Bordure>("bordure");
+  const Bordure normal{19, CYAN, SARCELLE, true, MARRON};
+  const Bordure gagnant{19, JAUNE, OLIVE, true, MARINE};
+  ajouteBordure("19/image_0", normal);
+  ajouteBordure("19/image1", normal);
+  ajouteBordure("19/image2", normal);
+  ajouteBordure("19/image3", gagnant);
+  ajouteBordure("19/image4", gagnant);
+  ajouteBordure("19/image5", Bordure{19, CITRON, SARCELLE, false, 0});
+  const Bordure petit{31, CYAN, 0, false, 0};
+  const Bordure petitGagnant{31, JAUNE, 0, false, 0};
+  ajouteBordure("31/image_0", petit);
+  ajouteBordure("31/image1", petit);
+  ajouteBordure("31/image2", petit);
+  ajouteBordure("31/image3", petitGagnant);
+  ajouteBordure("31/image4", petitGagnant);
+  ajouteBordure("31/image5", petit);
 }
 
 // Every pixel outside the face, one by one.
-void TestImages::cadre() {
+void TestImages::bordure() {
   QFETCH(QString, nom);
-  QFETCH(Cadre, cadre);
+  QFETCH(Bordure, bordure);
   const QImage image = charge(nom);
-  QCOMPARE(image.width(), cadre.cote);
-  for (int y = 0; y < cadre.cote; ++y)
-    for (int x = 0; x < cadre.cote; ++x) {
-      if (dansFace(cadre.cote, x, y))
+  QCOMPARE(image.width(), bordure.cote);
+  for (int y = 0; y < bordure.cote; ++y)
+    for (int x = 0; x < bordure.cote; ++x) {
+      if (dansFace(bordure.cote, x, y))
         continue;
-      const QRgb attendu = couleurCadre(cadre, x, y);
+      const QRgb attendu = couleurBordure(bordure, x, y);
       QVERIFY2(image.pixel(x, y) == attendu, qPrintable(QString("(%1,%2) %3 au lieu de %4")
                                                             .arg(x)
                                                             .arg(y)

@@ -1,6 +1,7 @@
 // The INI store on disk: loading bad files, and saves that fail or are cut
 // short without losing the file that was there.
 
+#include "dossier_temporaire.h"
 #include "fichier_ini.h"
 #include "reglages_exemple.h"
 
@@ -29,16 +30,9 @@ namespace quintarel {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ecrire_octets;
+using test::lire_octets;
 using test::REGLAGES;
-
-void ecrire_octets(const fs::path &chemin, const std::string &octets) {
-  std::ofstream(chemin, std::ios::binary) << octets;
-}
-
-std::string lire_octets(const fs::path &chemin) {
-  std::ifstream flux(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> noms_dans(const fs::path &dossier) {
   std::vector<std::string> noms;
@@ -72,19 +66,8 @@ private:
   void (*signal_avant_)(int) = nullptr;
 };
 
-class FichierIniDisque : public testing::Test {
+class FichierIniDisque : public test::AvecDossierTemporaire {
 protected:
-  void SetUp() override {
-    std::string modele = (fs::temp_directory_path() / "quintarel-ini-XXXXXX").string();
-    ASSERT_NE(mkdtemp(modele.data()), nullptr);
-    dossier_ = modele;
-  }
-  void TearDown() override {
-    std::error_code ignoree;
-    fs::permissions(dossier_, fs::perms::owner_all, fs::perm_options::add, ignoree);
-    fs::remove_all(dossier_, ignoree);
-  }
-
   // A text large enough to cross any small file size limit.
   static FichierIni grand_fichier() {
     FichierIni ini;
@@ -106,8 +89,6 @@ protected:
         },
         testing::KilledBySignal(SIGXFSZ), "");
   }
-
-  fs::path dossier_;
 };
 
 struct CasChargement {

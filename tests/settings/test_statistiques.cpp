@@ -2,15 +2,13 @@
 // the window's, which it never touches, read from zero when it is missing or
 // damaged.
 
+#include "dossier_temporaire.h"
 #include "reglages_exemple.h"
 #include "reglages_fiche.h"
 #include "statistiques.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 
@@ -20,27 +18,15 @@ namespace {
 namespace fs = std::filesystem;
 using test::REGLAGES;
 
-class StatistiquesDisque : public testing::Test {
+class StatistiquesDisque : public test::AvecDossierTemporaire {
 protected:
   void SetUp() override {
-    std::string modele = (fs::temp_directory_path() / "quintarel-stat-XXXXXX").string();
-    ASSERT_NE(mkdtemp(modele.data()), nullptr);
-    dossier_ = modele;
+    AvecDossierTemporaire::SetUp();
     fichier_ = dossier_ / "quintarel22.ini";
   }
-  void TearDown() override {
-    std::error_code ignoree;
-    fs::remove_all(dossier_, ignoree);
-  }
-  void ecrire(const std::string &octets) const {
-    std::ofstream(fichier_, std::ios::binary) << octets;
-  }
-  std::string lire() const {
-    std::ifstream flux(fichier_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
-  }
+  void ecrire(const std::string &octets) const { test::ecrire_octets(fichier_, octets); }
+  std::string lire() const { return test::lire_octets(fichier_); }
 
-  fs::path dossier_;
   fs::path fichier_;
 };
 

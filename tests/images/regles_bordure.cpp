@@ -1,9 +1,9 @@
-#include "regles_cadre.h"
+#include "regles_bordure.h"
 
 #include <algorithm>
 #include <initializer_list>
 
-namespace regles_cadre {
+namespace regles_bordure {
 namespace {
 
 bool parmi(int valeur, std::initializer_list<int> liste) {
@@ -14,7 +14,7 @@ bool entre(int valeur, int premier, int dernier) {
   return valeur >= premier && valeur <= dernier;
 }
 
-QRgb cadreGrand(const Cadre &c, int x, int y) {
+QRgb bordureGrande(const Bordure &c, int x, int y) {
   if (c.pointille) {
     if (y == 0 && parmi(x, {2, 5, 8, 11, 14}))
       return c.point;
@@ -40,7 +40,7 @@ bool bandeSombre(int x, int y) {
          (x == 28 && entre(y, 4, 26)) || (x == 29 && entre(y, 3, 27));
 }
 
-QRgb cadrePetit(const Cadre &c, int x, int y) {
+QRgb bordurePetite(const Bordure &c, int x, int y) {
   const bool impair = (x + y) % 2 != 0;
   if (bandeClaire(x, y))
     return impair ? c.clair : BLANC;
@@ -64,8 +64,8 @@ bool dansFace(int cote, int x, int y) {
          entre(y, premiereFace(cote), derniereFace(cote));
 }
 
-QRgb couleurCadre(const Cadre &cadre, int x, int y) {
-  return cadre.cote == 19 ? cadreGrand(cadre, x, y) : cadrePetit(cadre, x, y);
+QRgb couleurBordure(const Bordure &bordure, int x, int y) {
+  return bordure.cote == 19 ? bordureGrande(bordure, x, y) : bordurePetite(bordure, x, y);
 }
 
-} // namespace regles_cadre
+} // namespace regles_bordure

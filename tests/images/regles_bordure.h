@@ -2,14 +2,14 @@
 
 #include <QColor>
 
-// The frame every cell template shares: black ring, light edge along the top
+// The border every cell template shares: black ring, light edge along the top
 // and left, dark edge along the bottom and right. Pixels outside the face
 // have one colour fixed by these rules, whatever the motif.
-namespace regles_cadre {
+namespace regles_bordure {
 
-// Frame colours of one template. A frame without dots (the large flash) has
+// Border colours of one template. A border without dots (the large flash) has
 // a solid light edge with no white either.
-struct Cadre {
+struct Bordure {
   int cote = 0; // 19 for the large-board cells, 31 for the small ones
   QRgb clair = 0;
   QRgb sombre = 0; // dark edge; unused by the small cells, whose dark band is light and black
@@ -26,6 +26,6 @@ int derniereFace(int cote);
 bool dansFace(int cote, int x, int y);
 
 // Colour a pixel outside the face must have.
-QRgb couleurCadre(const Cadre &cadre, int x, int y);
+QRgb couleurBordure(const Bordure &bordure, int x, int y);
 
-} // namespace regles_cadre
+} // namespace regles_bordure
