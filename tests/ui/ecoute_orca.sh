@@ -162,7 +162,10 @@ while IFS=$'\t' read -r nom touches attendu; do
     attend "$depuis" "^$(motif "${attendu##*|}")\$" || true
   fi
   calme
-  printf '%s\t%s\t%s\n' "$nom" "$touches" "$(tail -n +"$depuis" "$journal" | paste -sd'|')" >>"$entendu"
+  # Orca echoes a modifier key or not depending on how soon the next key
+  # follows, which a loaded machine changes: those echoes are left out.
+  printf '%s\t%s\t%s\n' "$nom" "$touches" "$(tail -n +"$depuis" "$journal" |
+    { grep -vE '^(left|right) (control|shift|alt) $' || true; } | paste -sd'|')" >>"$entendu"
 done <"$table"
 
 cat "$entendu"
