@@ -123,7 +123,9 @@ calme() {
 }
 
 attend 1 . || echoue "Orca said nothing at start"
-calme
+# A loaded machine leaves Orca still starting after its first words (it then
+# misses the window's first showing and key echoes): a longer silence first.
+calme_dixiemes=50 calme
 : >"$journal"
 
 premiere=1
