@@ -328,8 +328,10 @@ void ClavierPlateau::appuie(const QKeyEvent &touche) {
   fiche_.joue_case(curseur_);
   // The cell changed under the cursor, and the computer played elsewhere:
   // the screen reader says the cursor's cell again, after the moves. It
-  // keeps the focus, so no focus event would make it speak.
-  if (actif() && fiche_.jeu.nb_coups != coups) {
+  // keeps the focus, so no focus event would make it speak; unless the turn
+  // ended the game, whose box took the focus: the cell is said as it gets
+  // the focus back, and would be heard twice.
+  if (actif() && fiche_.jeu.nb_coups != coups && fiche_.jeu.partie_finie == quintarel::FAUX) {
     if (QAccessibleInterface *cellule = QAccessible::queryAccessibleInterface(cellule_.data())) {
       annonce(fiche_, cellule->text(QAccessible::Name));
     }

@@ -112,7 +112,8 @@ void TForm1::RadioGroup1Click(QObject *) {
     commande->setEnabled(true);
   }
   systeme.curseur_defaut();
-  annonce(*this, QStringLiteral("Plateau %1 sur %1, vide").arg(jeu.taille));
+  // After the question and the new board: the window comes first.
+  annonce_au_calme(*this, QStringLiteral("Plateau %1 sur %1, vide").arg(jeu.taille));
 }
 
 void TForm1::niveauClick(QObject *) {

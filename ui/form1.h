@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class ClavierPlateau;
@@ -232,8 +233,9 @@ private:
   void montre_flash(quintarel::Case k);
   void montre_rond(quintarel::Case k);
   void montre_coup_ordi(quintarel::Case k);
-  // A message box of the game, said to a screen reader as it opens.
-  void montre_message(const QString &texte);
+  // A message box of the game. A screen reader hears it as it opens, once,
+  // with where the five lies when `ligne` holds one.
+  void montre_message(const QString &texte, std::span<const quintarel::Case> ligne = {});
   void peint_niveau(quintarel::Niveau force);
 };
 

@@ -171,9 +171,11 @@ bool TForm1::ouvre_partie(const std::filesystem::path &chemin) {
   // A game that opens finished was not played here: it is not counted.
   partie_comptee = jeu.partie_finie != FAUX;
   montre_tour_en_jeu();
-  systeme.annonce(this, textes::PARTIE_OUVERTE +
-                            QStringLiteral("%1 x %1, coup %2, ").arg(jeu.taille).arg(jeu.nb_coups) +
-                            (jeu.partie_finie ? textes::PARTIE_TERMINEE : textes::A_VOUS));
+  // After the file box, or as the program starts: the window comes first.
+  systeme.annonce_au_calme(
+      this, textes::PARTIE_OUVERTE +
+                QStringLiteral("%1 x %1, coup %2, ").arg(jeu.taille).arg(jeu.nb_coups) +
+                (jeu.partie_finie ? textes::PARTIE_TERMINEE : textes::A_VOUS));
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 // The texts the main window shows, word for word.
 namespace textes {
 
@@ -36,6 +38,30 @@ inline QString annonce_ordi(const std::string &coordonnee) {
 inline QString annonce_joueur(const std::string &coordonnee) {
   return QStringLiteral("Joueur : ") + QString::fromStdString(coordonnee).left(3);
 }
+// A text as a screen reader should hear it: on one line, and with each
+// ellipsis made a full stop, since readers spell dots out ("dot dot dot").
+// What is shown keeps its dots.
+inline QString sans_points_de_suite(const QString &texte) {
+  QString dit = texte.simplified();
+  dit.replace(QChar(0x2026), QLatin1Char('.'));
+  while (dit.contains(QLatin1String(".."))) {
+    dit.replace(QLatin1String(".."), QLatin1String("."));
+  }
+  return dit;
+}
+
+// What a screen reader hears of an end-of-game box: its text, then where the
+// five lies, "Bravo, vous avez gagné ! Cinq de H4 à H8", from the line's two
+// ends; the text alone where no line ends the game.
+inline QString fin_dite(const QString &texte, const std::string &debut, const std::string &fin) {
+  const QString dit = sans_points_de_suite(texte);
+  if (debut.empty() || fin.empty()) {
+    return dit;
+  }
+  return dit + QStringLiteral(" Cinq de ") + QString::fromStdString(debut).left(3) +
+         QStringLiteral(" à ") + QString::fromStdString(fin).left(3);
+}
+
 inline const QString CASE_OCCUPEE = QStringLiteral("case occupée");
 inline const QString PARTIE_TERMINEE = QStringLiteral("partie terminée");
 

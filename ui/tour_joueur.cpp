@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
+#include <algorithm>
+#include <string>
+
 using namespace quintarel;
 
 // The mouse's click on a cell, and a click synthesized on it.
@@ -75,7 +78,7 @@ void TForm1::montre_issue(const CoupJoueur &coup) {
     for (const Case c : coup.fenetre) {
       montre_case(c, Aspect::croix_gagnante);
     }
-    montre_message(textes::BRAVO);
+    montre_message(textes::BRAVO, coup.fenetre);
     break;
   case Issue::quatre_ordi:
     // The winning stone is only drawn: its cell stays empty on the board.
@@ -85,7 +88,7 @@ void TForm1::montre_issue(const CoupJoueur &coup) {
     if (coup.case_ordi != 0) {
       montre_coup_ordi(coup.case_ordi);
     }
-    montre_message(textes::PERDU);
+    montre_message(textes::PERDU, coup.fenetre);
     break;
   case Issue::reponse:
     montre_flash(coup.case_ordi);
@@ -135,10 +138,19 @@ void TForm1::montre_coup_ordi(Case k) {
   systeme.annonce(this, textes::annonce_ordi(jeu.coord_case(k)));
 }
 
-void TForm1::montre_message(const QString &texte) {
-  // Said first: the box then waits for the player.
-  systeme.annonce(this, texte);
-  systeme.message(this, texte);
+void TForm1::montre_message(const QString &texte, std::span<const Case> ligne) {
+  // The box alone says it, as it opens: a notice before it would be heard
+  // too. Its cells ordered by number, a line's ends are its first and last.
+  std::string debut;
+  std::string fin;
+  if (!ligne.empty()) {
+    const auto [premiere, derniere] = std::minmax_element(ligne.begin(), ligne.end());
+    if (*premiere != 0) {
+      debut = jeu.coord_case(*premiere);
+      fin = jeu.coord_case(*derniere);
+    }
+  }
+  systeme.message(this, texte, textes::fin_dite(texte, debut, fin));
 }
 
 void TForm1::montre_partie_en_cours() {

@@ -37,7 +37,7 @@ namespace {
 class SystemeMuet final : public Systeme {
 public:
   void bip() override {}
-  void message(QWidget *, const QString &) override {}
+  void message(QWidget *, const QString &, const QString &) override {}
   bool confirme(QWidget *, const QString &) override { return true; }
   void erreur(QWidget *, const QString &) override {}
   void montre_modal(QDialog &) override {}

@@ -52,7 +52,7 @@ public:
   }
 
   void bip() override { journal.append(QStringLiteral("bip")); }
-  void message(QWidget *, const QString &texte) override {
+  void message(QWidget *, const QString &texte, const QString &) override {
     journal.append(QStringLiteral("message:") + texte);
     if (pendant_message) {
       pendant_message(texte);
@@ -116,10 +116,12 @@ struct Banc {
 
   // `avant_affichage` runs between creation and the first show, where the
   // settings file would have set the stored properties; it may also name
-  // another settings file.
+  // another settings file. `reel`, when given, is the system the window
+  // uses in place of the recorder, for a test of the real boxes.
   explicit Banc(const quintarel::Edition &edition,
-                const std::function<void(TForm1 &)> &avant_affichage = {}) {
-    fiche = std::make_unique<TForm1>(edition, systeme, &source);
+                const std::function<void(TForm1 &)> &avant_affichage = {},
+                Systeme *reel = nullptr) {
+    fiche = std::make_unique<TForm1>(edition, reel != nullptr ? *reel : systeme, &source);
     fiche->FormStorage1->IniFileName =
         QFile::encodeName(dossier_reglages.filePath(QString::fromUtf8(edition.programme) +
                                                     QStringLiteral(".ini")))
@@ -145,8 +147,8 @@ struct Banc {
   void pose(quintarel::Case k, std::int32_t valeur) {
     jeu().plateau[k] = valeur;
     fiche->montre_case(k, valeur == quintarel::CROIX  ? Aspect::croix
-                            : valeur == quintarel::ROND ? Aspect::rond
-                                                        : Aspect::vide);
+                          : valeur == quintarel::ROND ? Aspect::rond
+                                                      : Aspect::vide);
   }
 
   // A left click on cell k, through the mouse.

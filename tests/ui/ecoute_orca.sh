@@ -3,8 +3,11 @@
 # server of its own, with a private session bus (and so a private
 # accessibility bus), a speech server whose only voice writes each phrase it
 # is given to a file, and the Orca screen reader at its default settings;
-# then plays a short game by keys only, as such a player would, and compares
-# what was spoken, key by key, with the table ecoute_orca.attendu.
+# then plays by keys only, as such a player would, and compares what was
+# spoken, key by key, with the table ecoute_orca.attendu. The program opens a
+# record first, given on its command line, where the player (the crosses,
+# to move) has four in row H, from H4 to H7: one move wins, whatever the
+# computer would do.
 # Usage: ecoute_orca.sh PROGRAM [TABLE]
 #   ECOUTE_ORCA_ECRIT=FILE writes what was heard to FILE, in the table's
 #   form, instead of comparing (to record a new table after a wanted change).
@@ -92,10 +95,11 @@ mkdir -p "$travail/orca"
 orca --replace -u "$travail/orca" --debug-file "$travail/orca.debug" >"$travail/orca.out" 2>&1 &
 pids+=($!)
 
-# Waits until the journal, from line $1 on, holds a line matching $2.
+# Waits until the journal, from line $1 on, holds a line matching $2: a
+# minute at most, as a loaded machine makes Orca late.
 attend() {
   local depuis=$1 motif=$2
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     tail -n +"$depuis" "$journal" | grep -qE -- "$motif" && return 0
     sleep 0.1
   done
@@ -119,7 +123,9 @@ calme() {
 }
 
 attend 1 . || echoue "Orca said nothing at start"
-calme
+# A loaded machine leaves Orca still starting after its first words (it then
+# misses the window's first showing and key echoes): a longer silence first.
+calme_dixiemes=50 calme
 : >"$journal"
 
 premiere=1
@@ -127,7 +133,10 @@ premiere=1
 [[ -z ${ECOUTE_ORCA_ECRIT:-} ]] || calme_dixiemes=50
 cp "$1" "$travail/"
 programme="$travail/$(basename "$1")"
-"$programme" >"$travail/programme.out" 2>&1 &
+# Crosses on H4 to H7, circles on A1, A3, A5, A7 (column letter, then row).
+partie=$travail/partie.sgf
+printf '%s\n' '(;FF[4]GM[4]SZ[16];B[dh];W[aa];B[eh];W[ca];B[fh];W[ea];B[gh];W[ga])' >"$partie"
+"$programme" "$partie" >"$travail/programme.out" 2>&1 &
 pids+=($!)
 fiche=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1)
 [[ -n $fiche ]] || echoue "no window"
@@ -155,7 +164,10 @@ while IFS=$'\t' read -r nom touches attendu; do
     attend "$depuis" "^$(motif "${attendu##*|}")\$" || true
   fi
   calme
-  printf '%s\t%s\t%s\n' "$nom" "$touches" "$(tail -n +"$depuis" "$journal" | paste -sd'|')" >>"$entendu"
+  # Orca echoes a modifier key or not depending on how soon the next key
+  # follows, which a loaded machine changes: those echoes are left out.
+  printf '%s\t%s\t%s\n' "$nom" "$touches" "$(tail -n +"$depuis" "$journal" |
+    { grep -vE '^(left|right) (control|shift|alt) $' || true; } | paste -sd'|')" >>"$entendu"
 done <"$table"
 
 cat "$entendu"

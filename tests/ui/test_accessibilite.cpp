@@ -12,12 +12,14 @@
 #include "accessibilite/plateau_accessible.h"
 #include "aide.h"
 
+#include "platform/annonce_accessible.h"
 #include "platform/etiquette.h"
 #include "platform/forme.h"
 #include "platform/son_alerte.h"
 
 #include <QAccessible>
 
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,6 +85,7 @@ private slots:
   void plateau_en_table_data();
   void plateau_en_table();
   void forme_apres_changement_de_taille();
+  void changement_de_taille_dit();
   void nom_des_cases_data();
   void nom_des_cases();
   void commandes_nommees_data();
@@ -99,6 +102,8 @@ private slots:
   void coup_ou_refus_dits();
   void annonces_d_une_partie_data();
   void annonces_d_une_partie();
+  void fin_dite_une_fois_data();
+  void fin_dite_une_fois();
   void notification_de_la_fiche();
   void alerte_sans_son_retombe_sur_la_cloche_x();
 };
@@ -220,6 +225,23 @@ void TestAccessibilite::forme_apres_changement_de_taille() {
   }
 }
 
+// A confirmed size change is said, with the new size and the empty board,
+// on one of the window's notifications, once the window has settled.
+void TestAccessibilite::changement_de_taille_dit() {
+  Banc banc(EDITION_22);
+  QAccessibleInterface *barre = barre_des_annonces(banc.f());
+  const auto dit = [barre](const QString &texte) {
+    for (int i = 0; i < barre->childCount(); ++i) {
+      if (!barre->child(i)->state().invisible && nom(barre->child(i)) == texte) {
+        return true;
+      }
+    }
+    return false;
+  };
+  banc.change_taille(1);
+  QTRY_VERIFY_WITH_TIMEOUT(dit(QStringLiteral("Plateau 18 sur 18, vide")), 20000);
+}
+
 void TestAccessibilite::nom_des_cases_data() {
   QTest::addColumn<int>("modele");
   QTest::addColumn<QString>("attendu");
@@ -263,8 +285,9 @@ void TestAccessibilite::commandes_nommees_data() {
                             << QString::fromUtf8(description);
   };
   ligne("Quitte", QAccessible::Button, "Quitter", "Quitte le jeu.");
-  ligne("Nouveau_jeu", QAccessible::Button, "Nouveau jeu", "Commence une nouvelle partie...");
-  ligne("Ordi_joue", QAccessible::Button, "Ordi joue", "L'ordinateur joue le premier coup...");
+  // Without the dots of their tooltips, which a screen reader spells out.
+  ligne("Nouveau_jeu", QAccessible::Button, "Nouveau jeu", "Commence une nouvelle partie.");
+  ligne("Ordi_joue", QAccessible::Button, "Ordi joue", "L'ordinateur joue le premier coup.");
   ligne("Btnaide", QAccessible::Button, "Aide", "Affiche l'aide");
   ligne("RadioGroup1", QAccessible::Grouping, "Taille du jeu",
         "Change la taille du plateau et initialise une nouvelle partie.");
@@ -424,8 +447,8 @@ void TestAccessibilite::annonces_d_une_partie_data() {
 }
 
 // A short game: the computer opens, the player answers, and the game ends.
-// Each move of the computer is said as it is shown, and each message as its
-// box opens, before the box waits for the player.
+// Each move is said as it is shown; the end is left to its box, which says
+// it as it opens (fin_dite_une_fois).
 void TestAccessibilite::annonces_d_une_partie() {
   QFETCH(QString, fin);
   Banc banc(EDITION_22);
@@ -450,7 +473,6 @@ void TestAccessibilite::annonces_d_une_partie() {
     }
     banc.clique(banc.numero("B6"));
     attendu = {QStringLiteral("annonce:Joueur : B6"),
-               QStringLiteral("annonce:Bravo, vous avez gagné !"),
                QStringLiteral("message:Bravo, vous avez gagné !")};
   } else {
     // At the edge, only one window holds the four: its free cell is P5.
@@ -459,7 +481,6 @@ void TestAccessibilite::annonces_d_une_partie() {
     }
     banc.clique(banc.numero("A16"));
     attendu = {QStringLiteral("annonce:Joueur : A16"), QStringLiteral("annonce:Ordi : P5"),
-               QStringLiteral("annonce:Désolé, vous avez perdu !"),
                QStringLiteral("message:Désolé, vous avez perdu !")};
     // The computer's winning cell, drawn and not played, is named by what it
     // shows.
@@ -469,40 +490,142 @@ void TestAccessibilite::annonces_d_une_partie() {
   QVERIFY(jeu.partie_finie != 0);
 }
 
+void TestAccessibilite::fin_dite_une_fois_data() {
+  QTest::addColumn<QStringList>("croix");
+  QTest::addColumn<QStringList>("ronds");
+  QTest::addColumn<QString>("jouee");
+  QTest::addColumn<QString>("montre");
+  QTest::addColumn<QString>("dit");
+  // A line is named by its two ends, whichever cell completed it and
+  // whichever way it runs.
+  QTest::newRow("cinq en ligne, par le milieu")
+      << QStringList{"B2", "B3", "B5", "B6"} << QStringList{} << "B4"
+      << "Bravo, vous avez gagné !"
+      << "Bravo, vous avez gagné ! Cinq de B2 à B6";
+  QTest::newRow("cinq en diagonale montante")
+      << QStringList{"D8", "E7", "G5", "H4"} << QStringList{} << "F6"
+      << "Bravo, vous avez gagné !"
+      << "Bravo, vous avez gagné ! Cinq de D8 à H4";
+  QTest::newRow("quatre de l'ordi") << QStringList{} << QStringList{"P1", "P2", "P3", "P4"} << "A16"
+                                    << "Désolé, vous avez perdu !"
+                                    << "Désolé, vous avez perdu ! Cinq de P1 à P5";
+}
+
+// The end of a game, with the running program's boxes: the box shows its
+// text, and a screen reader, which reads an alert's labels by their names as
+// it opens, hears the text and where the five lies, once. No notice says it
+// before the box.
+void TestAccessibilite::fin_dite_une_fois() {
+  QFETCH(QStringList, croix);
+  QFETCH(QStringList, ronds);
+  QFETCH(QString, jouee);
+  QFETCH(QString, montre);
+  QFETCH(QString, dit);
+  SystemeQt systeme;
+  Banc banc(EDITION_22, {}, &systeme);
+  TForm1 &f = banc.f();
+  for (const QString &c : croix) {
+    banc.pose(banc.numero(qPrintable(c)), CROIX);
+  }
+  for (const QString &c : ronds) {
+    banc.pose(banc.numero(qPrintable(c)), ROND);
+  }
+
+  QString texte_montre;
+  QAccessible::Role role = QAccessible::NoRole;
+  QStringList etiquettes;
+  QStringList notices;
+  QTimer guetteur;
+  guetteur.setInterval(10);
+  QObject::connect(&guetteur, &QTimer::timeout, [&] {
+    auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (boite == nullptr || !boite->isVisible()) {
+      return;
+    }
+    texte_montre = boite->text();
+    QAccessibleInterface *alerte = interface_de(boite);
+    role = alerte->role();
+    for (int i = 0; i < alerte->childCount(); ++i) {
+      QAccessibleInterface *enfant = alerte->child(i);
+      if (enfant->role() == QAccessible::StaticText && !nom(enfant).isEmpty()) {
+        etiquettes.append(nom(enfant));
+      }
+    }
+    // What the window's notices hold while the box is open.
+    QAccessibleInterface *barre = barre_des_annonces(f);
+    for (int i = 0; i < barre->childCount(); ++i) {
+      if (!barre->child(i)->state().invisible) {
+        notices.append(nom(barre->child(i)));
+      }
+    }
+    boite->done(0);
+  });
+  guetteur.start();
+  banc.clique(banc.numero(qPrintable(jouee)));
+  guetteur.stop();
+
+  QVERIFY(banc.jeu().partie_finie != 0);
+  QCOMPARE(texte_montre, montre);
+  QCOMPARE(role, QAccessible::AlertMessage);
+  QCOMPARE(etiquettes, QStringList{dit});
+  for (const QString &notice : notices) {
+    QVERIFY2(!notice.contains(montre), qPrintable(notice));
+  }
+  QVERIFY(notices.contains(QStringLiteral("Joueur : ") + jouee));
+}
+
 // The running program's system puts each notice on one of the window's
 // notifications, which screen readers read out as it shows: its name and its
-// one label hold the notice, on one line. A screen reader reads the text when
-// it gets to the event: two notices in a row keep both texts.
+// one label hold the notice, on one line. The notifications sit in the
+// window's status bar, so that a reader says a notice without its role. A
+// screen reader reads the text when it gets to the event: two notices in a
+// row keep both texts.
 void TestAccessibilite::notification_de_la_fiche() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   SystemeQt systeme;
   QAccessibleInterface *fiche = interface_de(&f);
-  const auto notification_disant = [fiche](const QString &texte) -> QAccessibleInterface * {
-    for (int i = 0; i < fiche->childCount(); ++i) {
-      QAccessibleInterface *enfant = fiche->child(i);
+  QAccessibleInterface *barre = nullptr;
+  for (int i = 0; i < fiche->childCount(); ++i) {
+    QVERIFY(fiche->child(i)->role() != QAccessible::Notification);
+    if (fiche->child(i)->role() == QAccessible::StatusBar) {
+      QVERIFY(barre == nullptr);
+      barre = fiche->child(i);
+    }
+  }
+  QVERIFY(barre != nullptr);
+  QCOMPARE(barre->parent(), fiche);
+  QCOMPARE(fiche->child(fiche->indexOfChild(barre)), barre);
+  const auto notification_disant = [barre](const QString &texte) -> QAccessibleInterface * {
+    for (int i = 0; i < barre->childCount(); ++i) {
+      QAccessibleInterface *enfant = barre->child(i);
       if (enfant->role() == QAccessible::Notification && nom(enfant) == texte) {
         return enfant;
       }
     }
     return nullptr;
   };
-  for (int i = 0; i < fiche->childCount(); ++i) {
-    QVERIFY(fiche->child(i)->role() != QAccessible::Notification ||
-            fiche->child(i)->state().invisible);
-  }
+  const auto rien_ne_se_montre = [barre] {
+    QVERIFY(barre->state().invisible);
+    for (int i = 0; i < barre->childCount(); ++i) {
+      QCOMPARE(barre->child(i)->role(), QAccessible::Notification);
+      QVERIFY(barre->child(i)->state().invisible);
+    }
+  };
+  rien_ne_se_montre();
 
   const QStringList textes{QStringLiteral("Ordi : P5"), QStringLiteral("Désolé, vous avez perdu !"),
                            QStringLiteral("Plus de possibilité de gain.\r\nPartie terminée...")};
   for (const QString &texte : textes) {
     systeme.annonce(f.Lbl_O, texte);
   }
+  QVERIFY(!barre->state().invisible);
   for (const QString &texte : textes) {
     const QString attendu = texte.simplified();
     QAccessibleInterface *notification = notification_disant(attendu);
     QVERIFY2(notification != nullptr, qPrintable(attendu));
-    QCOMPARE(notification->parent(), fiche);
-    QCOMPARE(fiche->child(fiche->indexOfChild(notification)), notification);
+    QCOMPARE(notification->parent(), barre);
+    QCOMPARE(barre->child(barre->indexOfChild(notification)), notification);
     QVERIFY(!notification->state().invisible);
     QCOMPARE(notification->childCount(), 1);
     QAccessibleInterface *etiquette = notification->child(0);
@@ -518,10 +641,7 @@ void TestAccessibilite::notification_de_la_fiche() {
                                           return notification_disant(texte.simplified()) != nullptr;
                                         }),
                            30000);
-  for (int i = 0; i < fiche->childCount(); ++i) {
-    QVERIFY(fiche->child(i)->role() != QAccessible::Notification ||
-            fiche->child(i)->state().invisible);
-  }
+  rien_ne_se_montre();
 }
 
 // No driver can play the theme's sound here: the X bell rings instead, on

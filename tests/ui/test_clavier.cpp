@@ -6,9 +6,11 @@
 #include "pendant_la_pause.h"
 
 #include "clavier_plateau.h"
+#include "platform/annonce_accessible.h"
 #include "platform/etiquette.h"
 #include "platform/forme.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -115,6 +117,7 @@ private slots:
   void cadre_du_curseur();
   void derniers_coups_dits();
   void touche_tenue_une_fois();
+  void case_redite_sauf_apres_la_fin();
   void rangees_ordi_et_saisie();
   void selecteurs_aux_fleches_data();
   void selecteurs_aux_fleches();
@@ -482,6 +485,40 @@ void TestClavier::touche_tenue_une_fois() {
   tient(1);
   QCOMPARE(banc.systeme.bips(), 2);
   QCOMPARE(::ronds(banc), 1);
+}
+
+// After a move by key the cursor's cell is said again, the moves said
+// first; not after a winning move, whose box took the focus and gives it
+// back to the cell, which a screen reader then says by itself.
+void TestClavier::case_redite_sauf_apres_la_fin() {
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  const auto dite = [&f](const QString &texte) {
+    QAccessibleInterface *barre = barre_des_annonces(f);
+    for (int i = 0; i < barre->childCount(); ++i) {
+      if (!barre->child(i)->state().invisible &&
+          barre->child(i)->text(QAccessible::Name) == texte) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (const char *c : {"H4", "H5", "H6"}) {
+    banc.pose(banc.numero(c), CROIX);
+  }
+  f.Quitte->setFocus();
+  tape(f, QStringLiteral("F6 Left Return"));
+  QCOMPARE(::croix(banc).size(), 4);
+  QVERIFY(dite(QStringLiteral("H7, croix")));
+
+  // The computer's reply may have closed the line: the five goes where it
+  // is still open.
+  const bool ouverte = banc.jeu().plateau[banc.numero("H8")] == VIDE;
+  tape(f, ouverte ? QStringLiteral("Right Return") : QStringLiteral("Left Left Left Left Return"));
+  QVERIFY(banc.jeu().partie_finie != FAUX);
+  QCOMPARE(banc.systeme.messages(), QStringList{QStringLiteral("Bravo, vous avez gagné !")});
+  const QString gagnante = ouverte ? QStringLiteral("H8") : QStringLiteral("H3");
+  QVERIFY(!dite(gagnante + QStringLiteral(", croix gagnante")));
 }
 
 // R and C say the cursor's row and column shortly, O goes to the

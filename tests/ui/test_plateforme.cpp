@@ -187,7 +187,7 @@ void TestPlateforme::boites_centrees() {
   SystemeQt systeme;
   const QString texte = QStringLiteral("Vous avez gagné !!!\r\nBravo...");
   if (boite == 0) {
-    systeme.message(&principale, texte);
+    systeme.message(&principale, texte, texte);
   } else if (boite == 1) {
     systeme.confirme(&principale, texte);
   } else {
@@ -289,7 +289,7 @@ void TestPlateforme::clavier_rendu() {
   SystemeQt systeme;
   const QString texte = QStringLiteral("Vous avez gagné !!!\r\nBravo...");
   if (boite == 0) {
-    systeme.message(&principale, texte);
+    systeme.message(&principale, texte, texte);
   } else if (boite == 1) {
     systeme.confirme(&principale, texte);
   } else if (boite == 2) {

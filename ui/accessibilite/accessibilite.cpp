@@ -44,11 +44,6 @@ QAccessibleInterface *fabrique(const QString &classe, QObject *objet) {
   return nullptr;
 }
 
-// A hint on one line, as a description is read.
-QString sur_une_ligne(const QString &texte) {
-  return texte.simplified();
-}
-
 } // namespace
 
 void installe() {
@@ -74,7 +69,8 @@ void decrit_commandes(TForm1 &f) {
        {static_cast<QWidget *>(f.Quitte), static_cast<QWidget *>(f.Nouveau_jeu),
         static_cast<QWidget *>(f.Ordi_joue), static_cast<QWidget *>(f.Btnaide),
         static_cast<QWidget *>(f.RadioGroup1), static_cast<QWidget *>(f.niveau)}) {
-    commande->setAccessibleDescription(sur_une_ligne(commande->toolTip()));
+    // A hint on one line, as a description is read, its dots unspelt.
+    commande->setAccessibleDescription(textes::sans_points_de_suite(commande->toolTip()));
   }
   f.Lbl_coup->setAccessibleDescription(QStringLiteral("Nombre de coups joués"));
   f.Lbl_J->setAccessibleDescription(QStringLiteral("Dernière case jouée par le joueur"));

@@ -46,7 +46,7 @@ QList<QAccessibleInterface *> FicheAccessible::enfants() const {
       liste.append(interface);
     }
   }
-  liste.append(notifications_accessibles(*widget()));
+  liste.append(barre_des_annonces(*widget()));
   return liste;
 }
 

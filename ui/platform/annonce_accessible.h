@@ -17,6 +17,16 @@ class QWidget;
 // notifications, and each keeps its text for a few seconds, then hides.
 void annonce(QWidget &fiche, const QString &texte);
 
-// The window's notifications, made on first use and deleted with the window.
-// Those that never held a notice are invisible.
-QList<QAccessibleInterface *> notifications_accessibles(QWidget &fiche);
+// The same notice, said once the window, activated again, has been active
+// for a moment without a change. After a box closes and the board is
+// rebuilt, a screen reader first reads the window afresh as it becomes
+// active again, and drops what comes in the flood of the rebuild's events
+// when the window's activation comes after it: a notice said at once would
+// be lost. A window that is not activated again has it said all the same, a
+// few seconds later.
+void annonce_au_calme(QWidget &fiche, const QString &texte);
+
+// The window's status bar of notices, which holds its notifications; made
+// on first use and deleted with the window. A notification that holds no
+// notice is invisible, and so is the bar when none does.
+QAccessibleInterface *barre_des_annonces(QWidget &fiche);

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -61,9 +62,13 @@ void SystemeQt::bip() {
   son_alerte();
 }
 
-void SystemeQt::message(QWidget *parent, const QString &texte) {
+void SystemeQt::message(QWidget *parent, const QString &texte, const QString &dit) {
   BoiteCentree boite(QMessageBox::NoIcon, QString::fromUtf8(TITRE_APPLICATION),
                      texte_affiche(texte), QMessageBox::Ok, parent);
+  // A screen reader reads an alert's labels by their names as it opens.
+  if (auto *etiquette = boite.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+    etiquette->setAccessibleName(dit);
+  }
   boite.exec();
   apres_boite(parent);
 }
@@ -174,6 +179,12 @@ void SystemeQt::montre_modal(QDialog &fiche) {
 void SystemeQt::annonce(QWidget *fiche, const QString &texte) {
   if (fiche != nullptr) {
     ::annonce(*fiche->window(), texte);
+  }
+}
+
+void SystemeQt::annonce_au_calme(QWidget *fiche, const QString &texte) {
+  if (fiche != nullptr) {
+    ::annonce_au_calme(*fiche->window(), texte);
   }
 }
 

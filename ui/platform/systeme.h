@@ -15,8 +15,9 @@ public:
   // The default alert sound.
   virtual void bip() = 0;
   // A modal box with one OK button, captioned with the application's title.
-  // Line breaks in `texte` are written "\r\n".
-  virtual void message(QWidget *parent, const QString &texte) = 0;
+  // Line breaks in `texte` are written "\r\n". A screen reader hears `dit`
+  // in place of the text as the box opens.
+  virtual void message(QWidget *parent, const QString &texte, const QString &dit) = 0;
   // The Yes/No question titled "Confirmation"; true when the answer is Yes.
   virtual bool confirme(QWidget *parent, const QString &texte) = 0;
   // The error box: the text with an error icon and one OK button, captioned
@@ -31,6 +32,10 @@ public:
     (void)fiche;
     (void)texte;
   }
+  // The same, once the window has settled after a box or a new board: a
+  // screen reader reads the window afresh first. A system without that
+  // delay says it at once.
+  virtual void annonce_au_calme(QWidget *fiche, const QString &texte) { annonce(fiche, texte); }
   // The file boxes of the game records, in French: the path chosen, or
   // empty when the player cancels. `propose` is the folder and name offered
   // for a save, the folder for an opening. A system without them cancels.
@@ -60,11 +65,12 @@ inline constexpr char TITRE_APPLICATION[] = "Quintarel";
 class SystemeQt final : public Systeme {
 public:
   void bip() override;
-  void message(QWidget *parent, const QString &texte) override;
+  void message(QWidget *parent, const QString &texte, const QString &dit) override;
   bool confirme(QWidget *parent, const QString &texte) override;
   void erreur(QWidget *parent, const QString &texte) override;
   void montre_modal(QDialog &fiche) override;
   void annonce(QWidget *fiche, const QString &texte) override;
+  void annonce_au_calme(QWidget *fiche, const QString &texte) override;
   QString fichier_a_enregistrer(QWidget *parent, const QString &propose) override;
   QString fichier_a_ouvrir(QWidget *parent, const QString &dossier) override;
   void curseur_sablier() override;
