@@ -28,7 +28,7 @@ nettoie() {
 trap nettoie EXIT
 
 # The server picks a free display and tells which.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$travail/xvfb.log" 2>&1 3>"$travail/display" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$travail/xvfb.log" 2>&1 3>"$travail/display" &
 pid_x=$!
 for _ in $(seq 100); do [[ -s $travail/display ]] && break; sleep 0.1; done
 [[ -s $travail/display ]] || { echo "Xvfb did not start" >&2; exit 1; }

@@ -105,9 +105,8 @@ void TForm1::EnregistrerClick(QObject *) {
   partie.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
   const std::filesystem::path chemin = chemin_de(choisi);
   if (!enregistrer_partie(chemin, partie, edition.programme, edition.version)) {
-    const QString texte = textes::NON_ENREGISTREE.arg(QDir::toNativeSeparators(choisi));
-    systeme.annonce(this, texte);
-    systeme.erreur(this, texte);
+    // The error box is read out by screen readers: said once, by it.
+    systeme.erreur(this, textes::NON_ENREGISTREE.arg(QDir::toNativeSeparators(choisi)));
     return;
   }
   systeme.annonce(this, textes::PARTIE_ENREGISTREE + nom_de(chemin));
@@ -141,9 +140,8 @@ void TForm1::reconstruit_plateau(std::int32_t taille) {
 
 bool TForm1::ouvre_partie(const std::filesystem::path &chemin) {
   const auto refuse = [this](const std::string &raison) {
-    const QString texte = QString::fromStdString(raison);
-    systeme.annonce(this, texte);
-    systeme.erreur(this, texte);
+    // Said once, by the box, which screen readers read out.
+    systeme.erreur(this, QString::fromStdString(raison));
     return false;
   };
   const LecturePartie lue = lire_partie(chemin, nom_de(chemin).toStdString(), edition);
@@ -174,7 +172,7 @@ bool TForm1::ouvre_partie(const std::filesystem::path &chemin) {
   // After the file box, or as the program starts: the window comes first.
   systeme.annonce_au_calme(
       this, textes::PARTIE_OUVERTE +
-                QStringLiteral("%1 x %1, coup %2, ").arg(jeu.taille).arg(jeu.nb_coups) +
+                QStringLiteral("%1 sur %1, coup %2, ").arg(jeu.taille).arg(jeu.nb_coups) +
                 (jeu.partie_finie ? textes::PARTIE_TERMINEE : textes::A_VOUS));
   return true;
 }

@@ -8,7 +8,7 @@ build=$(cd "${1:-build}" && pwd)
 rounds=${2:-7}
 display=${MESURE_ECRAN:-:$((90 + RANDOM % 100))}
 scratch=$(mktemp -d)
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp &
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$scratch"' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done

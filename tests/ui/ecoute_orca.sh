@@ -74,7 +74,7 @@ AddVoice "en" "MALE1" "en"
 AddVoice "fr" "MALE1" "fr"
 EOF
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$travail/xvfb.log" 2>&1 3>"$travail/display" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$travail/xvfb.log" 2>&1 3>"$travail/display" &
 pids+=($!)
 for _ in $(seq 100); do [[ -s $travail/display ]] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$travail/display")"

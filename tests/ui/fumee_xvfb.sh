@@ -43,6 +43,12 @@ nettoie() {
   rm -rf "$travail"
 }
 trap nettoie EXIT
+echoue() {
+  echo "FAIL: $*"
+  cp "$travail/ecran.png" "/tmp/fumee_xvfb_echec.png" 2>/dev/null || true
+  tail -n 5 "$travail/xvfb.log" "$travail/openbox.log" 2>/dev/null || true
+  exit 1
+}
 
 # The settings file lies beside the program: a copy of it here keeps the
 # file of this run apart from any other.
@@ -50,8 +56,10 @@ cp "$1" "$travail/"
 programme="$travail/$(basename "$1")"
 reglages="$travail/$(basename "$1" | sed 's/\.[^.]*$//').ini"
 
-# The server picks a free display and tells which.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$travail/xvfb.log" 2>&1 3>"$travail/display" &
+# The server picks a free display and tells which. It must not reset when
+# its last client leaves: between two programs, or between two polls, a
+# client connecting during the reset would be cut off.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$travail/xvfb.log" 2>&1 3>"$travail/display" &
 pid_x=$!
 for _ in $(seq 100); do [[ -s $travail/display ]] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$travail/display")"
@@ -70,7 +78,7 @@ demarre() {
   # A loaded machine may take long to show it; a failure must say so rather
   # than end the script silently under `set -e`.
   fiche=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1) || true
-  [[ -n $fiche ]] || { echo "FAIL: the window did not show within 60 s"; exit 1; }
+  [[ -n $fiche ]] || echoue "the window did not show within 60 s"
 }
 # Alt+Q, then the program must end by itself with status 0. The window gets
 # the keyboard first: with no window manager, nothing gives it back after a
@@ -116,7 +124,6 @@ attend_cases() {
   done
   return 1
 }
-echoue() { echo "FAIL: $*"; cp "$travail/ecran.png" "/tmp/fumee_xvfb_echec.png" 2>/dev/null || true; exit 1; }
 
 # Another visible window of the program named $1, such as a box, or "".
 autre_fiche() {

@@ -102,7 +102,7 @@ private slots:
     touche(seconde.f(), Qt::Key_O, Qt::ControlModifier);
     QVERIFY(vue_de(seconde) == vue_de(premiere));
     QVERIFY(seconde.systeme.journal.contains(
-        QStringLiteral("annonce:Partie ouverte : 16 x 16, coup 2, à vous")));
+        QStringLiteral("annonce:Partie ouverte : 16 sur 16, coup 2, à vous")));
     // The record's turns are the history.
     touche(seconde.f(), Qt::Key_Z, Qt::ControlModifier);
     touche(premiere.f(), Qt::Key_Z, Qt::ControlModifier);
@@ -126,7 +126,7 @@ private slots:
     QCOMPARE(banc.jeu().plateau[banc.numero("I9")], ROND);
     QCOMPARE(banc.image_de(banc.numero("J9")), 2);
     QVERIFY(banc.systeme.journal.contains(
-        QStringLiteral("annonce:Partie ouverte : 18 x 18, coup 2, à vous")));
+        QStringLiteral("annonce:Partie ouverte : 18 sur 18, coup 2, à vous")));
     banc.clique(banc.numero("A1"));
     QCOMPARE(banc.jeu().nb_coups, 3);
   }
@@ -171,7 +171,8 @@ private slots:
       touche(banc.f(), Qt::Key_O, Qt::ControlModifier);
       QVERIFY2(banc.systeme.journal.contains(QStringLiteral("erreur:") + c.raison),
                qPrintable(banc.systeme.journal.join(QLatin1Char('\n'))));
-      QVERIFY(banc.systeme.journal.contains(QStringLiteral("annonce:") + c.raison));
+      // Said once: by the box, not by a notice besides.
+      QVERIFY(!banc.systeme.journal.contains(QStringLiteral("annonce:") + c.raison));
       QVERIFY2(vue_de(banc) == avant, c.nom);
     }
   }
@@ -182,6 +183,9 @@ private slots:
     touche(banc.f(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(banc.systeme.journal.contains(QStringLiteral(
         "erreur:La partie n'a pas pu être enregistrée dans « /nulle/part/partie.sgf ».")));
+    for (const QString &ligne : banc.systeme.journal) {
+      QVERIFY2(!ligne.startsWith(QStringLiteral("annonce:")), qPrintable(ligne));
+    }
   }
 
   // The real save box, driven as a player would: a type chosen in its list
