@@ -7,19 +7,20 @@
 // screen reader, the keyboard's cursor and the tests read it, never the
 // picture on the screen.
 enum class Aspect : std::uint8_t {
-  vide,           // the empty cell, Image_0
-  rond,           // the computer's stone, Image1
-  croix,          // the player's stone, Image2
-  rond_gagnant,   // a stone of the computer's winning line, Image3
-  croix_gagnante, // a stone of the player's winning line, Image4
-  eclair,         // the computer's move on its way, Image5
-  // The computer's winning stone, drawn only (Image3): the game ended on its
-  // four and its cell stays empty on the board.
+  vide,           // the empty cell
+  rond,           // the computer's stone
+  croix,          // the player's stone
+  rond_gagnant,   // a stone of the computer's winning line
+  croix_gagnante, // a stone of the player's winning line
+  eclair,         // the computer's move on its way
+  // The computer's winning stone, drawn only, as a stone of its winning
+  // line: the game ended on its four and its cell stays empty on the board.
   rond_dessine,
 };
 
-// The template an aspect is painted from: 0 for Image_0, 1 .. 5 for Image1 ..
-// Image5.
+// The number of the cell template an aspect is painted from: the aspects
+// above are numbered as the templates are, and a stone drawn only borrows the
+// winning circle's.
 constexpr int numero_modele(Aspect aspect) {
   return aspect == Aspect::rond_dessine ? 3 : static_cast<int>(aspect);
 }
