@@ -26,4 +26,14 @@ for _ in $(seq 100); do [[ -S $travail/quintarel-essai ]] && break; sleep 0.1; d
 
 programme=$1
 shift
+# Under the sanitizers, a library unloaded at exit would leave a leak's stack
+# nameless: the test's build gives a preload that keeps every library loaded,
+# and the slow unwinder follows a stack through libraries built without frame
+# pointers (Mesa's) to the one that allocated. The sanitizers' runtime must
+# come first among the libraries a program loads.
+if [[ -n ${QUINTAREL_GARDE_BIBLIOTHEQUES:-} ]]; then
+  runtime=$(ldd "$programme" | awk '/libasan/ { print $3 }')
+  export LD_PRELOAD="${runtime:+$runtime }$QUINTAREL_GARDE_BIBLIOTHEQUES"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0"
+fi
 env -u DISPLAY WAYLAND_DISPLAY=quintarel-essai QT_QPA_PLATFORM=wayland "$programme" "$@"
