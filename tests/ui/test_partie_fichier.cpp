@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 
 #include <fstream>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace quintarel;
@@ -177,15 +178,39 @@ private slots:
     }
   }
 
+  // The box names the file and says why, in French; a link to a named
+  // pipe is refused and the pipe stays.
   void un_enregistrement_impossible_le_dit() {
+    QTemporaryDir dossier;
+    const QString tube = dossier.filePath(QStringLiteral("tube"));
+    const QString lien = dossier.filePath(QStringLiteral("lien.sgf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    QVERIFY(QFile::link(tube, lien));
+    const struct {
+      QString chemin;
+      QString raison;
+    } cas[] = {
+        {QStringLiteral("/nulle/part/partie.sgf"), QStringLiteral("Le dossier n'existe pas.")},
+        {lien, QStringLiteral("Ce nom mène à un tube nommé (FIFO), pas à un fichier ordinaire.")},
+    };
     Banc banc(EDITION_22);
-    banc.systeme.fichier_choisi = QStringLiteral("/nulle/part/partie.sgf");
-    touche(banc.f(), Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(banc.systeme.journal.contains(QStringLiteral(
-        "erreur:La partie n'a pas pu être enregistrée dans « /nulle/part/partie.sgf ».")));
-    for (const QString &ligne : banc.systeme.journal) {
-      QVERIFY2(!ligne.startsWith(QStringLiteral("annonce:")), qPrintable(ligne));
+    for (const auto &c : cas) {
+      banc.systeme.journal.clear();
+      banc.systeme.fichier_choisi = c.chemin;
+      touche(banc.f(), Qt::Key_S, Qt::ControlModifier);
+      const QString attendu =
+          QStringLiteral("erreur:La partie n'a pas pu être enregistrée dans « %1 ».\r\n%2")
+              .arg(c.chemin, c.raison);
+      QVERIFY2(banc.systeme.journal.contains(attendu),
+               qPrintable(banc.systeme.journal.join(QLatin1Char('\n'))));
+      for (const QString &ligne : banc.systeme.journal) {
+        QVERIFY2(!ligne.startsWith(QStringLiteral("annonce:")), qPrintable(ligne));
+      }
     }
+    struct stat etat {};
+    QCOMPARE(::lstat(QFile::encodeName(tube).constData(), &etat), 0);
+    QVERIFY(S_ISFIFO(etat.st_mode));
+    QCOMPARE(QFileInfo(lien).symLinkTarget(), tube);
   }
 
   // The real save box, driven as a player would: a type chosen in its list
