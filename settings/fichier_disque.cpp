@@ -180,7 +180,7 @@ EchecEcriture echec_pour(const struct stat &etat) {
     return EchecEcriture::tube;
   }
   if (S_ISSOCK(etat.st_mode)) {
-    return EchecEcriture::prise;
+    return EchecEcriture::socket;
   }
   return EchecEcriture::peripherique;
 }
@@ -417,7 +417,7 @@ std::string raison_echec(const Ecriture &ecriture) {
     return "Ce nom mène à un périphérique, pas à un fichier ordinaire.";
   case EchecEcriture::tube:
     return "Ce nom mène à un tube nommé (FIFO), pas à un fichier ordinaire.";
-  case EchecEcriture::prise:
+  case EchecEcriture::socket:
     return "Ce nom mène à une prise de communication (socket), pas à un fichier ordinaire.";
   case EchecEcriture::dossier:
     return "Ce nom est celui d'un dossier.";

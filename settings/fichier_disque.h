@@ -30,7 +30,7 @@ enum class EchecEcriture : std::uint8_t {
   aucun,           // it did
   peripherique,    // the name, or the end of its links, is a device
   tube,            // ... a named pipe (FIFO)
-  prise,           // ... a socket
+  socket,          // ... a socket
   dossier,         // ... a folder
   boucle_de_liens, // links that lead round in a loop, or too long a chain of them
   protege,         // a file without any write permission (see `inscriptible`)

@@ -56,7 +56,7 @@ inline std::map<std::string, std::string> instantane(const std::filesystem::path
 }
 
 // A socket file at `chemin`, left behind once its descriptor is closed.
-inline bool cree_prise(const std::filesystem::path &chemin) {
+inline bool cree_socket(const std::filesystem::path &chemin) {
   sockaddr_un adresse{};
   adresse.sun_family = AF_UNIX;
   if (chemin.native().size() >= sizeof adresse.sun_path) {
@@ -95,9 +95,10 @@ inline std::vector<CibleRefusee> prepare_cibles_refusees(const std::filesystem::
   fs::create_directory(dossier / "sous");
   lien("lien_sous", "sous");
   cas.insert(cas.end(), {{"sous", EchecEcriture::dossier}, {"lien_sous", EchecEcriture::dossier}});
-  EXPECT_TRUE(cree_prise(dossier / "prise"));
-  lien("lien_prise", "prise");
-  cas.insert(cas.end(), {{"prise", EchecEcriture::prise}, {"lien_prise", EchecEcriture::prise}});
+  EXPECT_TRUE(cree_socket(dossier / "socket"));
+  lien("lien_socket", "socket");
+  cas.insert(cas.end(),
+             {{"socket", EchecEcriture::socket}, {"lien_socket", EchecEcriture::socket}});
   if (::mknod((dossier / "peripherique").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
     lien("lien_peripherique", "peripherique");
     cas.insert(cas.end(), {{"peripherique", EchecEcriture::peripherique},
