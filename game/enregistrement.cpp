@@ -12,6 +12,9 @@ namespace quintarel {
 namespace {
 
 constexpr std::string_view BOM = "\xEF\xBB\xBF";
+// Sizes beyond this are not written out in a refusal: past 32 bits the
+// number read is no longer the file's.
+constexpr std::int32_t TAILLE_DITE_MAX = 999;
 
 std::string texte_taille(std::int32_t n) {
   return std::to_string(n) + " x " + std::to_string(n);
@@ -76,6 +79,23 @@ private:
   std::vector<std::uint8_t> cases_;
 };
 
+// A size this program does not show, and the sizes it does: a size that is
+// none (0 or less) and one beyond any board are said as such.
+std::string refus_taille(std::int32_t n, const Edition &edition) {
+  const std::string offertes = tailles_du_programme(edition) + ".";
+  if (n < 1) {
+    return "La taille de plateau de ce fichier, " + std::to_string(n) +
+           ", n'en est pas une : ce programme joue sur " + offertes;
+  }
+  if (n > TAILLE_DITE_MAX) {
+    return "Ce programme ne joue pas sur un plateau aussi grand que celui de ce fichier : il "
+           "joue sur " +
+           offertes;
+  }
+  return "Ce programme ne joue pas sur un plateau de " + texte_taille(n) + " : il joue sur " +
+         offertes;
+}
+
 bool commence_par(std::string_view texte, std::string_view debut) {
   return texte.substr(0, debut.size()) == debut;
 }
@@ -121,6 +141,32 @@ std::string nom_lu(std::string_view valeur) {
   return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
 }
 
+std::optional<std::int32_t> entier_en_tete(std::string_view &texte) {
+  std::string_view reste = texte;
+  const bool negatif = !reste.empty() && reste.front() == '-';
+  if (!reste.empty() && (reste.front() == '-' || reste.front() == '+')) {
+    reste.remove_prefix(1);
+  }
+  if (reste.empty() || reste.front() < '0' || reste.front() > '9') {
+    return std::nullopt;
+  }
+  // Counted past the bound, then held there: a few more digits change nothing.
+  constexpr std::int64_t BORNE = std::int64_t{INT32_MAX} + 1;
+  std::int64_t n = 0;
+  while (!reste.empty() && reste.front() >= '0' && reste.front() <= '9') {
+    n = std::min(BORNE, n * 10 + (reste.front() - '0'));
+    reste.remove_prefix(1);
+  }
+  texte = reste;
+  return static_cast<std::int32_t>(negatif ? std::max(-n, std::int64_t{INT32_MIN})
+                                           : std::min(n, std::int64_t{INT32_MAX}));
+}
+
+std::optional<std::int32_t> entier_borne(std::string_view texte) {
+  const auto n = entier_en_tete(texte);
+  return texte.empty() ? n : std::nullopt;
+}
+
 std::string refus_trop_de_coups() {
   return "Ce fichier compte plus de coups qu'aucun plateau de ce programme n'a de cases.";
 }
@@ -136,8 +182,7 @@ std::optional<std::string> refus_enregistrement(const Enregistrement &partie,
                                                 const Edition &edition) {
   const auto &tailles = edition.TAILLES;
   if (std::find(tailles.begin(), tailles.end(), partie.taille) == tailles.end()) {
-    return "Ce programme ne joue pas sur un plateau de " + texte_taille(partie.taille) +
-           " : il joue sur " + tailles_du_programme(edition) + ".";
+    return refus_taille(partie.taille, edition);
   }
   if (partie.coups.size() > formats::COUPS_MAX) {
     return formats::refus_trop_de_coups();

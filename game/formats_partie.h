@@ -6,6 +6,7 @@
 
 #include "enregistrement.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,14 @@ std::string ecrire_psq(const Enregistrement &partie);
 // A player's name or a date as both readers keep it: on one line, cut to
 // NOM_MAX bytes, without blanks around it.
 std::string nom_lu(std::string_view valeur);
+
+// A decimal integer with an optional sign ("16", "+16", "-1") at the start
+// of `texte`, moving past it; beyond 32 bits it stays at the nearest bound,
+// which no board has, so that an overflowing number reads as off the board
+// rather than as some other number. Nothing when no digit comes first.
+std::optional<std::int32_t> entier_en_tete(std::string_view &texte);
+// The same, for a text that holds the integer and nothing else.
+std::optional<std::int32_t> entier_borne(std::string_view texte);
 
 // Refusals both readers give.
 std::string refus_trop_de_coups();

@@ -5,8 +5,6 @@
 // it recurse, loop or keep more than a board's worth of stones.
 #include "formats_partie.h"
 
-#include <charconv>
-
 namespace quintarel::formats {
 
 namespace {
@@ -33,15 +31,6 @@ char lettre(std::int32_t rang) {
   return rang <= 26 ? static_cast<char>('a' + rang - 1) : static_cast<char>('A' + rang - 27);
 }
 
-std::optional<std::int32_t> entier(std::string_view texte) {
-  std::int32_t n = 0;
-  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), n);
-  if (erreur != std::errc() || fin != texte.data() + texte.size()) {
-    return std::nullopt;
-  }
-  return n;
-}
-
 std::string_view rogne(std::string_view texte) {
   const auto debut = texte.find_first_not_of(BLANCS);
   if (debut == std::string_view::npos) {
@@ -58,7 +47,7 @@ public:
     if (!lire_arbre()) {
       return {std::nullopt, refus_};
     }
-    if (partie_.taille == 0) {
+    if (!taille_lue_) {
       return {std::nullopt, "Ce fichier SGF ne dit pas la taille du plateau (SZ)."};
     }
     return {std::move(partie_), {}};
@@ -208,7 +197,7 @@ private:
       refus_ = refus_trop_de_coups();
       return false;
     }
-    if (partie_.taille == 0) {
+    if (!taille_lue_) {
       refus_ = "Le coup " + numero + " vient avant la taille du plateau (SZ).";
       return false;
     }
@@ -221,15 +210,17 @@ private:
     return true;
   }
 
-  // "15", or "15:15" for a board's width and height.
+  // "15", "+15", or "15:15" for a board's width and height. Any number is
+  // kept: whether the program plays that size, and what it says of a size
+  // of 0 or less, is decided with the record's other checks.
   bool garde_taille(std::string_view valeur) {
     valeur = rogne(valeur);
     const auto deux_points = valeur.find(':');
-    const auto largeur = entier(rogne(valeur.substr(0, deux_points)));
+    const auto largeur = entier_borne(rogne(valeur.substr(0, deux_points)));
     const auto hauteur = deux_points == std::string_view::npos
                              ? largeur
-                             : entier(rogne(valeur.substr(deux_points + 1)));
-    if (!largeur || !hauteur || *largeur < 1 || *hauteur < 1) {
+                             : entier_borne(rogne(valeur.substr(deux_points + 1)));
+    if (!largeur || !hauteur) {
       refus_ = "La taille du plateau de ce fichier SGF (SZ) n'est pas un nombre.";
       return false;
     }
@@ -237,11 +228,12 @@ private:
       refus_ = refus_pas_carre(*largeur, *hauteur);
       return false;
     }
-    if (partie_.taille != 0 && partie_.taille != *largeur) {
+    if (taille_lue_ && partie_.taille != *largeur) {
       refus_ = "Ce fichier SGF donne deux tailles de plateau.";
       return false;
     }
     partie_.taille = *largeur;
+    taille_lue_ = true;
     return true;
   }
 
@@ -282,6 +274,7 @@ private:
   Enregistrement partie_;
   std::string refus_;
   bool trop_long_ = false;
+  bool taille_lue_ = false;
 };
 
 // SimpleText: ']' and '\' escaped, one line.

@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,11 +47,25 @@ bool tout_ecrire(int fd, std::string_view octets) {
       continue;
     }
     if (n <= 0) {
+      // A write of nothing to a regular file means there is no room left.
+      if (n == 0) {
+        errno = ENOSPC;
+      }
       return false;
     }
     octets.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
+}
+
+Ecriture refus(EchecEcriture echec) {
+  return {echec, 0};
+}
+
+// The system's refusal, by its error number; a step that failed without
+// setting one counts as an input-output error.
+Ecriture erreur_systeme(int numero) {
+  return {EchecEcriture::systeme, numero != 0 ? numero : EIO};
 }
 
 // A name of our own beside the target, hidden, short enough for any file
@@ -129,8 +144,8 @@ void supprimer_restes(const std::filesystem::path &chemin) {
 }
 
 // The file a save replaces: a symbolic link is followed, link after link, to
-// the file it names, which need not exist yet. A loop of links is left to
-// fail where the file is opened.
+// the file it names, which need not exist yet. What comes back is still a
+// link only after a loop, or a chain too long to follow.
 std::filesystem::path cible_des_liens(std::filesystem::path chemin) {
   for (int liens = 0; liens < 40; ++liens) {
     struct stat etat {};
@@ -147,6 +162,27 @@ std::filesystem::path cible_des_liens(std::filesystem::path chemin) {
     chemin = suivant.is_absolute() ? suivant : chemin.parent_path() / suivant;
   }
   return chemin;
+}
+
+// What a save may replace: a regular file. Anything else at the end of the
+// links stays as it is, with the reason.
+EchecEcriture echec_pour(const struct stat &etat) {
+  if (S_ISREG(etat.st_mode)) {
+    return EchecEcriture::aucun;
+  }
+  if (S_ISLNK(etat.st_mode)) {
+    return EchecEcriture::boucle_de_liens;
+  }
+  if (S_ISDIR(etat.st_mode)) {
+    return EchecEcriture::dossier;
+  }
+  if (S_ISFIFO(etat.st_mode)) {
+    return EchecEcriture::tube;
+  }
+  if (S_ISSOCK(etat.st_mode)) {
+    return EchecEcriture::socket;
+  }
+  return EchecEcriture::peripherique;
 }
 
 int creer_temporaire(const std::filesystem::path &chemin, std::filesystem::path &temporaire) {
@@ -198,17 +234,45 @@ std::string octets_sur_place(std::string_view octets, std::size_t taille_avant) 
 // The folder takes no new file but the file itself may be written: the new
 // bytes, padded to the old length, go over the old ones, then the file is cut
 // to the new length. The file keeps its owner and mode.
-bool ecrire_sur_place(const std::filesystem::path &chemin, std::string_view octets) {
+Ecriture ecrire_sur_place(const std::filesystem::path &chemin, std::string_view octets) {
   Descripteur fd(::open(chemin.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat etat {};
-  if (fd.get() < 0 || ::fstat(fd.get(), &etat) != 0 || !S_ISREG(etat.st_mode)) {
-    return false;
+  if (fd.get() < 0 || ::fstat(fd.get(), &etat) != 0) {
+    return erreur_systeme(errno);
+  }
+  if (const EchecEcriture echec = echec_pour(etat); echec != EchecEcriture::aucun) {
+    return refus(echec);
   }
   const std::string tout = octets_sur_place(octets, static_cast<std::size_t>(etat.st_size));
   const bool ecrit = tout_ecrire(fd.get(), tout) && ::fsync(fd.get()) == 0 &&
                      ::ftruncate(fd.get(), static_cast<off_t>(octets.size())) == 0 &&
                      ::fsync(fd.get()) == 0;
-  return fd.fermer() && ecrit;
+  const int numero = errno;
+  if (!ecrit) {
+    return erreur_systeme(numero);
+  }
+  return fd.fermer() ? Ecriture{} : erreur_systeme(errno);
+}
+
+// The bytes into a new file of our own beside `cible`, then over it.
+Ecriture remplacer(const std::filesystem::path &cible, std::string_view octets, int fd,
+                   const std::filesystem::path &temporaire) {
+  Descripteur ouvert(fd);
+  const bool ecrit = tout_ecrire(fd, octets) && ::fsync(fd) == 0;
+  int numero = errno;
+  const bool ferme = ouvert.fermer();
+  if (ecrit && !ferme) {
+    numero = errno;
+  }
+  if (ecrit && ferme && ::rename(temporaire.c_str(), cible.c_str()) == 0) {
+    synchroniser_dossier(cible);
+    return {};
+  }
+  if (ecrit && ferme) {
+    numero = errno;
+  }
+  ::unlink(temporaire.c_str());
+  return erreur_systeme(numero);
 }
 
 LectureFichier lire_ouvert(int fd, std::size_t taille_max, std::string &octets) {
@@ -243,6 +307,39 @@ LectureFichier lire_ouvert(int fd, std::size_t taille_max, std::string &octets) 
   return LectureFichier::lu;
 }
 
+// The system's reasons a save meets, in the player's words.
+std::string raison_systeme(int numero) {
+  struct Raison {
+    int numero;
+    const char *texte;
+  };
+  static constexpr Raison RAISONS[] = {
+      {ENOSPC, "Le disque est plein."},
+      {EDQUOT, "Votre quota d'espace disque est atteint."},
+      {EFBIG, "Le fichier dépasserait la taille permise."},
+      {EACCES, "Vous n'avez pas le droit d'écrire à cet endroit."},
+      {EPERM, "Vous n'avez pas le droit d'écrire à cet endroit."},
+      {EROFS, "Le disque est en lecture seule."},
+      {EISDIR, "Ce nom est celui d'un dossier."},
+      {ELOOP, "Les liens symboliques de ce nom tournent en boucle, ou se suivent trop longtemps."},
+      {ENOENT, "Le dossier n'existe pas."},
+      {ENOTDIR, "Un élément du chemin n'est pas un dossier."},
+      {ENAMETOOLONG, "Le nom du fichier est trop long."},
+      {EIO, "Le disque a signalé une erreur d'écriture."},
+      {ENOMEM, "La mémoire manque."},
+      {EMFILE, "Trop de fichiers sont ouverts."},
+      {ENFILE, "Trop de fichiers sont ouverts."},
+      {EBUSY, "Le fichier est occupé."},
+      {ETXTBSY, "Le fichier est occupé."},
+  };
+  for (const Raison &r : RAISONS) {
+    if (r.numero == numero) {
+      return r.texte;
+    }
+  }
+  return "Le système a refusé l'écriture (erreur " + std::to_string(numero) + ").";
+}
+
 } // namespace
 
 LectureFichier lire_fichier_borne(const std::filesystem::path &chemin, std::size_t taille_max,
@@ -266,43 +363,72 @@ LectureFichier lire_fichier_borne(const std::filesystem::path &chemin, std::size
   }
 }
 
-bool ecrire_fichier_atomique(const std::filesystem::path &chemin, std::string_view octets,
-                             EcritureSurPlace sur_place) noexcept {
+Ecriture ecrire_fichier_atomique(const std::filesystem::path &chemin, std::string_view octets,
+                                 EcritureSurPlace sur_place) noexcept {
   try {
     if (!chemin.has_filename()) {
-      return false;
+      return erreur_systeme(chemin.empty() ? ENOENT : EISDIR);
     }
     const std::filesystem::path cible = cible_des_liens(chemin);
     struct stat ancien {};
-    const bool existe = ::stat(cible.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode);
+    const bool existe = ::lstat(cible.c_str(), &ancien) == 0;
+    if (const EchecEcriture echec = existe ? echec_pour(ancien) : EchecEcriture::aucun;
+        echec != EchecEcriture::aucun) {
+      return refus(echec);
+    }
     // The player protected the file: it is not ours to replace.
     if (existe && !inscriptible(cible)) {
-      return false;
+      return refus(EchecEcriture::protege);
     }
     supprimer_restes(cible);
     std::filesystem::path temporaire;
-    Descripteur fd(creer_temporaire(cible, temporaire));
-    if (fd.get() < 0) {
+    const int fd = creer_temporaire(cible, temporaire);
+    if (fd < 0) {
+      const int numero = errno;
       // Only a folder that refuses new files sends the save into the file.
-      const bool dossier_ferme = errno == EACCES || errno == EPERM;
-      return dossier_ferme && existe && sur_place == EcritureSurPlace::permise &&
-             ecrire_sur_place(cible, octets);
+      const bool dossier_ferme = numero == EACCES || numero == EPERM;
+      if (dossier_ferme && existe && sur_place == EcritureSurPlace::permise) {
+        return ecrire_sur_place(cible, octets);
+      }
+      return erreur_systeme(numero);
     }
-    if (existe && !reprendre_proprietaire(fd.get(), ancien)) {
+    if (existe && !reprendre_proprietaire(fd, ancien)) {
+      const int numero = errno;
+      ::close(fd);
       ::unlink(temporaire.c_str());
       // Written into the file itself, the file stays its owner's.
-      return sur_place == EcritureSurPlace::permise && ecrire_sur_place(cible, octets);
+      if (sur_place == EcritureSurPlace::permise) {
+        return ecrire_sur_place(cible, octets);
+      }
+      return erreur_systeme(numero);
     }
-    const bool ecrit = tout_ecrire(fd.get(), octets) && ::fsync(fd.get()) == 0;
-    if (!fd.fermer() || !ecrit || ::rename(temporaire.c_str(), cible.c_str()) != 0) {
-      ::unlink(temporaire.c_str());
-      return false;
-    }
-    synchroniser_dossier(cible);
-    return true;
+    return remplacer(cible, octets, fd, temporaire);
   } catch (...) {
-    return false;
+    // Only memory can run out here.
+    return erreur_systeme(ENOMEM);
   }
+}
+
+std::string raison_echec(const Ecriture &ecriture) {
+  switch (ecriture.echec) {
+  case EchecEcriture::aucun:
+    return {};
+  case EchecEcriture::peripherique:
+    return "Ce nom mène à un périphérique, pas à un fichier ordinaire.";
+  case EchecEcriture::tube:
+    return "Ce nom mène à un tube nommé (FIFO), pas à un fichier ordinaire.";
+  case EchecEcriture::socket:
+    return "Ce nom mène à une prise de communication (socket), pas à un fichier ordinaire.";
+  case EchecEcriture::dossier:
+    return "Ce nom est celui d'un dossier.";
+  case EchecEcriture::boucle_de_liens:
+    return "Les liens symboliques de ce nom tournent en boucle, ou se suivent trop longtemps.";
+  case EchecEcriture::protege:
+    return "Le fichier est protégé contre l'écriture.";
+  case EchecEcriture::systeme:
+    break;
+  }
+  return raison_systeme(ecriture.erreur);
 }
 
 bool inscriptible(const std::filesystem::path &chemin) noexcept {

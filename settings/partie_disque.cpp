@@ -2,6 +2,7 @@
 
 #include "fichier_disque.h"
 
+#include <cerrno>
 #include <string>
 
 namespace quintarel {
@@ -36,14 +37,14 @@ LecturePartie lire_partie(const std::filesystem::path &chemin, std::string_view 
   }
 }
 
-bool enregistrer_partie(const std::filesystem::path &chemin, const Enregistrement &partie,
-                        std::string_view programme, std::string_view version) noexcept {
+Ecriture enregistrer_partie(const std::filesystem::path &chemin, const Enregistrement &partie,
+                            std::string_view programme, std::string_view version) noexcept {
   try {
     const std::string texte =
         ecrire_enregistrement(partie, format_pour(chemin.filename().string()), programme, version);
     return ecrire_fichier_atomique(chemin, texte);
   } catch (...) {
-    return false;
+    return {EchecEcriture::systeme, ENOMEM};
   }
 }
 

@@ -3,6 +3,8 @@
 #include <edition.h>
 #include <enregistrement.h>
 
+#include "fichier_disque.h"
+
 #include <filesystem>
 #include <string_view>
 
@@ -17,9 +19,10 @@ LecturePartie lire_partie(const std::filesystem::path &chemin, std::string_view 
                           const Edition &edition) noexcept;
 
 // Writes the record as the settings file is written (ecrire_fichier_atomique):
-// a file that was there stays whole when the save fails. The format follows
-// the name: PSQ for ".psq", SGF for any other.
-bool enregistrer_partie(const std::filesystem::path &chemin, const Enregistrement &partie,
-                        std::string_view programme, std::string_view version) noexcept;
+// a file that was there stays whole when the save fails, and only a regular
+// file or a new name is written. The format follows the name: PSQ for
+// ".psq", SGF for any other. raison_echec words a failure.
+Ecriture enregistrer_partie(const std::filesystem::path &chemin, const Enregistrement &partie,
+                            std::string_view programme, std::string_view version) noexcept;
 
 } // namespace quintarel

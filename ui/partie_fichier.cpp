@@ -104,9 +104,12 @@ void TForm1::EnregistrerClick(QObject *) {
   Enregistrement partie = enregistrement_de(jeu, nom_joueur(), force_de(niveau_choisi()));
   partie.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
   const std::filesystem::path chemin = chemin_de(choisi);
-  if (!enregistrer_partie(chemin, partie, edition.programme, edition.version)) {
+  const Ecriture ecriture = enregistrer_partie(chemin, partie, edition.programme, edition.version);
+  if (!ecriture) {
     // The error box is read out by screen readers: said once, by it.
-    systeme.erreur(this, textes::NON_ENREGISTREE.arg(QDir::toNativeSeparators(choisi)));
+    systeme.erreur(this, textes::NON_ENREGISTREE.arg(QDir::toNativeSeparators(choisi)) +
+                             QStringLiteral("\r\n") +
+                             QString::fromStdString(raison_echec(ecriture)));
     return;
   }
   systeme.annonce(this, textes::PARTIE_ENREGISTREE + nom_de(chemin));

@@ -2,6 +2,7 @@
 
 #include "affichage.h"
 #include "aide.h"
+#include "arguments.h"
 #include "form1.h"
 #include "images.h"
 #include "platform/systeme.h"
@@ -32,9 +33,12 @@ void traduit_qt(QTranslator &traducteur) {
 } // namespace
 
 int lance_programme(const quintarel::Edition &edition, int argc, char **argv) {
+  // Qt sees only the words before "--", and takes its own options out of
+  // them; those after it are kept aside first.
+  LigneCoupee ligne = coupe_ligne(argc, argv);
   // Qt opens the display here; without one the guard ends the program.
   auto garde = std::make_unique<GardeAffichage>(edition.programme);
-  QApplication application(argc, argv);
+  QApplication application(ligne.mots_qt, argv);
   garde.reset();
   QTranslator traducteur;
   traduit_qt(traducteur);
@@ -54,10 +58,10 @@ int lance_programme(const quintarel::Edition &edition, int argc, char **argv) {
   };
   Form1->show();
   // A game record named on the command line opens once the window is up,
-  // so that a refusal's box has the window behind it. Qt has taken its own
-  // options out of argv by now.
-  if (argc > 1) {
-    const std::filesystem::path partie(argv[1]);
+  // so that a refusal's box has the window behind it.
+  const Arguments arguments = lit_arguments(ligne, argv);
+  if (!arguments.fichiers.empty()) {
+    const std::filesystem::path partie(arguments.fichiers.front());
     QTimer::singleShot(0, Form1.get(), [&Form1, partie] { Form1->ouvre_partie(partie); });
   }
   const int code = QApplication::exec();

@@ -65,6 +65,15 @@ TEST(Enregistrement, ReadsTheMainLineOfEitherFormat) {
        20,
        {p(1, 20, N), p(20, 1, B)}},
       {"PSQ without stones", "Piskvorky 18x18, 11:11, 0\n", 18, {}},
+      {"PSQ with lone CRs as line ends",
+       "Piskvorky 16x16, 11:11, 0\r8,8,0\r9,8,0\rA\rB\r-1\r",
+       16,
+       {p(8, 8, N), p(9, 8, B)}},
+      {"PSQ with blanks before a stone and a blank line between stones",
+       "Piskvorky 16x16, 11:11, 0\n 8,8,0\n\n\t9 , 8 \r\n\r\r\n10,8,0\n",
+       16,
+       {p(8, 8, N), p(9, 8, B), p(10, 8, N)}},
+      {"SGF size with a sign", "(;GM[4]SZ[+16];B[aa])", 16, {p(1, 1, N)}},
   };
   for (const Cas &c : cas) {
     SCOPED_TRACE(c.nom);
@@ -99,6 +108,10 @@ TEST(Enregistrement, ReadsNamesDateAndResult) {
   ASSERT_TRUE(psq.partie);
   EXPECT_EQ(psq.partie->nom_noir, "Moi");
   EXPECT_EQ(psq.partie->nom_blanc, "Quintarel Force 1");
+  const LecturePartie cr = lit("Piskvorky 16x16, 11:11, 0\r8,8,0\rMoi\rLui\r-1\r1,Freestyle\r");
+  ASSERT_TRUE(cr.partie) << cr.refus;
+  EXPECT_EQ(cr.partie->nom_noir, "Moi");
+  EXPECT_EQ(cr.partie->nom_blanc, "Lui");
 }
 
 TEST(Enregistrement, RefusesWhatCannotBePlayedAndSaysWhy) {
@@ -144,6 +157,34 @@ TEST(Enregistrement, RefusesWhatCannotBePlayedAndSaysWhy) {
       {"a move with two cells", "(;GM[4]SZ[16];B[aa][bb])", "ne désigne aucune case"},
       {"a move with a digit", "(;GM[4]SZ[16];B[a1])", "ne désigne aucune case"},
       {"a PSQ header without a size", "Piskvorky grand\n", "ne dit pas la taille du plateau"},
+      {"a PSQ stone with a fourth field", "Piskvorky 16x16, 11:11, 0\n8,8,0\n9,8,0,5\nA\nB\n-1\n",
+       "La ligne 3 de ce fichier PSQ n'est pas un coup (colonne,ligne ou colonne,ligne,temps) : "
+       "elle a plus de trois champs."},
+      {"a PSQ stone with a word", "Piskvorky 16x16, 11:11, 0\r\n8,8,0\r\n9,huit,0\r\n",
+       "La ligne 3 de ce fichier PSQ n'est pas un coup (colonne,ligne ou colonne,ligne,temps) : "
+       "le champ 2 n'est pas un nombre entier."},
+      {"a PSQ time that is no number", "Piskvorky 16x16, 11:11, 0\n\n8,8,0\n9,8,\n",
+       "La ligne 4 de ce fichier PSQ n'est pas un coup (colonne,ligne ou colonne,ligne,temps) : "
+       "le champ 3 n'est pas un nombre entier."},
+      {"a faulty PSQ stone after lone CRs", "Piskvorky 16x16, 11:11, 0\r8,8\r9,8,0,1\r",
+       "La ligne 3 de ce fichier PSQ"},
+      {"a leading blank before a faulty PSQ stone", "Piskvorky 16x16, 11:11, 0\n 8,8,0,0\n",
+       "La ligne 2 de ce fichier PSQ"},
+      {"an overflowing PSQ number", "Piskvorky 16x16, 11:11, 0\n99999999999,5\n",
+       "Le coup 1 tombe hors du plateau de 16 x 16."},
+      {"an overflowing negative PSQ number", "Piskvorky 16x16, 11:11, 0\n8,8\n5,-99999999999\n",
+       "Le coup 2 tombe hors du plateau de 16 x 16."},
+      {"a size of 0", "(;GM[4]SZ[0])",
+       "La taille de plateau de ce fichier, 0, n'en est pas une : ce programme joue sur 16 x 16, "
+       "18 x 18, 20 x 20 ou 22 x 22."},
+      {"a negative size", "(;GM[4]SZ[-16];B[aa])",
+       "La taille de plateau de ce fichier, -16, n'en est pas une"},
+      {"a PSQ size of 0", "Piskvorky 0x0, 11:11, 0\n", "La taille de plateau de ce fichier, 0,"},
+      {"a huge size", "(;GM[4]SZ[99999999999999999999])",
+       "Ce programme ne joue pas sur un plateau aussi grand que celui de ce fichier : il joue sur "
+       "16 x 16, 18 x 18, 20 x 20 ou 22 x 22."},
+      {"a size beyond the program's", "(;GM[4]SZ[1000])", "aussi grand"},
+      {"a large size still said", "(;GM[4]SZ[999])", "plateau de 999 x 999"},
   };
   for (const Cas &c : cas) {
     SCOPED_TRACE(c.nom);

@@ -163,10 +163,12 @@ TEST_P(Parties, SameMovesAsTheGamesOwnTurn) {
       default:
         FAIL() << "a cross refused: " << static_cast<int>(c.issue);
       }
-      // A refused BOARD leaves the engine's board as it was.
-      const bool board_refuse = cas.envoi == Envoi::board && c.issue == Issue::cinq_joueur;
-      for (Case q = 1; q <= jeu.nb_cases && !board_refuse; ++q) {
-        ASSERT_EQ(s.protocole.jeu().plateau[q], jeu.plateau[q]) << "cell " << q;
+      // After an ERROR the engine's board is as it was before the
+      // opponent's stone; otherwise it is the game's.
+      const bool erreur = c.issue == Issue::cinq_joueur || c.issue == Issue::plus_de_case;
+      for (Case q = 1; q <= jeu.nb_cases; ++q) {
+        ASSERT_EQ(s.protocole.jeu().plateau[q], erreur && q == k ? VIDE : jeu.plateau[q])
+            << "cell " << q;
       }
     }
     // The same draws and reseeds, in the same order.

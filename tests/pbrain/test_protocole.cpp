@@ -30,6 +30,8 @@ const std::string HORS = "ERROR case hors du plateau";
 const std::string PRISE = "ERROR case déjà occupée";
 const std::string PLEIN = "ERROR plateau plein : plus de case à jouer";
 const std::string FINIE = "ERROR partie finie : cinq pierres sont alignées";
+const std::string CINQ_ADVERSE = "ERROR partie finie : l'adversaire a aligné cinq pierres";
+const std::string VIDE_REPRISE = "ERROR TAKEBACK : la case est vide";
 const std::string SANS_ARGUMENT = "ERROR cette commande ne prend pas d'argument";
 const std::string REGLE =
     "MESSAGE règle non suivie : Quintarel joue en style libre, cinq pierres ou plus gagnent";
@@ -101,9 +103,13 @@ const Echange ECHANGES[] = {
     {"turn_plays_the_fifth_stone",
      lignes({{"START 20"}, QUATRE_A_SOI, {"TAKEBACK 9,10", "TURN 0,0"}}),
      {"OK", "9,10", "OK", "9,10"}},
+    // An ERROR changes nothing: the opponent's fifth stone is not kept, so
+    // the cell is still empty and the engine still blocks there.
     {"turn_lets_the_opponent_win",
-     lignes({{"START 20"}, QUATRE_ADVERSE, {"TAKEBACK 9,10", "TURN 9,10", "TURN 0,0"}}),
-     {"OK", "9,10", "OK", "ERROR partie finie : l'adversaire a aligné cinq pierres", FINIE}},
+     lignes({{"START 20"},
+             QUATRE_ADVERSE,
+             {"TAKEBACK 9,10", "TURN 9,10", "TAKEBACK 9,10", "TURN 9,10", "TURN 0,0"}}),
+     {"OK", "9,10", "OK", CINQ_ADVERSE, VIDE_REPRISE, CINQ_ADVERSE, "9,10"}},
     {"turn_after_the_engines_five",
      lignes({{"START 20"}, QUATRE_A_SOI, {"TURN 0,0"}}),
      {"OK", "9,10", FINIE}},
@@ -129,6 +135,11 @@ const Echange ECHANGES[] = {
     {"board_plays_the_last_cell",
      lignes({{"START 5", "BOARD"}, PRESQUE_PLEIN, {"DONE", "TURN 0,0"}}),
      {"OK", "1,1", PLEIN}},
+    {"turn_on_the_last_cell_changes_nothing",
+     lignes({{"START 5", "BOARD"},
+             PRESQUE_PLEIN,
+             {"DONE", "TAKEBACK 1,1", "TURN 1,1", "TAKEBACK 1,1", "TURN 1,1"}}),
+     {"OK", "1,1", "OK", PLEIN, VIDE_REPRISE, PLEIN}},
     {"board_full", lignes({{"START 5", "BOARD"}, PRESQUE_PLEIN, {"1,1,2", "DONE"}}), {"OK", PLEIN}},
     {"board_cell_twice",
      {"START 20", "BOARD", "1,1,2", "1,1,1", "DONE", "BEGIN"},
@@ -154,6 +165,11 @@ const Echange ECHANGES[] = {
      {"START 20", "BOARD", "0,0,2", "1,1,2", "2,2,2", "3,3,2", "4,4,2", "9,0,1", "11,0,1", "13,0,1",
       "15,0,1", "17,0,1", "DONE", "BEGIN"},
      {"OK", FINIE, OUVERTURE_20}},
+    // A line that names no command is one more faulty line of the board:
+    // one answer, at DONE, and the game as it was.
+    {"board_line_with_a_letter",
+     {"START 20", "BOARD", "1,1,2", "x,1,2", "abc", "2,2,1", "DONEX", "DONE", "BEGIN"},
+     {"OK", "ERROR BOARD : ligne illisible, x,y,champ attendu", OUVERTURE_20}},
     {"board_interrupted",
      {"START 20", "BOARD", "1,1,2", "ABOUT", "BEGIN"},
      {"OK", "ERROR BOARD interrompu avant DONE : plateau inchangé", ABOUT, OUVERTURE_20}},

@@ -1,6 +1,7 @@
 // The INI store on disk: loading bad files, and saves that fail or are cut
 // short without losing the file that was there.
 
+#include "cibles_refusees.h"
 #include "dossier_temporaire.h"
 #include "fichier_ini.h"
 #include "reglages_exemple.h"
@@ -325,6 +326,23 @@ TEST_F(FichierIniDisque, EnregistreAuTraversDUnLien) {
                 fs::perms::owner_read | fs::perms::owner_write);
     }
     EXPECT_EQ(noms_dans(base / "reglages"), std::vector<std::string>{"vrai.ini"});
+  }
+}
+
+// The settings go to a regular file or a new name only, as a record does: a
+// link to a pipe, a socket, a folder or a device, or a loop of links, is not
+// written, whether or not the file may be written in place.
+TEST_F(FichierIniDisque, NEcritQuUnFichierOrdinaireOuUnNomNouveau) {
+  const std::vector<test::CibleRefusee> cas = test::prepare_cibles_refusees(dossier_);
+  const auto avant = test::instantane(dossier_);
+  const FichierIni ini = grand_fichier();
+  for (const test::CibleRefusee &c : cas) {
+    for (const EcritureSurPlace sur_place :
+         {EcritureSurPlace::refusee, EcritureSurPlace::permise}) {
+      SCOPED_TRACE(c.nom);
+      EXPECT_FALSE(ini.enregistrer(dossier_ / c.nom, sur_place));
+      EXPECT_EQ(test::instantane(dossier_), avant);
+    }
   }
 }
 

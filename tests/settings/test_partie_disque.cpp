@@ -1,13 +1,16 @@
 // Game records on disk: every file that cannot be read says why, and a save
 // replaces a file in one step or leaves it whole.
 
+#include "cibles_refusees.h"
 #include "dossier_temporaire.h"
 #include "partie_disque.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <iterator>
 #include <string>
+#include <sys/mount.h>
 
 namespace quintarel {
 namespace {
@@ -72,6 +75,101 @@ TEST_F(PartieDisque, AFailedSaveLeavesTheOlderFileWhole) {
   EXPECT_FALSE(enregistrer_partie(dossier_ / "absent" / "p.sgf", partie(), "q", "1"));
   EXPECT_FALSE(enregistrer_partie(dossier_, partie(), "q", "1"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dossier_), fs::directory_iterator()), 1);
+}
+
+// A save goes to a regular file or a new name only: whatever else a name
+// leads to, directly or through links, stays as it was, and the refusal says
+// what it is.
+TEST_F(PartieDisque, ASaveGoesOnlyToARegularFileOrANewName) {
+  const std::vector<test::CibleRefusee> cas = test::prepare_cibles_refusees(dossier_);
+  const auto avant = test::instantane(dossier_);
+  for (const test::CibleRefusee &c : cas) {
+    SCOPED_TRACE(c.nom);
+    const Ecriture ecriture = enregistrer_partie(dossier_ / c.nom, partie(), "q", "1");
+    EXPECT_FALSE(ecriture);
+    EXPECT_EQ(ecriture.echec, c.attendu);
+    EXPECT_EQ(test::instantane(dossier_), avant);
+  }
+}
+
+// A failed save says why in the player's words, whatever the locale: the
+// system's error numbers a save meets each have their sentence.
+TEST(RaisonEchec, SaysWhyInFrench) {
+  const struct {
+    Ecriture ecriture;
+    const char *raison;
+  } cas[] = {
+      {{EchecEcriture::systeme, ENOSPC}, "Le disque est plein."},
+      {{EchecEcriture::systeme, EDQUOT}, "Votre quota d'espace disque est atteint."},
+      {{EchecEcriture::systeme, EACCES}, "Vous n'avez pas le droit d'écrire à cet endroit."},
+      {{EchecEcriture::systeme, EROFS}, "Le disque est en lecture seule."},
+      {{EchecEcriture::systeme, EISDIR}, "Ce nom est celui d'un dossier."},
+      {{EchecEcriture::systeme, ELOOP},
+       "Les liens symboliques de ce nom tournent en boucle, ou se suivent trop longtemps."},
+      {{EchecEcriture::systeme, ENOENT}, "Le dossier n'existe pas."},
+      {{EchecEcriture::systeme, EFBIG}, "Le fichier dépasserait la taille permise."},
+      {{EchecEcriture::systeme, 9999}, "Le système a refusé l'écriture (erreur 9999)."},
+      {{EchecEcriture::tube, 0}, "Ce nom mène à un tube nommé (FIFO), pas à un fichier ordinaire."},
+      {{EchecEcriture::peripherique, 0},
+       "Ce nom mène à un périphérique, pas à un fichier ordinaire."},
+      {{EchecEcriture::protege, 0}, "Le fichier est protégé contre l'écriture."},
+  };
+  for (const auto &c : cas) {
+    EXPECT_EQ(raison_echec(c.ecriture), c.raison);
+  }
+}
+
+// Which reason a failed save gives: the system's own error travels up.
+TEST_F(PartieDisque, AFailedSaveKeepsTheSystemsReason) {
+  const fs::path protege = dossier_ / "protege.sgf";
+  test::ecrire_octets(protege, "ancienne");
+  fs::permissions(protege, fs::perms::owner_read);
+  const struct {
+    fs::path chemin;
+    EchecEcriture echec;
+    int erreur;
+  } cas[] = {
+      {dossier_ / "absent" / "p.sgf", EchecEcriture::systeme, ENOENT},
+      {protege / "p.sgf", EchecEcriture::systeme, ENOTDIR},
+      {protege, EchecEcriture::protege, 0},
+  };
+  for (const auto &c : cas) {
+    SCOPED_TRACE(c.chemin);
+    const Ecriture ecriture = enregistrer_partie(c.chemin, partie(), "q", "1");
+    EXPECT_EQ(ecriture.echec, c.echec);
+    EXPECT_EQ(ecriture.erreur, c.erreur);
+  }
+}
+
+// A full disk, on a small file system of the test's own: the save fails
+// with the system's reason and leaves no piece of a file behind.
+TEST_F(PartieDisque, AFullDiskIsSaid) {
+  const fs::path disque = dossier_ / "disque";
+  fs::create_directory(disque);
+  if (::mount("tmpfs", disque.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0) {
+    GTEST_SKIP() << "no small file system can be mounted here (" << errno
+                 << "): the full disk is not tried";
+  }
+  struct Demonte {
+    const fs::path &chemin;
+    ~Demonte() { ::umount2(chemin.c_str(), MNT_DETACH); }
+  } demonte{disque};
+  test::ecrire_octets(disque / "plein", std::string(60 * 1024, 'x'));
+  Enregistrement grande = partie();
+  grande.nom_noir = std::string(NOM_MAX, 'n');
+  Ecriture ecriture;
+  // Each record takes some room; the disk fills after a few.
+  for (int i = 0; i < 64 && ecriture; ++i) {
+    ecriture = enregistrer_partie(disque / ("p" + std::to_string(i) + ".sgf"), grande, "q",
+                                  std::string(1000, 'v'));
+  }
+  EXPECT_FALSE(ecriture);
+  EXPECT_EQ(ecriture.echec, EchecEcriture::systeme);
+  EXPECT_EQ(ecriture.erreur, ENOSPC);
+  EXPECT_EQ(raison_echec(ecriture), "Le disque est plein.");
+  for (const auto &entree : fs::directory_iterator(disque)) {
+    EXPECT_NE(entree.path().filename().string().front(), '.') << "a temporary file left";
+  }
 }
 
 } // namespace

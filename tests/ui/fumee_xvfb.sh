@@ -894,7 +894,8 @@ cas_parties_en_fichiers() {
   echo "Ctrl+S: essai.sgf written, GNU Go reads the $n turns played, black first"
   quitte
 
-  HOME=$dossier demarre "$dossier/essai.sgf"
+  # After "--", which ends the options, the word is the record's name.
+  HOME=$dossier demarre -- "$dossier/essai.sgf"
   attend_cases "250 3 3 0" || echoue "record on the command line: $(compte_cases)"
   releve_cases >"$travail/releve_ouvert"
   cmp -s "$travail/releve_joue" "$travail/releve_ouvert" || echoue "record on the command line: another board"

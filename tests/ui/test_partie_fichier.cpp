@@ -5,6 +5,7 @@
 
 #include "banc_fiche.h"
 
+#include "arguments.h"
 #include "platform/etiquette.h"
 
 #include <partie_disque.h>
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 
 #include <fstream>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace quintarel;
@@ -177,14 +179,67 @@ private slots:
     }
   }
 
+  // The box names the file and says why, in French; a link to a named
+  // pipe is refused and the pipe stays.
   void un_enregistrement_impossible_le_dit() {
+    QTemporaryDir dossier;
+    const QString tube = dossier.filePath(QStringLiteral("tube"));
+    const QString lien = dossier.filePath(QStringLiteral("lien.sgf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    QVERIFY(QFile::link(tube, lien));
+    const struct {
+      QString chemin;
+      QString raison;
+    } cas[] = {
+        {QStringLiteral("/nulle/part/partie.sgf"), QStringLiteral("Le dossier n'existe pas.")},
+        {lien, QStringLiteral("Ce nom mène à un tube nommé (FIFO), pas à un fichier ordinaire.")},
+    };
     Banc banc(EDITION_22);
-    banc.systeme.fichier_choisi = QStringLiteral("/nulle/part/partie.sgf");
-    touche(banc.f(), Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(banc.systeme.journal.contains(QStringLiteral(
-        "erreur:La partie n'a pas pu être enregistrée dans « /nulle/part/partie.sgf ».")));
-    for (const QString &ligne : banc.systeme.journal) {
-      QVERIFY2(!ligne.startsWith(QStringLiteral("annonce:")), qPrintable(ligne));
+    for (const auto &c : cas) {
+      banc.systeme.journal.clear();
+      banc.systeme.fichier_choisi = c.chemin;
+      touche(banc.f(), Qt::Key_S, Qt::ControlModifier);
+      const QString attendu =
+          QStringLiteral("erreur:La partie n'a pas pu être enregistrée dans « %1 ».\r\n%2")
+              .arg(c.chemin, c.raison);
+      QVERIFY2(banc.systeme.journal.contains(attendu),
+               qPrintable(banc.systeme.journal.join(QLatin1Char('\n'))));
+      for (const QString &ligne : banc.systeme.journal) {
+        QVERIFY2(!ligne.startsWith(QStringLiteral("annonce:")), qPrintable(ligne));
+      }
+    }
+    struct stat etat {};
+    QCOMPARE(::lstat(QFile::encodeName(tube).constData(), &etat), 0);
+    QVERIFY(S_ISFIFO(etat.st_mode));
+    QCOMPARE(QFileInfo(lien).symLinkTarget(), tube);
+  }
+
+  // "--" ends the options: the words after it are file names, whatever
+  // they look like, and Qt is shown only the words before it.
+  void la_ligne_de_commande_finit_ses_options_a_deux_tirets() {
+    const struct {
+      std::vector<std::string> mots; // argv, the program's name first
+      int mots_qt;
+      std::vector<std::string> fichiers;
+    } cas[] = {
+        {{"quintarel22"}, 1, {}},
+        {{"quintarel22", "f.sgf"}, 2, {"f.sgf"}},
+        {{"quintarel22", "--", "f.sgf"}, 1, {"f.sgf"}},
+        {{"quintarel22", "--", "--"}, 1, {"--"}},
+        {{"quintarel22", "--", "-platform", "x"}, 1, {"-platform", "x"}},
+        {{"quintarel22", "--"}, 1, {}},
+    };
+    for (const auto &c : cas) {
+      std::vector<std::string> mots = c.mots;
+      std::vector<char *> argv;
+      for (std::string &mot : mots) {
+        argv.push_back(mot.data());
+      }
+      argv.push_back(nullptr);
+      const LigneCoupee ligne = coupe_ligne(static_cast<int>(argv.size()) - 1, argv.data());
+      QCOMPARE(ligne.mots_qt, c.mots_qt);
+      QVERIFY(argv[static_cast<std::size_t>(ligne.mots_qt)] == nullptr);
+      QCOMPARE(lit_arguments(ligne, argv.data()).fichiers, c.fichiers);
     }
   }
 

@@ -145,7 +145,9 @@ bool Protocole::traite(std::string_view texte, bool coupee, Reponse &r) {
     return true; // managers ignore empty lines; so does the engine
   }
   if (dans_board_) {
-    if (!est_commande(l)) {
+    // A line that names no command is a faulty line of the board, said
+    // once, at DONE, as any other fault of the board.
+    if (!est_commande(l) || verbe(decoupe(l).mot) == nullptr) {
       entree_board(l);
       return true;
     }
@@ -166,45 +168,38 @@ bool Protocole::traite(std::string_view texte, bool coupee, Reponse &r) {
   return true;
 }
 
+const Protocole::Verbe *Protocole::verbe(std::string_view mot) {
+  static constexpr Verbe VERBES[] = {
+      {"START", &Protocole::start},
+      {"RECTSTART", &Protocole::rectstart},
+      {"RESTART", &Protocole::restart},
+      {"BEGIN", &Protocole::begin},
+      {"TURN", &Protocole::turn},
+      {"TAKEBACK", &Protocole::takeback},
+      {"BOARD", &Protocole::board},
+      {"DONE", &Protocole::done_sans_board},
+      {"INFO", &Protocole::info},
+      {"ABOUT", &Protocole::about},
+      {"END", nullptr},
+  };
+  for (const Verbe &v : VERBES) {
+    if (meme_mot(mot, v.mot)) {
+      return &v;
+    }
+  }
+  return nullptr;
+}
+
 void Protocole::commande(std::string_view l, Reponse &r) {
   const Commande c = decoupe(l);
-  const auto sans_argument = [&c, &r] {
-    if (!c.arguments.empty()) {
-      ligne(ERREUR_ARGUMENTS, r);
-      return false;
-    }
-    return true;
-  };
-  if (meme_mot(c.mot, "START")) {
-    start(c.arguments, r);
-  } else if (meme_mot(c.mot, "RECTSTART")) {
-    ligne("ERROR plateau rectangulaire non pris en charge : seulement START, plateau carré", r);
-  } else if (meme_mot(c.mot, "RESTART")) {
-    restart(c.arguments, r);
-  } else if (meme_mot(c.mot, "BEGIN")) {
-    begin(c.arguments, r);
-  } else if (meme_mot(c.mot, "TURN")) {
-    turn(c.arguments, r);
-  } else if (meme_mot(c.mot, "TAKEBACK")) {
-    takeback(c.arguments, r);
-  } else if (meme_mot(c.mot, "BOARD")) {
-    if (sans_argument() && partie_prete(r)) {
-      dans_board_ = true;
-      board_.fill(VIDE);
-      derniere_croix_board_ = 0;
-      erreur_board_ = nullptr;
-    }
-  } else if (meme_mot(c.mot, "DONE")) {
-    ligne("ERROR DONE sans BOARD", r);
-  } else if (meme_mot(c.mot, "INFO")) {
-    info(c.arguments, r);
-  } else if (meme_mot(c.mot, "ABOUT")) {
-    about(r);
-  } else {
+  const Verbe *v = verbe(c.mot);
+  if (v == nullptr || v->action == nullptr) {
     r.ajoute("UNKNOWN commande inconnue : ");
     ajoute_mot(c.mot, r);
     r.fin_de_ligne();
+    return;
   }
+  (this->*(v->action))(c.arguments, r);
 }
 
 void Protocole::start(std::string_view args, Reponse &r) {
@@ -222,6 +217,27 @@ void Protocole::start(std::string_view args, Reponse &r) {
   jeu_.reinitialise_partie();
   cinq_ = false;
   ligne("OK", r);
+}
+
+void Protocole::rectstart(std::string_view, Reponse &r) {
+  ligne("ERROR plateau rectangulaire non pris en charge : seulement START, plateau carré", r);
+}
+
+void Protocole::board(std::string_view args, Reponse &r) {
+  if (!args.empty()) {
+    ligne(ERREUR_ARGUMENTS, r);
+    return;
+  }
+  if (partie_prete(r)) {
+    dans_board_ = true;
+    board_.fill(VIDE);
+    derniere_croix_board_ = 0;
+    erreur_board_ = nullptr;
+  }
+}
+
+void Protocole::done_sans_board(std::string_view, Reponse &r) {
+  ligne("ERROR DONE sans BOARD", r);
 }
 
 void Protocole::restart(std::string_view args, Reponse &r) {
@@ -337,7 +353,7 @@ void Protocole::info(std::string_view args, Reponse &r) {
   // Other keys (evaluate, folder, ...) ask nothing of this engine.
 }
 
-void Protocole::about(Reponse &r) const {
+void Protocole::about(std::string_view, Reponse &r) {
   r.ajoute("name=\"Quintarel\", version=\"");
   r.ajoute(version_);
   r.ajoute("\", author=\"L'équipe Quintarel\", country=\"France\"");
@@ -404,10 +420,16 @@ void Protocole::done(Reponse &r) {
     garde[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(jeu_.plateau[k]);
     jeu_.plateau[k] = board_[static_cast<std::size_t>(k)];
   }
-  if (cinq_sur_le_plateau()) {
+  // After an ERROR the game is as it was before the BOARD.
+  const bool cinq_avant = cinq_;
+  const auto remet = [this, &garde, cinq_avant] {
     for (Case k = 1; k <= jeu_.nb_cases; ++k) {
       jeu_.plateau[k] = garde[static_cast<std::size_t>(k)];
     }
+    cinq_ = cinq_avant;
+  };
+  if (cinq_sur_le_plateau()) {
+    remet();
     ligne(ERREUR_PARTIE_FINIE, r);
     return;
   }
@@ -419,7 +441,9 @@ void Protocole::done(Reponse &r) {
   // The opponent's last stone is played again through the game's turn, which
   // evaluates the very same position.
   jeu_.plateau[derniere_croix_board_] = VIDE;
-  repond_a(derniere_croix_board_, r);
+  if (!repond_a(derniere_croix_board_, r)) {
+    remet();
+  }
 }
 
 bool Protocole::partie_prete(Reponse &r) const {
@@ -444,33 +468,35 @@ Case Protocole::lit_case(std::string_view args, Reponse &r) const {
   return static_cast<Case>(n[1] * N + n[0] + 1);
 }
 
-void Protocole::repond_a(Case k, Reponse &r) {
+bool Protocole::repond_a(Case k, Reponse &r) {
   // The engine never ends a game itself: the manager does. What the game
   // would call over (no line left to complete) goes on until the board is full.
   jeu_.partie_finie = FAUX;
   jeu_.nb_coups = 0;
   const CoupJoueur coup = jeu_.joue_croix(k, niveau_);
   switch (coup.issue) {
-  case Issue::cinq_joueur:
-    cinq_ = true;
-    ligne(ERREUR_CINQ_ADVERSAIRE, r);
-    return;
   case Issue::quatre_ordi:
     // Where the game declares its four a win, the engine lays the fifth stone.
     jeu_.coup_ordi = coup.case_ordi;
     jeu_.pose_rond();
     cinq_ = true;
     ecrit_coup(coup.case_ordi, r);
-    return;
+    return true;
   case Issue::reponse:
     jeu_.termine_tour(coup);
     ecrit_coup(coup.case_ordi, r);
-    return;
+    return true;
   default:
-    // The cross filled the board.
-    ligne(ERREUR_PLATEAU_PLEIN, r);
-    return;
+    break;
   }
+  // An ERROR changes nothing: the manager's stone comes off again, and the
+  // game is as it was before the command.
+  if (!coup.refuse()) {
+    jeu_.plateau[k] = VIDE;
+  }
+  jeu_.partie_finie = FAUX;
+  ligne(coup.issue == Issue::cinq_joueur ? ERREUR_CINQ_ADVERSAIRE : ERREUR_PLATEAU_PLEIN, r);
+  return false;
 }
 
 void Protocole::ouvre(Reponse &r) {

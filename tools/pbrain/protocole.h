@@ -64,22 +64,35 @@ public:
   const Informations &informations() const { return infos_; }
 
 private:
+  // A command word and what obeys it; no action for END, which traite obeys.
+  using Action = void (Protocole::*)(std::string_view args, Reponse &r);
+  struct Verbe {
+    std::string_view mot;
+    Action action;
+  };
+  // The command the word names, in any case; nothing for an unknown word.
+  static const Verbe *verbe(std::string_view mot);
+
   void commande(std::string_view ligne, Reponse &r);
   void start(std::string_view args, Reponse &r);
+  void rectstart(std::string_view args, Reponse &r);
   void restart(std::string_view args, Reponse &r);
   void begin(std::string_view args, Reponse &r);
   void turn(std::string_view args, Reponse &r);
   void takeback(std::string_view args, Reponse &r);
+  void board(std::string_view args, Reponse &r);
+  void done_sans_board(std::string_view args, Reponse &r);
   void info(std::string_view args, Reponse &r);
-  void about(Reponse &r) const;
+  void about(std::string_view args, Reponse &r);
   void entree_board(std::string_view ligne);
   void done(Reponse &r);
 
   bool partie_prete(Reponse &r) const;
   // The cell of "x,y" on the current board, or 0 after an ERROR answer.
   Case lit_case(std::string_view args, Reponse &r) const;
-  // The engine's move after the manager's stone on k, by the game's turn.
-  void repond_a(Case k, Reponse &r);
+  // The engine's move after the manager's stone on k, by the game's turn;
+  // false after an ERROR answer, the stone taken off again.
+  bool repond_a(Case k, Reponse &r);
   void ouvre(Reponse &r);
   void ecrit_coup(Case k, Reponse &r) const;
   bool plateau_plein() const;
