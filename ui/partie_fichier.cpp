@@ -14,6 +14,7 @@
 #include <statistiques.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -84,9 +85,9 @@ void TForm1::ajoute_actions_fichier(QMenu &menu) {
     a->setObjectName(QLatin1String(nom));
     connect(a, &QAction::triggered, this, [this, methode] { (this->*methode)(this); });
   };
-  action(textes::MENU_ENREGISTRER, "ActionEnregistrer", &TForm1::EnregistrerClick);
-  action(textes::MENU_OUVRIR, "ActionOuvrir", &TForm1::OuvrirClick);
-  action(textes::MENU_STATISTIQUES, "ActionStatistiques", &TForm1::StatistiquesClick);
+  action(textes::MENU_ENREGISTRER(), "ActionEnregistrer", &TForm1::EnregistrerClick);
+  action(textes::MENU_OUVRIR(), "ActionOuvrir", &TForm1::OuvrirClick);
+  action(textes::MENU_STATISTIQUES(), "ActionStatistiques", &TForm1::StatistiquesClick);
 }
 
 void TForm1::EnregistrerClick(QObject *) {
@@ -106,10 +107,10 @@ void TForm1::EnregistrerClick(QObject *) {
   const std::filesystem::path chemin = chemin_de(choisi);
   if (!enregistrer_partie(chemin, partie, edition.programme, edition.version)) {
     // The error box is read out by screen readers: said once, by it.
-    systeme.erreur(this, textes::NON_ENREGISTREE.arg(QDir::toNativeSeparators(choisi)));
+    systeme.erreur(this, textes::NON_ENREGISTREE().arg(QDir::toNativeSeparators(choisi)));
     return;
   }
-  systeme.annonce(this, textes::PARTIE_ENREGISTREE + nom_de(chemin));
+  systeme.annonce(this, textes::PARTIE_ENREGISTREE() + nom_de(chemin));
 }
 
 void TForm1::OuvrirClick(QObject *) {
@@ -170,10 +171,12 @@ bool TForm1::ouvre_partie(const std::filesystem::path &chemin) {
   partie_comptee = jeu.partie_finie != FAUX;
   montre_tour_en_jeu();
   // After the file box, or as the program starts: the window comes first.
-  systeme.annonce_au_calme(
-      this, textes::PARTIE_OUVERTE +
-                QStringLiteral("%1 sur %1, coup %2, ").arg(jeu.taille).arg(jeu.nb_coups) +
-                (jeu.partie_finie ? textes::PARTIE_TERMINEE : textes::A_VOUS));
+  systeme.annonce_au_calme(this,
+                           textes::PARTIE_OUVERTE() +
+                               QCoreApplication::translate("textes", "%1 sur %1, coup %2, ")
+                                   .arg(jeu.taille)
+                                   .arg(jeu.nb_coups) +
+                               (jeu.partie_finie ? textes::PARTIE_TERMINEE() : textes::A_VOUS()));
   return true;
 }
 
