@@ -6,6 +6,7 @@
 #include "platform/groupe_radio.h"
 #include "platform/stockage_fiche.h"
 #include "platform/systeme.h"
+#include "refus_traduit.h"
 #include "textes.h"
 
 #include <emplacement_reglages.h>
@@ -142,7 +143,7 @@ void TForm1::reconstruit_plateau(std::int32_t taille) {
 bool TForm1::ouvre_partie(const std::filesystem::path &chemin) {
   const auto refuse = [this](const std::string &raison) {
     // Said once, by the box, which screen readers read out.
-    systeme.erreur(this, QString::fromStdString(raison));
+    systeme.erreur(this, refus_traduit(raison));
     return false;
   };
   const LecturePartie lue = lire_partie(chemin, nom_de(chemin).toStdString(), edition);

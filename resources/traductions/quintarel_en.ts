@@ -327,6 +327,133 @@ Qt&apos;s options (-platform, -display, -style...) are accepted.
     </message>
 </context>
 <context>
+    <name>refus</name>
+    <message>
+        <source>Ce fichier compte plus de coups qu&apos;aucun plateau de ce programme n&apos;a de cases.</source>
+        <translation>This file holds more moves than any board of this program has cells.</translation>
+    </message>
+    <message>
+        <source>Ce fichier décrit un plateau de %1 x %2 : ce programme ne joue que sur des plateaux carrés.</source>
+        <translation>This file describes a %1 x %2 board: this program plays on square boards only.</translation>
+    </message>
+    <message>
+        <source>Ce programme ne joue pas sur un plateau de %1 : il joue sur %2.</source>
+        <translation>This program does not play on a %1 board: it plays on %2.</translation>
+    </message>
+    <message>
+        <source>Le coup %1 suit un alignement de cinq : la partie était déjà finie avant lui.</source>
+        <translation>Move %1 follows a line of five: the game was already over before it.</translation>
+    </message>
+    <message>
+        <source>Le coup %1 tombe hors du plateau de %2.</source>
+        <translation>Move %1 falls outside the %2 board.</translation>
+    </message>
+    <message>
+        <source>Le coup %1 est joué en %2, une case déjà occupée.</source>
+        <translation>Move %1 is played on %2, a cell already taken.</translation>
+    </message>
+    <message>
+        <source>Les coups %1 et %2 sont tous deux du camp %3 : les camps doivent jouer chacun à son tour.</source>
+        <translation>Moves %1 and %2 are both %3&apos;s: the sides must take turns.</translation>
+    </message>
+    <message>
+        <source>Ce fichier dépasse 1 Mo : ce n&apos;est pas une partie.</source>
+        <translation>This file is over 1 MB: it is not a game.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n&apos;est ni une partie SGF ni une partie PSQ.</source>
+        <translation>This file is neither an SGF nor a PSQ game.</translation>
+    </message>
+    <message>
+        <source>Ce fichier SGF ne dit pas la taille du plateau (SZ).</source>
+        <translation>This SGF file does not give the board size (SZ).</translation>
+    </message>
+    <message>
+        <source>Ce fichier SGF est incomplet : la partie ne se referme pas.</source>
+        <translation>This SGF file is incomplete: the game is not closed.</translation>
+    </message>
+    <message>
+        <source>Ce fichier SGF est incomplet : une valeur ne se referme pas.</source>
+        <translation>This SGF file is incomplete: a value is not closed.</translation>
+    </message>
+    <message>
+        <source>Ce fichier pose des pierres en dehors des coups (AB, AW ou AE) : ce programme ne sait pas les rejouer.</source>
+        <translation>This file sets stones outside the moves (AB, AW or AE): this program cannot replay them.</translation>
+    </message>
+    <message>
+        <source>Ce fichier SGF n&apos;est pas une partie de cinq en ligne (GM[%1]).</source>
+        <translation>This SGF file is not a five-in-a-row game (GM[%1]).</translation>
+    </message>
+    <message>
+        <source>Le coup %1 vient avant la taille du plateau (SZ).</source>
+        <translation>Move %1 comes before the board size (SZ).</translation>
+    </message>
+    <message>
+        <source>Le coup %1 ne désigne aucune case du plateau.</source>
+        <translation>Move %1 names no cell of the board.</translation>
+    </message>
+    <message>
+        <source>La taille du plateau de ce fichier SGF (SZ) n&apos;est pas un nombre.</source>
+        <translation>The board size of this SGF file (SZ) is not a number.</translation>
+    </message>
+    <message>
+        <source>Ce fichier SGF donne deux tailles de plateau.</source>
+        <translation>This SGF file gives two board sizes.</translation>
+    </message>
+    <message>
+        <source>Ce fichier SGF est mal formé (octet %1).</source>
+        <translation>This SGF file is malformed (byte %1).</translation>
+    </message>
+    <message>
+        <source>La première ligne de ce fichier PSQ ne dit pas la taille du plateau.</source>
+        <translation>The first line of this PSQ file does not give the board size.</translation>
+    </message>
+    <message>
+        <source>Le coup %1 ne peut pas être rejoué.</source>
+        <translation>Move %1 cannot be replayed.</translation>
+    </message>
+    <message>
+        <source>Après le coup %1, %2 : la suite du fichier ne peut pas être rejouée.</source>
+        <translation>After move %1, %2: the rest of the file cannot be replayed.</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » n&apos;existe pas.</source>
+        <translation>The file &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » dépasse 1 Mo : ce n&apos;est pas une partie.</source>
+        <translation>The file &quot;%1&quot; is over 1 MB: it is not a game.</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » ne peut pas être lu.</source>
+        <translation>The file &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu.</source>
+        <translation>The file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>noir</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>blanc</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>l&apos;ordinateur a déjà gagné</source>
+        <translation>the computer has already won</translation>
+    </message>
+    <message>
+        <source>plus aucune ligne ne peut être complétée</source>
+        <translation>no line can be completed any more</translation>
+    </message>
+    <message>
+        <source> ou </source>
+        <translation> or </translation>
+    </message>
+</context>
+<context>
     <name>statistiques</name>
     <message>
         <source>Statistiques</source>

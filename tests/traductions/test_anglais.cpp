@@ -9,6 +9,7 @@
 #include "aide.h"
 #include "langue.h"
 #include "platform/etiquette.h"
+#include "refus_traduit.h"
 #include "textes.h"
 
 #include <QAccessible>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 
 #include <edition.h>
+#include <enregistrement.h>
 
 using namespace quintarel;
 
@@ -136,6 +138,32 @@ private slots:
     banc.change_taille(1);
     QVERIFY(banc.systeme.journal.contains(
         QStringLiteral("confirme:The current board will be cleared. Do you want to go on?")));
+  }
+
+  // A record's refusal, as the readers word it, in English, its variable
+  // parts carried over and the words inside them translated.
+  void refus_des_parties_data() {
+    QTest::addColumn<QByteArray>("fichier");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("neither") << QByteArray("hello")
+                             << "This file is neither an SGF nor a PSQ game.";
+    QTest::newRow("size") << QByteArray("(;GM[4]SZ[9];B[aa])")
+                          << "This program does not play on a 9 x 9 board: it plays on 16 x 16, "
+                             "18 x 18, 20 x 20 or 22 x 22.";
+    QTest::newRow("off the board")
+        << QByteArray("(;GM[4]SZ[16];B[zz])") << "Move 1 falls outside the 16 x 16 board.";
+    QTest::newRow("same side twice")
+        << QByteArray("(;GM[4]SZ[16];B[aa];B[bb])")
+        << "Moves 1 and 2 are both black's: the sides must take turns.";
+    QTest::newRow("game") << QByteArray("(;GM[1]SZ[19])")
+                          << "This SGF file is not a five-in-a-row game (GM[1]).";
+  }
+  void refus_des_parties() {
+    QFETCH(QByteArray, fichier);
+    QFETCH(QString, attendu);
+    const LecturePartie lue = lire_enregistrement(fichier.toStdString(), EDITION_22);
+    QVERIFY(!lue.partie);
+    QCOMPARE(refus_traduit(lue.refus), attendu);
   }
 
   // Every text of the main window is drawn whole: no caption wider than its
