@@ -197,6 +197,14 @@ during a game.</translation>
         <source>Annonces</source>
         <translation>Notices</translation>
     </message>
+    <message>
+        <source>Appuyer</source>
+        <translation>Press</translation>
+    </message>
+    <message>
+        <source>Joue cette case</source>
+        <translation>Plays this cell</translation>
+    </message>
 </context>
 <context>
     <name>aide</name>

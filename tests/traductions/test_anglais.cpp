@@ -122,6 +122,13 @@ private slots:
     QVERIFY2(f.Lbl_O->text().startsWith(QStringLiteral("Computer: ")), qPrintable(f.Lbl_O->text()));
     QCOMPARE(f.Lbl_coup->text(), QStringLiteral("Move: %1").arg(f.jeu.nb_coups));
     QVERIFY(banc.systeme.journal.contains(QStringLiteral("annonce:You: H8")));
+    QAccessibleInterface *cellule =
+        QAccessible::queryAccessibleInterface(f.cellule(banc.numero("A1")));
+    const QString appui = QAccessibleActionInterface::pressAction();
+    QCOMPARE(cellule->actionInterface()->localizedActionName(appui), QStringLiteral("Press"));
+    QCOMPARE(cellule->actionInterface()->localizedActionDescription(appui),
+             QStringLiteral("Plays this cell"));
+    QCOMPARE(cellule->text(QAccessible::Name), QStringLiteral("A1, empty"));
     capture(f, QString::fromUtf8(edition->programme));
   }
 

@@ -364,6 +364,13 @@ void TestAccessibilite::appui_joue_la_case() {
   QAccessibleInterface *cellule = case_accessible(banc, "H8");
   QCOMPARE(cellule->actionInterface()->actionNames(),
            QStringList{QAccessibleActionInterface::pressAction()});
+  // The bus carries the programmatic name, "Press"; the player's words are
+  // the localized name and the description.
+  const QString appui = QAccessibleActionInterface::pressAction();
+  QCOMPARE(appui, QStringLiteral("Press"));
+  QCOMPARE(cellule->actionInterface()->localizedActionName(appui), QStringLiteral("Appuyer"));
+  QCOMPARE(cellule->actionInterface()->localizedActionDescription(appui),
+           QStringLiteral("Joue cette case"));
 
   appuie(cellule);
   QCOMPARE(jeu.plateau[h8], VIDE);

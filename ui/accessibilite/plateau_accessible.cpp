@@ -248,6 +248,20 @@ void ImageAccessible::doAction(const QString &action) {
   });
 }
 
+QString ImageAccessible::localizedActionName(const QString &action) const {
+  if (action == pressAction() && numero() != 0) {
+    return QCoreApplication::translate("accessibilite", "Appuyer");
+  }
+  return QAccessibleWidget::localizedActionName(action);
+}
+
+QString ImageAccessible::localizedActionDescription(const QString &action) const {
+  if (action == pressAction() && numero() != 0) {
+    return QCoreApplication::translate("accessibilite", "Joue cette case");
+  }
+  return QAccessibleWidget::localizedActionDescription(action);
+}
+
 int ImageAccessible::rowIndex() const {
   const int k = numero();
   const TForm1 *fiche = fiche_de(widget());
