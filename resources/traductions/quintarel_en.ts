@@ -110,10 +110,6 @@ during a game.</translation>
         <translation>Computer plays</translation>
     </message>
     <message>
-        <source>F1 : l&apos;aide. F6 : le plateau au clavier, F6 ou Échap pour en revenir.</source>
-        <translation>F1: the help. F6: the board from the keyboard, F6 or Esc to come back.</translation>
-    </message>
-    <message>
         <source>Taille du jeu</source>
         <translation>Board size</translation>
     </message>
@@ -204,6 +200,14 @@ during a game.</translation>
     <message>
         <source>Joue cette case</source>
         <translation>Plays this cell</translation>
+    </message>
+    <message>
+        <source>F1 : l&apos;aide. F6 : le plateau au clavier, F6 ou Échap pour en revenir. Clic droit, touche Menu ou Maj+F10 : le menu.</source>
+        <translation>F1: the help. F6: the board from the keyboard, F6 or Esc to come back. Right click, Menu key or Shift+F10: the menu.</translation>
+    </message>
+    <message>
+        <source>Clic droit, touche Menu ou Maj+F10 : le menu (reprendre, conseil, enregistrer, ouvrir, statistiques).</source>
+        <translation>Right click, Menu key or Shift+F10: the menu (take back, hint, save, open, statistics).</translation>
     </message>
 </context>
 <context>

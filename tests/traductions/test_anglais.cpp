@@ -107,6 +107,8 @@ private slots:
     QCOMPARE(f.niveau->title(), QStringLiteral("Level: "));
     QCOMPARE(f.Lbl_coup->text(), QStringLiteral("Move: 0"));
     QCOMPARE(f.Lbl_GP->text(), QStringLiteral("No win\npossible!"));
+    QCOMPARE(f.toolTip(), QStringLiteral("Right click, Menu key or Shift+F10: the menu (take "
+                                         "back, hint, save, open, statistics)."));
     const QList<QRadioButton *> niveaux = f.niveau->findChildren<QRadioButton *>();
     QCOMPARE(niveaux.value(0)->text(), QStringLiteral("Force 1"));
     QCOMPARE(niveaux.value(1)->text(), QStringLiteral("Force 2"));

@@ -330,7 +330,9 @@ void TestAccessibilite::touches_enseignees() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   const QString fiche = interface_de(&f)->text(QAccessible::Description);
-  QVERIFY2(fiche.contains(QStringLiteral("F1")) && fiche.contains(QStringLiteral("F6")),
+  QVERIFY2(fiche.contains(QStringLiteral("F1")) && fiche.contains(QStringLiteral("F6")) &&
+               fiche.contains(QStringLiteral("Clic droit")) &&
+               fiche.contains(QStringLiteral("Maj+F10")),
            qPrintable(fiche));
   const QString plateau_decrit = plateau(f)->text(QAccessible::Description);
   for (const char *touche : {"Flèches", "Entrée", "L :", "R :", "C :", "O :", "G,", "Échap"}) {

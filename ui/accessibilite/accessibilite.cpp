@@ -63,7 +63,14 @@ void decrit_commandes(TForm1 &f) {
   f.Ordi_joue->setAccessibleName(QCoreApplication::translate("accessibilite", "Ordi joue"));
   // What a screen reader says as the window opens: where the keys are.
   f.setAccessibleDescription(QCoreApplication::translate(
-      "accessibilite", "F1 : l'aide. F6 : le plateau au clavier, F6 ou Échap pour en revenir."));
+      "accessibilite", "F1 : l'aide. F6 : le plateau au clavier, F6 ou Échap pour en revenir. "
+                       "Clic droit, touche Menu ou Maj+F10 : le menu."));
+  // And to the mouse, over the board, the labels and the window's ground
+  // (a control without a hint of its own passes the request to the
+  // window): the menu is found without the help. Nothing shows at rest.
+  f.setToolTip(QCoreApplication::translate(
+      "accessibilite", "Clic droit, touche Menu ou Maj+F10 : le menu (reprendre, conseil, "
+                       "enregistrer, ouvrir, statistiques)."));
   f.RadioGroup1->setAccessibleName(QCoreApplication::translate("accessibilite", "Taille du jeu"));
   f.niveau->setAccessibleName(QCoreApplication::translate("accessibilite", "Niveau de jeu"));
   for (QWidget *commande :
