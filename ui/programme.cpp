@@ -48,12 +48,23 @@ int lance_programme(const quintarel::Edition &edition, int argc, char **argv) {
   if (ligne.demande != LigneCommande::Demande::jouer) {
     return repond_sans_fenetre(edition, ligne, argc, argv);
   }
+  // The window's application id is its desktop entry's name, so that docks
+  // pair the window with its launcher: Wayland's app id, and on X11 the
+  // instance part of WM_CLASS, which Qt takes from RESOURCE_NAME (a name the
+  // user gives keeps precedence).
+  const QString id =
+      QStringLiteral("org.example.quintarel.") +
+      QString::fromUtf8(edition.programme.data(), static_cast<qsizetype>(edition.programme.size()));
+  if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) {
+    qputenv("RESOURCE_NAME", id.toUtf8());
+  }
   // Qt opens the display here; without one the guard ends the program.
   auto garde = std::make_unique<GardeAffichage>(edition.programme);
   QApplication application(argc, argv);
   garde.reset();
   const Traductions traductions(langue_pour(QLocale::system().uiLanguages()));
   QApplication::setApplicationName(QString::fromUtf8(TITRE_APPLICATION));
+  QGuiApplication::setDesktopFileName(id);
   // From a picture rather than a file name, which would first look for icon
   // engine and image format plug-ins.
   QApplication::setWindowIcon(QIcon(image(QStringLiteral("quintarel"))));
