@@ -21,6 +21,16 @@ Langue langue_pour(const QStringList &langues_systeme) {
   return Langue::anglais;
 }
 
+QString traduit_sans_application(const char *contexte, const char *source) {
+  if (langue_pour(QLocale::system().uiLanguages()) == Langue::francais) {
+    return QString::fromUtf8(source);
+  }
+  static QTranslator anglais;
+  static const bool charge = anglais.load(QStringLiteral(":/traductions/quintarel_en.qm"));
+  const QString traduit = charge ? anglais.translate(contexte, source) : QString();
+  return traduit.isEmpty() ? QString::fromUtf8(source) : traduit;
+}
+
 Langue langue_choisie() {
   return langue_installee;
 }

@@ -18,6 +18,11 @@ Langue langue_pour(const QStringList &langues_systeme);
 // where none was (the window tests).
 Langue langue_choisie();
 
+// A text of the program in the system's language before the application
+// exists (the line that says no display could be opened): the translation
+// is read straight from the program's own file, not installed.
+QString traduit_sans_application(const char *contexte, const char *source);
+
 // The program's translation and Qt's own, installed for the program's life
 // from the system's language. Made once QCoreApplication exists and before
 // any window, so that every text is looked up in it.

@@ -211,6 +211,21 @@ during a game.</translation>
     </message>
 </context>
 <context>
+    <name>affichage</name>
+    <message>
+        <source> non défini</source>
+        <translation> not set</translation>
+    </message>
+    <message>
+        <source> : impossible d&apos;ouvrir l&apos;affichage (%1).</source>
+        <translation>: cannot open the display (%1).</translation>
+    </message>
+    <message>
+        <source> : aucun affichage, ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini.</source>
+        <translation>: no display: neither DISPLAY nor WAYLAND_DISPLAY is set.</translation>
+    </message>
+</context>
+<context>
     <name>aide</name>
     <message>
         <source>-  8 X 8 pour les petits</source>

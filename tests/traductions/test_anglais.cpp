@@ -6,6 +6,7 @@
 
 #include "../ui/banc_fiche.h"
 
+#include "affichage.h"
 #include "aide.h"
 #include "langue.h"
 #include "platform/etiquette.h"
@@ -173,6 +174,16 @@ private slots:
     const LecturePartie lue = lire_enregistrement(fichier.toStdString(), EDITION_22);
     QVERIFY(!lue.partie);
     QCOMPARE(refus_traduit(lue.refus), attendu);
+  }
+
+  // The line said when no display opens, before Qt starts: in the system's
+  // language, which ctest sets to English or German here.
+  void sans_affichage() {
+    QCOMPARE(QString::fromStdString(ligne_sans_affichage("q", nullptr, nullptr, nullptr)),
+             QStringLiteral("q: no display: neither DISPLAY nor WAYLAND_DISPLAY is set."));
+    QCOMPARE(QString::fromStdString(ligne_sans_affichage("q", nullptr, nullptr, "wayland")),
+             QStringLiteral("q: cannot open the display (QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY "
+                            "not set)."));
   }
 
   // Every text of the main window is drawn whole: no caption wider than its
