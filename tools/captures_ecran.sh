@@ -5,7 +5,7 @@
 # plays four moves, and its main window is written to docs/<program>.png.
 #
 # Usage: tools/captures_ecran.sh [BUILD_DIR]   (default: build)
-# Needs xvfb, xdotool and imagemagick (tools/paquets_debian.txt).
+# Needs xvfb, xdotool and imagemagick (tools/paquets_tests.txt).
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 construction=$(cd "${1:-$racine/build}" && pwd)

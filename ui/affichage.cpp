@@ -1,5 +1,7 @@
 #include "affichage.h"
 
+#include "langue.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -118,8 +120,22 @@ void ajoute(std::string &liste, const std::string &element) {
   liste += element;
 }
 
+// Said before Qt starts: translated without the application.
+std::string texte(const char *source) {
+  return traduit_sans_application("affichage", source).toStdString();
+}
+
 std::string variable(const char *nom, const char *valeur) {
-  return defini(valeur) ? std::string(nom) + "=" + valeur : std::string(nom) + " non défini";
+  return defini(valeur) ? std::string(nom) + "=" + valeur
+                        : std::string(nom) + texte(QT_TRANSLATE_NOOP("affichage", " non défini"));
+}
+
+std::string ne_peut_ouvrir(const std::string &ligne, const std::string &causes) {
+  return ligne +
+         QString::fromStdString(
+             texte(QT_TRANSLATE_NOOP("affichage", " : impossible d'ouvrir l'affichage (%1).")))
+             .arg(QString::fromStdString(causes))
+             .toStdString();
 }
 
 } // namespace
@@ -138,10 +154,12 @@ std::string ligne_sans_affichage(std::string_view programme, const char *display
     if (d.x11) {
       ajoute(causes, variable("DISPLAY", display));
     }
-    return ligne + " : impossible d'ouvrir l'affichage (" + causes + ").";
+    return ne_peut_ouvrir(ligne, causes);
   }
   if (!defini(display) && !defini(wayland_display)) {
-    return ligne + " : aucun affichage, ni DISPLAY ni WAYLAND_DISPLAY n'est défini.";
+    return ligne +
+           texte(QT_TRANSLATE_NOOP(
+               "affichage", " : aucun affichage, ni DISPLAY ni WAYLAND_DISPLAY n'est défini."));
   }
   std::string causes;
   if (defini(display)) {
@@ -150,5 +168,5 @@ std::string ligne_sans_affichage(std::string_view programme, const char *display
   if (defini(wayland_display)) {
     ajoute(causes, std::string("WAYLAND_DISPLAY=") + wayland_display);
   }
-  return ligne + " : impossible d'ouvrir l'affichage (" + causes + ").";
+  return ne_peut_ouvrir(ligne, causes);
 }

@@ -1,11 +1,13 @@
 #include "aide.h"
 
 #include "images.h"
+#include "langue.h"
 #include "platform/gestionnaire_fiches.h"
 #include "platform/titre_seul.h"
 #include "police.h"
 #include "ui_form2.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,25 +18,55 @@
 #include <QWindow>
 
 #include <array>
+#include <string>
 
 namespace {
 
 constexpr int NOMBRE_LIGNES = 66;
 constexpr int LIGNE_CREDIT = 2;
-const QString DATE_CREDIT = QStringLiteral(" - août 2000");
+
+// The edition's lines of the help text, translated where they are shown.
+[[maybe_unused]] constexpr const char *LIGNES_PLATEAUX[] = {
+    QT_TRANSLATE_NOOP("aide", "-  8 X 8 pour les petits"),
+    QT_TRANSLATE_NOOP("aide", "- 10 X 10 valeur par défaut"),
+    QT_TRANSLATE_NOOP("aide", "- 12 X 12 pour les passionnés"),
+    QT_TRANSLATE_NOOP("aide", "- 14 X 14 pour les inconditionnels."),
+    QT_TRANSLATE_NOOP("aide", "- 16 X 16"),
+    QT_TRANSLATE_NOOP("aide", "- 18 X 18"),
+    QT_TRANSLATE_NOOP("aide", "- 20 X 20"),
+    QT_TRANSLATE_NOOP("aide", "- 22 X 22.")};
 
 QString depuis_utf8(std::string_view texte) {
   return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
 }
 
+QString traduit(std::string_view texte) {
+  return QCoreApplication::translate("aide", std::string(texte).c_str());
+}
+
+// The help's texts in the program's language: the designed text, then what
+// the program offers beyond it.
+QString dossier_aide() {
+  return langue_choisie() == Langue::francais ? QStringLiteral(":/aide/")
+                                              : QStringLiteral(":/aide/en/");
+}
+
+QStringList lignes_du_fichier(const QString &nom) {
+  QFile fichier(dossier_aide() + nom);
+  if (!fichier.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  QStringList lignes = QString::fromUtf8(fichier.readAll()).split(u'\n');
+  if (!lignes.isEmpty() && lignes.constLast().isEmpty()) {
+    lignes.removeLast();
+  }
+  return lignes;
+}
+
 // The text lives in the resources with markers where the two programs differ.
 QStringList texte_aide(const quintarel::Edition &edition) {
-  QStringList lignes;
-  QFile fichier(QStringLiteral(":/aide/aide.txt"));
-  if (fichier.open(QIODevice::ReadOnly)) {
-    lignes = QString::fromUtf8(fichier.readAll()).split(u'\n');
-  }
-  // The file ends with a line break; keep exactly the lines the memo is indexed by.
+  QStringList lignes = lignes_du_fichier(QStringLiteral("aide.txt"));
+  // Exactly the lines the memo's designed text is indexed by.
   while (lignes.size() > NOMBRE_LIGNES) {
     lignes.removeLast();
   }
@@ -47,9 +79,14 @@ QStringList texte_aide(const quintarel::Edition &edition) {
     }
     for (std::size_t i = 0; i < edition.lignes_plateaux.size(); ++i) {
       if (ligne == QStringLiteral("@lignes_plateaux[%1]@").arg(i)) {
-        ligne = depuis_utf8(edition.lignes_plateaux[i]);
+        ligne = traduit(edition.lignes_plateaux[i]);
       }
     }
+  }
+  for (QString ligne : lignes_du_fichier(QStringLiteral("aide_suite.txt"))) {
+    ligne.replace(QStringLiteral("@programme@"), depuis_utf8(edition.programme));
+    ligne.replace(QStringLiteral("@version@"), QStringLiteral(QUINTAREL_VERSION));
+    lignes.append(ligne);
   }
   return lignes;
 }
@@ -93,7 +130,7 @@ TForm2::TForm2(const quintarel::Edition &edition, QWidget *parent)
 
   MoAide->setPlainText(texte_aide(edition).join(u'\n'));
   // Read first by a screen reader as the focus lands on the memo.
-  MoAide->setAccessibleName(QStringLiteral("Texte de l'aide"));
+  MoAide->setAccessibleName(QCoreApplication::translate("aide", "Texte de l'aide"));
 
   garde_hors_icone(*this);
   installEventFilter(this);
@@ -122,7 +159,8 @@ void TForm2::remplace_ligne(int index, const QString &texte) {
 }
 
 void TForm2::FormCreate(QObject * /*Sender*/) {
-  remplace_ligne(LIGNE_CREDIT, ligne_credit() + DATE_CREDIT);
+  remplace_ligne(LIGNE_CREDIT,
+                 ligne_credit() + QCoreApplication::translate("aide", " - août 2000"));
 }
 
 void TForm2::FormShow(QObject * /*Sender*/) {

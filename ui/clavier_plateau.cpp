@@ -209,7 +209,7 @@ void ClavierPlateau::deplace(std::int32_t lignes, std::int32_t colonnes) {
   const Case k = ligne * n + colonne + 1;
   if (k == curseur_) {
     // No focus moves: a screen reader would say nothing.
-    annonce(fiche_, QStringLiteral("bord"));
+    annonce(fiche_, QCoreApplication::translate("clavier", "bord"));
     return;
   }
   place(k);
@@ -222,8 +222,8 @@ QString enumere(const QStringList &liste) {
   if (liste.size() < 2) {
     return liste.value(0);
   }
-  return liste.mid(0, liste.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") +
-         liste.last();
+  return liste.mid(0, liste.size() - 1).join(QStringLiteral(", ")) +
+         QCoreApplication::translate("clavier", " et ") + liste.last();
 }
 
 } // namespace
@@ -253,16 +253,18 @@ void ClavierPlateau::dit_rangee(bool ligne) {
   }
   QStringList parties;
   if (!croix.isEmpty()) {
-    parties.append(QStringLiteral("croix en ") + enumere(croix));
+    parties.append(QCoreApplication::translate("clavier", "croix en ") + enumere(croix));
   }
   if (!ronds.isEmpty()) {
-    parties.append(QStringLiteral("rond en ") + enumere(ronds));
+    parties.append(QCoreApplication::translate("clavier", "rond en ") + enumere(ronds));
   }
   if (croix.size() + ronds.size() < longueur) {
-    parties.append(parties.isEmpty() ? QStringLiteral("vide") : QStringLiteral("le reste vide"));
+    parties.append(parties.isEmpty() ? QCoreApplication::translate("clavier", "vide")
+                                     : QCoreApplication::translate("clavier", "le reste vide"));
   }
-  const QString nom =
-      ligne ? QStringLiteral("ligne ") + QChar(u'A' + l) : QStringLiteral("colonne %1").arg(c + 1);
+  const QString nom = ligne
+                          ? QCoreApplication::translate("clavier", "ligne %1").arg(QChar(u'A' + l))
+                          : QCoreApplication::translate("clavier", "colonne %1").arg(c + 1);
   fiche_.systeme.annonce(&fiche_, nom + QStringLiteral(" : ") + parties.join(QStringLiteral(", ")));
 }
 
@@ -270,7 +272,8 @@ void ClavierPlateau::va_ordi() {
   const Unit1 &jeu = fiche_.jeu;
   const Case k = jeu.coup_ordi;
   if (jeu.nb_coups == 0 || k < 1 || k > jeu.nb_cases || fiche_.aspect(k) == Aspect::vide) {
-    fiche_.systeme.annonce(&fiche_, QStringLiteral("pas de coup de l'ordinateur"));
+    fiche_.systeme.annonce(&fiche_,
+                           QCoreApplication::translate("clavier", "pas de coup de l'ordinateur"));
     return;
   }
   place(k);
@@ -304,7 +307,7 @@ void ClavierPlateau::saisit(const QKeyEvent &touche) {
     return;
   }
   saisie_.clear();
-  annonce(fiche_, QStringLiteral("annulé"));
+  annonce(fiche_, QCoreApplication::translate("clavier", "annulé"));
 }
 
 void ClavierPlateau::va_saisie() {

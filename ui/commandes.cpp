@@ -19,9 +19,9 @@
 using namespace quintarel;
 
 void TForm1::affiche_textes_reinitialises() {
-  Lbl_coup->setCaption(textes::COUP + QString::number(jeu.nb_coups));
-  Lbl_J->setCaption(textes::JOUEUR + textes::PAS_DE_COUP);
-  Lbl_O->setCaption(textes::ORDI + textes::PAS_DE_COUP);
+  Lbl_coup->setCaption(textes::COUP() + QString::number(jeu.nb_coups));
+  Lbl_J->setCaption(textes::JOUEUR() + textes::PAS_DE_COUP);
+  Lbl_O->setCaption(textes::ORDI() + textes::PAS_DE_COUP);
 }
 
 void TForm1::Nouveau_jeuClick(QObject *Sender) {
@@ -31,7 +31,7 @@ void TForm1::Nouveau_jeuClick(QObject *Sender) {
   // The button's own press says only its key to a screen reader; the
   // computer's opening goes on to say its move.
   if (Sender != nullptr) {
-    annonce(*this, QStringLiteral("Nouveau jeu"));
+    annonce(*this, QCoreApplication::translate("commandes", "Nouveau jeu"));
   }
   jeu.reinitialise_partie();
   partie_comptee = false;
@@ -51,7 +51,7 @@ void TForm1::Ordi_joueClick(QObject *) {
   jeu.occupe = VRAI;
   const Case ouverture = jeu.choisit_ouverture();
   montre_partie_en_cours();
-  Lbl_coup->setCaption(textes::COUP + QString::number(jeu.nb_coups));
+  Lbl_coup->setCaption(textes::COUP() + QString::number(jeu.nb_coups));
   montre_flash(ouverture);
   Sleep.attente(250);
   jeu.pose_rond();
@@ -84,7 +84,7 @@ void TForm1::RadioGroup1Click(QObject *) {
     return;
   }
   // A "No" leaves the selector showing the new item over the old board.
-  if (!systeme.confirme(this, textes::CONFIRME_TAILLE)) {
+  if (!systeme.confirme(this, textes::CONFIRME_TAILLE())) {
     return;
   }
   systeme.curseur_sablier();
@@ -113,7 +113,8 @@ void TForm1::RadioGroup1Click(QObject *) {
   }
   systeme.curseur_defaut();
   // After the question and the new board: the window comes first.
-  annonce_au_calme(*this, QStringLiteral("Plateau %1 sur %1, vide").arg(jeu.taille));
+  annonce_au_calme(
+      *this, QCoreApplication::translate("commandes", "Plateau %1 sur %1, vide").arg(jeu.taille));
 }
 
 void TForm1::niveauClick(QObject *) {

@@ -2,6 +2,7 @@
 
 #include <statistiques.h>
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -13,15 +14,19 @@ using namespace quintarel;
 TStatistiques::TStatistiques(std::filesystem::path fichier, QWidget *parent)
     : QDialog(parent), fichier_(std::move(fichier)) {
   setObjectName(QStringLiteral("Statistiques"));
-  setWindowTitle(QStringLiteral("Statistiques"));
+  setWindowTitle(QCoreApplication::translate("statistiques", "Statistiques"));
   auto *grille = new QGridLayout;
-  const QString entetes[] = {QStringLiteral("Gagnées"), QStringLiteral("Perdues"),
-                             QStringLiteral("Sans possibilité de gain")};
+  const QString entetes[] = {
+      QCoreApplication::translate("statistiques", "Gagnées"),
+      QCoreApplication::translate("statistiques", "Perdues"),
+      QCoreApplication::translate("statistiques", "Sans possibilité de gain")};
   for (int c = 0; c < 3; ++c) {
     grille->addWidget(new QLabel(entetes[c], this), 0, c + 1, Qt::AlignRight);
   }
   for (int n = 0; n < 2; ++n) {
-    grille->addWidget(new QLabel(QStringLiteral("Force %1").arg(n + 1), this), n + 1, 0);
+    grille->addWidget(
+        new QLabel(QCoreApplication::translate("statistiques", "Force %1").arg(n + 1), this), n + 1,
+        0);
     for (int c = 0; c < 3; ++c) {
       auto *compte = new QLabel(this);
       compte->setObjectName(QStringLiteral("Force%1_%2").arg(n + 1).arg(c));
@@ -30,10 +35,11 @@ TStatistiques::TStatistiques(std::filesystem::path fichier, QWidget *parent)
     }
   }
   auto *boutons = new QDialogButtonBox(this);
-  QPushButton *zero =
-      boutons->addButton(QStringLiteral("Remettre à zéro"), QDialogButtonBox::ResetRole);
+  QPushButton *zero = boutons->addButton(
+      QCoreApplication::translate("statistiques", "Remettre à zéro"), QDialogButtonBox::ResetRole);
   zero->setObjectName(QStringLiteral("RemettreAZero"));
-  QPushButton *fermer = boutons->addButton(QStringLiteral("Fermer"), QDialogButtonBox::AcceptRole);
+  QPushButton *fermer = boutons->addButton(QCoreApplication::translate("statistiques", "Fermer"),
+                                           QDialogButtonBox::AcceptRole);
   fermer->setDefault(true);
   connect(zero, &QPushButton::clicked, this, &TStatistiques::remet_a_zero);
   connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);

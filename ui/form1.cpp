@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // The window as designed has a classic frame around its client area: 4
@@ -53,6 +55,21 @@ std::uint16_t code_touche(int cle) {
     return static_cast<std::uint16_t>(cle);
   }
   return 0;
+}
+
+// A translated caption longer than the French one widens its button, up to
+// the selectors' width under it, rather than being cut; a caption that fits
+// leaves the button as designed. Measured once the window's face is loaded.
+void elargit_boutons(TForm1 &f) {
+  for (QPushButton *bouton : {f.Quitte, f.Nouveau_jeu, f.Ordi_joue}) {
+    QString texte = bouton->text();
+    texte.remove(QLatin1Char('&'));
+    // The frame and the focus rectangle take 4 pixels a side.
+    const int besoin = bouton->fontMetrics().horizontalAdvance(texte) + 8;
+    if (besoin > bouton->width()) {
+      bouton->resize(std::min(besoin, f.RadioGroup1->width()), bouton->height());
+    }
+  }
 }
 
 } // namespace
@@ -96,6 +113,9 @@ TForm1::TForm1(const quintarel::Edition &ed, Systeme &sys, quintarel::SourceHasa
   clavier = new ClavierPlateau(*this);
   marque_conseil = new MarqueConseil(*this);
   applique_edition();
+  if (mesures_permises()) {
+    elargit_boutons(*this);
+  }
   ordre_tabulation();
   accessibilite::decrit_commandes(*this);
   relie_evenements();
@@ -229,6 +249,7 @@ void TForm1::setVisible(bool visible) {
     for (TLabel *etiquette : findChildren<TLabel *>()) {
       etiquette->ajuste_taille();
     }
+    elargit_boutons(*this);
     agrandit_pour_plateau(*this);
   }
 }

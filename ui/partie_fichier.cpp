@@ -6,6 +6,7 @@
 #include "platform/groupe_radio.h"
 #include "platform/stockage_fiche.h"
 #include "platform/systeme.h"
+#include "refus_traduit.h"
 #include "textes.h"
 
 #include <emplacement_reglages.h>
@@ -14,6 +15,7 @@
 #include <statistiques.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -84,9 +86,9 @@ void TForm1::ajoute_actions_fichier(QMenu &menu) {
     a->setObjectName(QLatin1String(nom));
     connect(a, &QAction::triggered, this, [this, methode] { (this->*methode)(this); });
   };
-  action(textes::MENU_ENREGISTRER, "ActionEnregistrer", &TForm1::EnregistrerClick);
-  action(textes::MENU_OUVRIR, "ActionOuvrir", &TForm1::OuvrirClick);
-  action(textes::MENU_STATISTIQUES, "ActionStatistiques", &TForm1::StatistiquesClick);
+  action(textes::MENU_ENREGISTRER(), "ActionEnregistrer", &TForm1::EnregistrerClick);
+  action(textes::MENU_OUVRIR(), "ActionOuvrir", &TForm1::OuvrirClick);
+  action(textes::MENU_STATISTIQUES(), "ActionStatistiques", &TForm1::StatistiquesClick);
 }
 
 void TForm1::EnregistrerClick(QObject *) {
@@ -107,12 +109,11 @@ void TForm1::EnregistrerClick(QObject *) {
   const Ecriture ecriture = enregistrer_partie(chemin, partie, edition.programme, edition.version);
   if (!ecriture) {
     // The error box is read out by screen readers: said once, by it.
-    systeme.erreur(this, textes::NON_ENREGISTREE.arg(QDir::toNativeSeparators(choisi)) +
-                             QStringLiteral("\r\n") +
-                             QString::fromStdString(raison_echec(ecriture)));
+    systeme.erreur(this, textes::NON_ENREGISTREE().arg(QDir::toNativeSeparators(choisi)) +
+                             QStringLiteral("\r\n") + refus_traduit(raison_echec(ecriture)));
     return;
   }
-  systeme.annonce(this, textes::PARTIE_ENREGISTREE + nom_de(chemin));
+  systeme.annonce(this, textes::PARTIE_ENREGISTREE() + nom_de(chemin));
 }
 
 void TForm1::OuvrirClick(QObject *) {
@@ -144,7 +145,7 @@ void TForm1::reconstruit_plateau(std::int32_t taille) {
 bool TForm1::ouvre_partie(const std::filesystem::path &chemin) {
   const auto refuse = [this](const std::string &raison) {
     // Said once, by the box, which screen readers read out.
-    systeme.erreur(this, QString::fromStdString(raison));
+    systeme.erreur(this, refus_traduit(raison));
     return false;
   };
   const LecturePartie lue = lire_partie(chemin, nom_de(chemin).toStdString(), edition);
@@ -173,10 +174,12 @@ bool TForm1::ouvre_partie(const std::filesystem::path &chemin) {
   partie_comptee = jeu.partie_finie != FAUX;
   montre_tour_en_jeu();
   // After the file box, or as the program starts: the window comes first.
-  systeme.annonce_au_calme(
-      this, textes::PARTIE_OUVERTE +
-                QStringLiteral("%1 sur %1, coup %2, ").arg(jeu.taille).arg(jeu.nb_coups) +
-                (jeu.partie_finie ? textes::PARTIE_TERMINEE : textes::A_VOUS));
+  systeme.annonce_au_calme(this,
+                           textes::PARTIE_OUVERTE() +
+                               QCoreApplication::translate("textes", "%1 sur %1, coup %2, ")
+                                   .arg(jeu.taille)
+                                   .arg(jeu.nb_coups) +
+                               (jeu.partie_finie ? textes::PARTIE_TERMINEE() : textes::A_VOUS()));
   return true;
 }
 

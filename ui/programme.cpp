@@ -2,47 +2,72 @@
 
 #include "affichage.h"
 #include "aide.h"
-#include "arguments.h"
 #include "form1.h"
 #include "images.h"
+#include "langue.h"
+#include "ligne_commande.h"
 #include "platform/systeme.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
 
-#include <QLibraryInfo>
-#include <QTranslator>
+#include <cstdio>
 #include <filesystem>
-
 #include <memory>
 
 namespace {
 
-// Qt's own words in French, as the rest of the program speaks: the names of
-// the actions a screen reader offers ("Appuyer") and of the standard
-// buttons. Where Debian's translations of Qt are not installed, they stay
-// English. The file is mapped, not read: start-up does not wait on it.
-void traduit_qt(QTranslator &traducteur) {
-  if (traducteur.load(QStringLiteral("qtbase_fr"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(&traducteur);
+// --help, --version or an option not understood: a line or two on the
+// terminal in the player's language, and no window. Returns the exit status.
+int repond_sans_fenetre(const quintarel::Edition &edition, const LigneCommande &ligne, int argc,
+                        char **argv) {
+  const QCoreApplication application(argc, argv);
+  const Traductions traductions(langue_pour(QLocale::system().uiLanguages()));
+  switch (ligne.demande) {
+  case LigneCommande::Demande::usage:
+    std::fputs(texte_usage(edition.programme, edition.taille_min(), edition.taille_max()).c_str(),
+               stdout);
+    return 0;
+  case LigneCommande::Demande::version:
+    std::fputs(texte_version(edition.programme).c_str(), stdout);
+    return 0;
+  case LigneCommande::Demande::erreur:
+  case LigneCommande::Demande::jouer:
+    break;
   }
+  std::fputs(texte_option_inconnue(edition.programme, ligne.option_inconnue).c_str(), stderr);
+  return 2;
 }
 
 } // namespace
 
 int lance_programme(const quintarel::Edition &edition, int argc, char **argv) {
+  const LigneCommande ligne = lit_ligne_commande(argc, argv);
+  if (ligne.demande != LigneCommande::Demande::jouer) {
+    return repond_sans_fenetre(edition, ligne, argc, argv);
+  }
+  // The window's application id is its desktop entry's name, so that docks
+  // pair the window with its launcher: Wayland's app id, and on X11 the
+  // instance part of WM_CLASS, which Qt takes from RESOURCE_NAME (a name the
+  // user gives keeps precedence).
+  const QString id =
+      QStringLiteral("org.example.quintarel.") +
+      QString::fromUtf8(edition.programme.data(), static_cast<qsizetype>(edition.programme.size()));
+  if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) {
+    qputenv("RESOURCE_NAME", id.toUtf8());
+  }
   // Qt sees only the words before "--", and takes its own options out of
-  // them; those after it are kept aside first.
-  LigneCoupee ligne = coupe_ligne(argc, argv);
+  // them; the record was read from the whole line above.
+  LigneCoupee coupee = coupe_ligne(argc, argv);
   // Qt opens the display here; without one the guard ends the program.
   auto garde = std::make_unique<GardeAffichage>(edition.programme);
-  QApplication application(ligne.mots_qt, argv);
+  QApplication application(coupee.mots_qt, argv);
   garde.reset();
-  QTranslator traducteur;
-  traduit_qt(traducteur);
+  const Traductions traductions(langue_pour(QLocale::system().uiLanguages()));
   QApplication::setApplicationName(QString::fromUtf8(TITRE_APPLICATION));
+  QGuiApplication::setDesktopFileName(id);
   // From a picture rather than a file name, which would first look for icon
   // engine and image format plug-ins.
   QApplication::setWindowIcon(QIcon(image(QStringLiteral("quintarel"))));
@@ -59,9 +84,8 @@ int lance_programme(const quintarel::Edition &edition, int argc, char **argv) {
   Form1->show();
   // A game record named on the command line opens once the window is up,
   // so that a refusal's box has the window behind it.
-  const Arguments arguments = lit_arguments(ligne, argv);
-  if (!arguments.fichiers.empty()) {
-    const std::filesystem::path partie(arguments.fichiers.front());
+  if (ligne.partie) {
+    const std::filesystem::path partie(*ligne.partie);
     QTimer::singleShot(0, Form1.get(), [&Form1, partie] { Form1->ouvre_partie(partie); });
   }
   const int code = QApplication::exec();

@@ -61,10 +61,10 @@ namespace {
 QString coup_dit(const Unit1 &jeu, const Tour &tour) {
   QStringList parties;
   if (tour.croix != 0) {
-    parties.append(textes::REPRISE_JOUEUR + QString::fromStdString(jeu.coord_case(tour.croix)));
+    parties.append(textes::REPRISE_JOUEUR() + QString::fromStdString(jeu.coord_case(tour.croix)));
   }
   if (tour.rond != 0) {
-    parties.append(textes::REPRISE_ORDI + QString::fromStdString(jeu.coord_case(tour.rond)));
+    parties.append(textes::REPRISE_ORDI() + QString::fromStdString(jeu.coord_case(tour.rond)));
   }
   return parties.join(QStringLiteral(", "));
 }
@@ -77,11 +77,11 @@ void TForm1::ReprendreClick(QObject *) {
   }
   const Tour *tour = jeu.historique.reprend(jeu);
   if (tour == nullptr) {
-    systeme.annonce(this, textes::RIEN_A_REPRENDRE);
+    systeme.annonce(this, textes::RIEN_A_REPRENDRE());
     return;
   }
   montre_tour_en_jeu();
-  systeme.annonce(this, textes::COUP_REPRIS + coup_dit(jeu, *tour));
+  systeme.annonce(this, textes::COUP_REPRIS() + coup_dit(jeu, *tour));
 }
 
 void TForm1::RejouerClick(QObject *) {
@@ -90,11 +90,11 @@ void TForm1::RejouerClick(QObject *) {
   }
   const Tour *tour = jeu.historique.rejoue(jeu);
   if (tour == nullptr) {
-    systeme.annonce(this, textes::RIEN_A_REJOUER);
+    systeme.annonce(this, textes::RIEN_A_REJOUER());
     return;
   }
   montre_tour_en_jeu();
-  systeme.annonce(this, textes::COUP_REJOUE + coup_dit(jeu, *tour));
+  systeme.annonce(this, textes::COUP_REJOUE() + coup_dit(jeu, *tour));
 }
 
 void TForm1::ConseilClick(QObject *) {
@@ -103,14 +103,14 @@ void TForm1::ConseilClick(QObject *) {
   }
   const Case k = conseil.pour_les_croix(jeu);
   if (k == 0) {
-    systeme.annonce(this, textes::PARTIE_TERMINEE);
+    systeme.annonce(this, textes::PARTIE_TERMINEE());
     return;
   }
   if (clavier->actif()) {
     clavier->va_a(k);
   }
   marque_conseil->marque(k);
-  systeme.annonce(this, textes::CONSEIL + QString::fromStdString(jeu.coord_case(k)));
+  systeme.annonce(this, textes::CONSEIL() + QString::fromStdString(jeu.coord_case(k)));
 }
 
 // Every cell, the labels and the buttons as the game played to the turn in
@@ -138,15 +138,15 @@ void TForm1::montre_tour_en_jeu() {
       montre_case(c, c == dernier->rond ? Aspect::rond_dessine : Aspect::rond_gagnant);
     }
   }
-  Lbl_coup->setCaption(textes::COUP + QString::number(jeu.nb_coups));
+  Lbl_coup->setCaption(textes::COUP() + QString::number(jeu.nb_coups));
   Lbl_J->setCaption(jeu.derniere_croix != 0
-                        ? textes::texte_coup(textes::JOUEUR, jeu.coord_case(jeu.derniere_croix),
+                        ? textes::texte_coup(textes::JOUEUR(), jeu.coord_case(jeu.derniere_croix),
                                              textes::LONGUEUR_JOUEUR)
-                        : textes::JOUEUR + textes::PAS_DE_COUP);
+                        : textes::JOUEUR() + textes::PAS_DE_COUP);
   Lbl_O->setCaption(jeu.dernier_rond != 0
-                        ? textes::texte_coup(textes::ORDI, jeu.coord_case(jeu.dernier_rond),
+                        ? textes::texte_coup(textes::ORDI(), jeu.coord_case(jeu.dernier_rond),
                                              textes::LONGUEUR_ORDI)
-                        : textes::ORDI + textes::PAS_DE_COUP);
+                        : textes::ORDI() + textes::PAS_DE_COUP);
   Lbl_GP->setVisible(dernier != nullptr && dernier->suite == Suite::sans_gain);
   montre_partie_en_cours();
   // The keyboard's cursor starts where the turn in play ended.
@@ -188,9 +188,9 @@ void TForm1::MenuContextuel(const QPoint &global, bool par_clavier) {
       connect(a, &QAction::triggered, this, [this, methode] { (this->*methode)(this); });
       return a;
     };
-    action_reprendre = action(textes::MENU_REPRENDRE, "ActionReprendre", &TForm1::ReprendreClick);
-    action_rejouer = action(textes::MENU_REJOUER, "ActionRejouer", &TForm1::RejouerClick);
-    action_conseil = action(textes::MENU_CONSEIL, "ActionConseil", &TForm1::ConseilClick);
+    action_reprendre = action(textes::MENU_REPRENDRE(), "ActionReprendre", &TForm1::ReprendreClick);
+    action_rejouer = action(textes::MENU_REJOUER(), "ActionRejouer", &TForm1::RejouerClick);
+    action_conseil = action(textes::MENU_CONSEIL(), "ActionConseil", &TForm1::ConseilClick);
     ajoute_actions_fichier(*menu_contextuel);
   }
   action_reprendre->setEnabled(jeu.historique.peut_reprendre(jeu));

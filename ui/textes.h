@@ -1,24 +1,44 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <string>
 
-// The texts the main window shows, word for word.
+// The texts the main window shows, word for word. The French texts are the
+// source texts of the translations (context "textes"): each is a function,
+// translated when used, since a translator is installed only once the
+// program has started.
 namespace textes {
 
-inline const QString COUP = QStringLiteral("Coup : ");
-inline const QString JOUEUR = QStringLiteral("Joueur : ");
-inline const QString ORDI = QStringLiteral("Ordi :      ");
+inline QString COUP() {
+  return QCoreApplication::translate("textes", "Coup : ");
+}
+inline QString JOUEUR() {
+  return QCoreApplication::translate("textes", "Joueur : ");
+}
+inline QString ORDI() {
+  return QCoreApplication::translate("textes", "Ordi :      ");
+}
 inline const QString PAS_DE_COUP = QStringLiteral("--");
 
-inline const QString BRAVO = QStringLiteral("Bravo, vous avez gagné !");
-inline const QString PERDU = QStringLiteral("Désolé, vous avez perdu !");
-inline const QString PLUS_DE_CASE = QStringLiteral("Plus de case à jouer...");
-inline const QString PLUS_DE_GAIN =
-    QStringLiteral("Plus de possibilité de gain.\r\nPartie terminée...");
-inline const QString CONFIRME_TAILLE =
-    QStringLiteral("Le plateau actuel va être effacé, Voulez-vous continuer ?");
+inline QString BRAVO() {
+  return QCoreApplication::translate("textes", "Bravo, vous avez gagné !");
+}
+inline QString PERDU() {
+  return QCoreApplication::translate("textes", "Désolé, vous avez perdu !");
+}
+inline QString PLUS_DE_CASE() {
+  return QCoreApplication::translate("textes", "Plus de case à jouer...");
+}
+inline QString PLUS_DE_GAIN() {
+  return QCoreApplication::translate("textes",
+                                     "Plus de possibilité de gain.\r\nPartie terminée...");
+}
+inline QString CONFIRME_TAILLE() {
+  return QCoreApplication::translate("textes",
+                                     "Le plateau actuel va être effacé, Voulez-vous continuer ?");
+}
 
 // A move label: the prefix, then the coordinate cut to 3 characters, the
 // whole cut to `longueur_max` (12 for the player, 15 for the computer).
@@ -30,13 +50,15 @@ inline QString texte_coup(const QString &prefixe, const std::string &coordonnee,
 
 // What a screen reader is told of the computer's move: "Ordi : H9".
 inline QString annonce_ordi(const std::string &coordonnee) {
-  return QStringLiteral("Ordi : ") + QString::fromStdString(coordonnee).left(3);
+  return QCoreApplication::translate("textes", "Ordi : ") +
+         QString::fromStdString(coordonnee).left(3);
 }
 
 // What a screen reader is told of the player's move, "Joueur : H8", and of a
 // move refused with a beep.
 inline QString annonce_joueur(const std::string &coordonnee) {
-  return QStringLiteral("Joueur : ") + QString::fromStdString(coordonnee).left(3);
+  return QCoreApplication::translate("textes", "Joueur : ") +
+         QString::fromStdString(coordonnee).left(3);
 }
 // A text as a screen reader should hear it: on one line, and with each
 // ellipsis made a full stop, since readers spell dots out ("dot dot dot").
@@ -58,42 +80,84 @@ inline QString fin_dite(const QString &texte, const std::string &debut, const st
   if (debut.empty() || fin.empty()) {
     return dit;
   }
-  return dit + QStringLiteral(" Cinq de ") + QString::fromStdString(debut).left(3) +
-         QStringLiteral(" à ") + QString::fromStdString(fin).left(3);
+  return dit + QLatin1Char(' ') +
+         QCoreApplication::translate("textes", "Cinq de %1 à %2")
+             .arg(QString::fromStdString(debut).left(3), QString::fromStdString(fin).left(3));
 }
 
-inline const QString CASE_OCCUPEE = QStringLiteral("case occupée");
-inline const QString PARTIE_TERMINEE = QStringLiteral("partie terminée");
+inline QString CASE_OCCUPEE() {
+  return QCoreApplication::translate("textes", "case occupée");
+}
+inline QString PARTIE_TERMINEE() {
+  return QCoreApplication::translate("textes", "partie terminée");
+}
 
 // Taking back, putting back and the hint: what a screen reader is told, and
 // the context menu's items with their keys.
-inline const QString COUP_REPRIS = QStringLiteral("Coup repris : ");
-inline const QString COUP_REJOUE = QStringLiteral("Coup rejoué : ");
-inline const QString REPRISE_JOUEUR = QStringLiteral("Joueur ");
-inline const QString REPRISE_ORDI = QStringLiteral("Ordi ");
-inline const QString RIEN_A_REPRENDRE = QStringLiteral("Rien à reprendre");
-inline const QString RIEN_A_REJOUER = QStringLiteral("Rien à rejouer");
-inline const QString CONSEIL = QStringLiteral("Conseil : ");
-inline const QString MENU_REPRENDRE = QStringLiteral("Reprendre le coup\tCtrl+Z");
-inline const QString MENU_REJOUER = QStringLiteral("Rejouer le coup\tCtrl+Maj+Z");
-inline const QString MENU_CONSEIL = QStringLiteral("Conseil\tH");
+inline QString COUP_REPRIS() {
+  return QCoreApplication::translate("textes", "Coup repris : ");
+}
+inline QString COUP_REJOUE() {
+  return QCoreApplication::translate("textes", "Coup rejoué : ");
+}
+inline QString REPRISE_JOUEUR() {
+  return QCoreApplication::translate("textes", "Joueur ");
+}
+inline QString REPRISE_ORDI() {
+  return QCoreApplication::translate("textes", "Ordi ");
+}
+inline QString RIEN_A_REPRENDRE() {
+  return QCoreApplication::translate("textes", "Rien à reprendre");
+}
+inline QString RIEN_A_REJOUER() {
+  return QCoreApplication::translate("textes", "Rien à rejouer");
+}
+inline QString CONSEIL() {
+  return QCoreApplication::translate("textes", "Conseil : ");
+}
+inline QString MENU_REPRENDRE() {
+  return QCoreApplication::translate("textes", "Reprendre le coup\tCtrl+Z");
+}
+inline QString MENU_REJOUER() {
+  return QCoreApplication::translate("textes", "Rejouer le coup\tCtrl+Maj+Z");
+}
+inline QString MENU_CONSEIL() {
+  return QCoreApplication::translate("textes", "Conseil\tH");
+}
 
 // Game records and the tally: the context menu's items, what a screen
 // reader is told, and the boxes' texts.
-inline const QString MENU_ENREGISTRER = QStringLiteral("Enregistrer la partie...\tCtrl+S");
-inline const QString MENU_OUVRIR = QStringLiteral("Ouvrir une partie...\tCtrl+O");
-inline const QString MENU_STATISTIQUES = QStringLiteral("Statistiques...");
-inline const QString PARTIE_ENREGISTREE = QStringLiteral("Partie enregistrée : ");
-inline const QString PARTIE_OUVERTE = QStringLiteral("Partie ouverte : ");
-inline const QString A_VOUS = QStringLiteral("à vous");
-inline const QString NON_ENREGISTREE =
-    QStringLiteral("La partie n'a pas pu être enregistrée dans « %1 ».");
+inline QString MENU_ENREGISTRER() {
+  return QCoreApplication::translate("textes", "Enregistrer la partie...\tCtrl+S");
+}
+inline QString MENU_OUVRIR() {
+  return QCoreApplication::translate("textes", "Ouvrir une partie...\tCtrl+O");
+}
+inline QString MENU_STATISTIQUES() {
+  return QCoreApplication::translate("textes", "Statistiques...");
+}
+inline QString PARTIE_ENREGISTREE() {
+  return QCoreApplication::translate("textes", "Partie enregistrée : ");
+}
+inline QString PARTIE_OUVERTE() {
+  return QCoreApplication::translate("textes", "Partie ouverte : ");
+}
+inline QString A_VOUS() {
+  return QCoreApplication::translate("textes", "à vous");
+}
+inline QString NON_ENREGISTREE() {
+  return QCoreApplication::translate("textes",
+                                     "La partie n'a pas pu être enregistrée dans « %1 ».");
+}
 
 // The board's keys, as a screen reader's description of the board says them.
-inline const QString TOUCHES_PLATEAU = QStringLiteral(
-    "Flèches : une case. Entrée ou Espace : jouer la case. L : les derniers coups. "
-    "R : la ligne du curseur. C : sa colonne. O : le dernier coup de l'ordinateur. "
-    "G, une lettre puis un nombre : aller à cette case. Échap ou F6 : quitter le plateau.");
+inline QString TOUCHES_PLATEAU() {
+  return QCoreApplication::translate(
+      "textes",
+      "Flèches : une case. Entrée ou Espace : jouer la case. L : les derniers coups. "
+      "R : la ligne du curseur. C : sa colonne. O : le dernier coup de l'ordinateur. "
+      "G, une lettre puis un nombre : aller à cette case. Échap ou F6 : quitter le plateau.");
+}
 
 inline constexpr qsizetype LONGUEUR_JOUEUR = 12;
 inline constexpr qsizetype LONGUEUR_ORDI = 15;

@@ -52,12 +52,12 @@ void TForm1::joue_case(Case k) {
 // sound.
 void TForm1::montre_refus(Issue refus) {
   if (refus == Issue::partie_finie) {
-    systeme.annonce(this, textes::PARTIE_TERMINEE);
+    systeme.annonce(this, textes::PARTIE_TERMINEE());
     systeme.bip();
     // After the end, a click gives the computer's opening back.
     montre_partie_en_cours();
   } else if (refus == Issue::case_occupee) {
-    systeme.annonce(this, textes::CASE_OCCUPEE);
+    systeme.annonce(this, textes::CASE_OCCUPEE());
     systeme.bip();
   }
 }
@@ -66,10 +66,11 @@ void TForm1::montre_croix(Case k, Niveau force) {
   montre_partie_en_cours();
   Lbl_GP->hide();
   montre_case(k, Aspect::croix);
-  Lbl_J->setCaption(textes::texte_coup(textes::JOUEUR, jeu.coord_case(k), textes::LONGUEUR_JOUEUR));
+  Lbl_J->setCaption(
+      textes::texte_coup(textes::JOUEUR(), jeu.coord_case(k), textes::LONGUEUR_JOUEUR));
   case_montree_en_dernier = k;
   peint_niveau(force);
-  Lbl_coup->setCaption(textes::COUP + QString::number(jeu.nb_coups));
+  Lbl_coup->setCaption(textes::COUP() + QString::number(jeu.nb_coups));
 }
 
 void TForm1::montre_issue(const CoupJoueur &coup) {
@@ -78,7 +79,7 @@ void TForm1::montre_issue(const CoupJoueur &coup) {
     for (const Case c : coup.fenetre) {
       montre_case(c, Aspect::croix_gagnante);
     }
-    montre_message(textes::BRAVO, coup.fenetre);
+    montre_message(textes::BRAVO(), coup.fenetre);
     break;
   case Issue::quatre_ordi:
     // The winning stone is only drawn: its cell stays empty on the board.
@@ -88,13 +89,13 @@ void TForm1::montre_issue(const CoupJoueur &coup) {
     if (coup.case_ordi != 0) {
       montre_coup_ordi(coup.case_ordi);
     }
-    montre_message(textes::PERDU, coup.fenetre);
+    montre_message(textes::PERDU(), coup.fenetre);
     break;
   case Issue::reponse:
     montre_flash(coup.case_ordi);
     break;
   case Issue::plus_de_case:
-    montre_message(textes::PLUS_DE_CASE);
+    montre_message(textes::PLUS_DE_CASE());
     break;
   default: // refusals are not shown here
     break;
@@ -111,7 +112,7 @@ void TForm1::montre_suite(const CoupJoueur &coup, Suite suite) {
   }
   Lbl_GP->setVisible(suite == Suite::sans_gain);
   if (suite == Suite::sans_gain) {
-    montre_message(textes::PLUS_DE_GAIN);
+    montre_message(textes::PLUS_DE_GAIN());
   }
 }
 
@@ -133,7 +134,7 @@ void TForm1::montre_rond(Case k) {
 }
 
 void TForm1::montre_coup_ordi(Case k) {
-  Lbl_O->setCaption(textes::texte_coup(textes::ORDI, jeu.coord_case(k), textes::LONGUEUR_ORDI));
+  Lbl_O->setCaption(textes::texte_coup(textes::ORDI(), jeu.coord_case(k), textes::LONGUEUR_ORDI));
   case_montree_en_dernier = k;
   systeme.annonce(this, textes::annonce_ordi(jeu.coord_case(k)));
 }

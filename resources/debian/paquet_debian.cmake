@@ -39,12 +39,12 @@ tournament managers and analysis boards that speak the Gomocup brain
 protocol, on boards of 5 to 22 cells a side.")
 
 # What Debian asks of every package: a copyright file, a changelog and a
-# manual page for each program.
+# manual page for each program, the games' page in French too.
 set(doc_paquet ${CMAKE_INSTALL_DATADIR}/doc/quintarel)
 find_program(GZIP_PROGRAMME gzip REQUIRED)
 # Debian wants them compressed with gzip -9n (no name, no time stamp).
 set(comprimes)
-foreach(fichier changelog quintarel.6 pbrain-quintarel.6)
+foreach(fichier changelog quintarel.6 quintarel.fr.6 pbrain-quintarel.6)
   set(comprime ${CMAKE_BINARY_DIR}/debian/${fichier}.gz)
   add_custom_command(
     OUTPUT ${comprime}
@@ -62,6 +62,8 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${CMAKE_BINARY_DIR}/debian/cha
 foreach(programme quintarel22 quintarel14)
   install(FILES ${CMAKE_BINARY_DIR}/debian/quintarel.6.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 RENAME ${programme}.6.gz)
+  install(FILES ${CMAKE_BINARY_DIR}/debian/quintarel.fr.6.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man6 RENAME ${programme}.6.gz)
 endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/debian/pbrain-quintarel.6.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -143,7 +143,9 @@ private slots:
     TForm2 fenetre(*edition);
     const QStringList attendu = texte_attendu(*edition);
     const QStringList lu = texte_memo(fenetre);
-    QCOMPARE(lu.size(), 66);
+    // The designed text first, unchanged; what the program offers beyond it
+    // comes after (suite_apres_le_texte).
+    QVERIFY(lu.size() > 66);
     for (int i = 0; i < 66; ++i) {
       QVERIFY2(
           lu[i] == attendu[i],
@@ -153,6 +155,46 @@ private slots:
     for (int i : {17, 47, 62}) {
       QVERIFY2(lu[i].endsWith(u' '), qPrintable(QString::number(i)));
     }
+  }
+
+  // After the designed text, a blank line and the added section: every
+  // command the window offers beyond the design, with its keys, and the
+  // version, for each program its own name.
+  void suite_apres_le_texte_data() { texte_data(); }
+  void suite_apres_le_texte() {
+    QFETCH(const quintarel::Edition *, edition);
+    TForm2 fenetre(*edition);
+    const QStringList lu = texte_memo(fenetre);
+    QCOMPARE(lu.value(66), QString());
+    QCOMPARE(lu.value(67), QStringLiteral("Ce que le programme offre en plus"));
+    const QString suite = lu.mid(66).join(u'\n');
+    const QString programme = QString::fromUtf8(edition->programme.data(),
+                                                static_cast<qsizetype>(edition->programme.size()));
+    for (const QString &attendu : {QStringLiteral("Force 1 ou Force 2"),
+                                   QStringLiteral("F6"),
+                                   QStringLiteral("Entrée ou Espace"),
+                                   QStringLiteral("- R :"),
+                                   QStringLiteral("- C :"),
+                                   QStringLiteral("- O :"),
+                                   QStringLiteral("- L :"),
+                                   QStringLiteral("- G,"),
+                                   QStringLiteral("- H :"),
+                                   QStringLiteral("Ctrl+Z"),
+                                   QStringLiteral("Ctrl+Maj+Z"),
+                                   QStringLiteral("Conseil (H)"),
+                                   QStringLiteral("clic droit"),
+                                   QStringLiteral("touche Menu"),
+                                   QStringLiteral("Maj+F10"),
+                                   QStringLiteral("Ctrl+S"),
+                                   QStringLiteral("Ctrl+O"),
+                                   QStringLiteral("Statistiques"),
+                                   QStringLiteral("pbrain-quintarel"),
+                                   programme + QStringLiteral(" partie.sgf"),
+                                   programme + QStringLiteral(" --help")}) {
+      QVERIFY2(suite.contains(attendu), qPrintable(attendu));
+    }
+    QVERIFY(!suite.contains(u'@'));
+    QCOMPARE(lu.constLast(), QStringLiteral("Quintarel, version " QUINTAREL_VERSION));
   }
 
   void ligne_de_credit() {

@@ -15,7 +15,18 @@ for programme in quintarel22 quintarel14; do
   [ -x "$prefix/$bindir/$programme" ] || { echo "not executable: $bindir/$programme"; status=1; }
   "$desktop_validate" "$prefix/share/applications/$id.desktop" || status=1
   "$appstreamcli" validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" || status=1
+  # The entry takes a record and names the record types it opens.
+  grep -qx "Exec=$programme -- %f" "$prefix/share/applications/$id.desktop" ||
+    { echo "$id.desktop: no Exec taking a file"; status=1; }
+  grep -qx 'MimeType=application/x-go-sgf;application/x-quintarel-psq;' \
+    "$prefix/share/applications/$id.desktop" || { echo "$id.desktop: no record types"; status=1; }
 done
+mime=share/mime/packages/org.example.quintarel.xml
+if [ -e "$prefix/$mime" ]; then
+  grep -q 'type="application/x-quintarel-psq"' "$prefix/$mime" || { echo "$mime: no PSQ type"; status=1; }
+else
+  echo "missing: $mime"; status=1
+fi
 moteur=$prefix/$bindir/pbrain-quintarel
 if [ -x "$moteur" ]; then
   reponse=$(printf 'START 20\r\nBEGIN\r\nEND\r\n' | "$moteur" --force 1)

@@ -36,7 +36,8 @@ for programme in quintarel22 quintarel14 pbrain-quintarel; do
   fi
 done
 for doc in doc/quintarel/copyright doc/quintarel/changelog.gz man/man6/quintarel22.6.gz \
-           man/man6/quintarel14.6.gz man/man6/pbrain-quintarel.6.gz; do
+           man/man6/quintarel14.6.gz man/man6/pbrain-quintarel.6.gz \
+           man/fr/man6/quintarel22.6.gz man/fr/man6/quintarel14.6.gz; do
   [ -f "$racine/usr/share/$doc" ] || { echo "missing: usr/share/$doc"; status=1; }
 done
 

@@ -330,7 +330,9 @@ void TestAccessibilite::touches_enseignees() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   const QString fiche = interface_de(&f)->text(QAccessible::Description);
-  QVERIFY2(fiche.contains(QStringLiteral("F1")) && fiche.contains(QStringLiteral("F6")),
+  QVERIFY2(fiche.contains(QStringLiteral("F1")) && fiche.contains(QStringLiteral("F6")) &&
+               fiche.contains(QStringLiteral("Clic droit")) &&
+               fiche.contains(QStringLiteral("Maj+F10")),
            qPrintable(fiche));
   const QString plateau_decrit = plateau(f)->text(QAccessible::Description);
   for (const char *touche : {"Flèches", "Entrée", "L :", "R :", "C :", "O :", "G,", "Échap"}) {
@@ -364,6 +366,13 @@ void TestAccessibilite::appui_joue_la_case() {
   QAccessibleInterface *cellule = case_accessible(banc, "H8");
   QCOMPARE(cellule->actionInterface()->actionNames(),
            QStringList{QAccessibleActionInterface::pressAction()});
+  // The bus carries the programmatic name, "Press"; the player's words are
+  // the localized name and the description.
+  const QString appui = QAccessibleActionInterface::pressAction();
+  QCOMPARE(appui, QStringLiteral("Press"));
+  QCOMPARE(cellule->actionInterface()->localizedActionName(appui), QStringLiteral("Appuyer"));
+  QCOMPARE(cellule->actionInterface()->localizedActionDescription(appui),
+           QStringLiteral("Joue cette case"));
 
   appuie(cellule);
   QCOMPARE(jeu.plateau[h8], VIDE);

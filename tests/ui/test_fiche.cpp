@@ -202,8 +202,10 @@ void TestFiche::commandes_et_bulles() {
            QStringLiteral("Change la taille du plateau\net initialise une nouvelle\npartie."));
   QCOMPARE(f.niveau->toolTip(),
            QStringLiteral("Niveau de jeu : il\npeut être modifié\nen cours de partie."));
-  // No hint anywhere else: the window, its labels and its pictures.
-  QVERIFY(f.toolTip().isEmpty());
+  // No hint of their own on the labels and the pictures: the window's, which
+  // tells where the menu is, shows over them.
+  QCOMPARE(f.toolTip(), QStringLiteral("Clic droit, touche Menu ou Maj+F10 : le menu (reprendre, "
+                                       "conseil, enregistrer, ouvrir, statistiques)."));
   for (const QWidget *muet : f.findChildren<QWidget *>()) {
     if (qobject_cast<const TLabel *>(muet) || qobject_cast<const TImage *>(muet) ||
         qobject_cast<const TShape *>(muet)) {

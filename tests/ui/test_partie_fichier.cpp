@@ -5,7 +5,6 @@
 
 #include "banc_fiche.h"
 
-#include "arguments.h"
 #include "platform/etiquette.h"
 
 #include <partie_disque.h>
@@ -212,35 +211,6 @@ private slots:
     QCOMPARE(::lstat(QFile::encodeName(tube).constData(), &etat), 0);
     QVERIFY(S_ISFIFO(etat.st_mode));
     QCOMPARE(QFileInfo(lien).symLinkTarget(), tube);
-  }
-
-  // "--" ends the options: the words after it are file names, whatever
-  // they look like, and Qt is shown only the words before it.
-  void la_ligne_de_commande_finit_ses_options_a_deux_tirets() {
-    const struct {
-      std::vector<std::string> mots; // argv, the program's name first
-      int mots_qt;
-      std::vector<std::string> fichiers;
-    } cas[] = {
-        {{"quintarel22"}, 1, {}},
-        {{"quintarel22", "f.sgf"}, 2, {"f.sgf"}},
-        {{"quintarel22", "--", "f.sgf"}, 1, {"f.sgf"}},
-        {{"quintarel22", "--", "--"}, 1, {"--"}},
-        {{"quintarel22", "--", "-platform", "x"}, 1, {"-platform", "x"}},
-        {{"quintarel22", "--"}, 1, {}},
-    };
-    for (const auto &c : cas) {
-      std::vector<std::string> mots = c.mots;
-      std::vector<char *> argv;
-      for (std::string &mot : mots) {
-        argv.push_back(mot.data());
-      }
-      argv.push_back(nullptr);
-      const LigneCoupee ligne = coupe_ligne(static_cast<int>(argv.size()) - 1, argv.data());
-      QCOMPARE(ligne.mots_qt, c.mots_qt);
-      QVERIFY(argv[static_cast<std::size_t>(ligne.mots_qt)] == nullptr);
-      QCOMPARE(lit_arguments(ligne, argv.data()).fichiers, c.fichiers);
-    }
   }
 
   // The real save box, driven as a player would: a type chosen in its list

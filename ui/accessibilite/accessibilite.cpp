@@ -12,6 +12,7 @@
 #include "selecteurs_accessibles.h"
 #include "textes.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -57,14 +58,21 @@ void installe() {
 void decrit_commandes(TForm1 &f) {
   // The buttons keep their captions as names; the help button shows only
   // its glyph.
-  f.Btnaide->setAccessibleName(QStringLiteral("Aide"));
+  f.Btnaide->setAccessibleName(QCoreApplication::translate("accessibilite", "Aide"));
   // Without the dots, which a screen reader reads out one by one.
-  f.Ordi_joue->setAccessibleName(QStringLiteral("Ordi joue"));
+  f.Ordi_joue->setAccessibleName(QCoreApplication::translate("accessibilite", "Ordi joue"));
   // What a screen reader says as the window opens: where the keys are.
-  f.setAccessibleDescription(
-      QStringLiteral("F1 : l'aide. F6 : le plateau au clavier, F6 ou Échap pour en revenir."));
-  f.RadioGroup1->setAccessibleName(QStringLiteral("Taille du jeu"));
-  f.niveau->setAccessibleName(QStringLiteral("Niveau de jeu"));
+  f.setAccessibleDescription(QCoreApplication::translate(
+      "accessibilite", "F1 : l'aide. F6 : le plateau au clavier, F6 ou Échap pour en revenir. "
+                       "Clic droit, touche Menu ou Maj+F10 : le menu."));
+  // And to the mouse, over the board, the labels and the window's ground
+  // (a control without a hint of its own passes the request to the
+  // window): the menu is found without the help. Nothing shows at rest.
+  f.setToolTip(QCoreApplication::translate(
+      "accessibilite", "Clic droit, touche Menu ou Maj+F10 : le menu (reprendre, conseil, "
+                       "enregistrer, ouvrir, statistiques)."));
+  f.RadioGroup1->setAccessibleName(QCoreApplication::translate("accessibilite", "Taille du jeu"));
+  f.niveau->setAccessibleName(QCoreApplication::translate("accessibilite", "Niveau de jeu"));
   for (QWidget *commande :
        {static_cast<QWidget *>(f.Quitte), static_cast<QWidget *>(f.Nouveau_jeu),
         static_cast<QWidget *>(f.Ordi_joue), static_cast<QWidget *>(f.Btnaide),
@@ -72,11 +80,14 @@ void decrit_commandes(TForm1 &f) {
     // A hint on one line, as a description is read, its dots unspelt.
     commande->setAccessibleDescription(textes::sans_points_de_suite(commande->toolTip()));
   }
-  f.Lbl_coup->setAccessibleDescription(QStringLiteral("Nombre de coups joués"));
-  f.Lbl_J->setAccessibleDescription(QStringLiteral("Dernière case jouée par le joueur"));
-  f.Lbl_O->setAccessibleDescription(QStringLiteral("Dernière case jouée par l'ordinateur"));
-  f.Lbl_GP->setAccessibleDescription(
-      QStringLiteral("Plus aucune ligne de cinq ne peut être complétée"));
+  f.Lbl_coup->setAccessibleDescription(
+      QCoreApplication::translate("accessibilite", "Nombre de coups joués"));
+  f.Lbl_J->setAccessibleDescription(
+      QCoreApplication::translate("accessibilite", "Dernière case jouée par le joueur"));
+  f.Lbl_O->setAccessibleDescription(
+      QCoreApplication::translate("accessibilite", "Dernière case jouée par l'ordinateur"));
+  f.Lbl_GP->setAccessibleDescription(QCoreApplication::translate(
+      "accessibilite", "Plus aucune ligne de cinq ne peut être complétée"));
 }
 
 void dit_derniers_coups(TForm1 &f) {
@@ -85,11 +96,13 @@ void dit_derniers_coups(TForm1 &f) {
   const auto coup = [&jeu](const QString &qui, quintarel::Case k) {
     return qui + (k != 0 ? QString::fromStdString(jeu.coord_case(k)).left(3) : textes::PAS_DE_COUP);
   };
-  QString texte = coup(QStringLiteral("Joueur : "), jeu.derniere_croix) + QStringLiteral(", ") +
-                  coup(QStringLiteral("Ordi : "), jeu.dernier_rond) + QStringLiteral(", coup ") +
+  QString texte = coup(QCoreApplication::translate("textes", "Joueur : "), jeu.derniere_croix) +
+                  QStringLiteral(", ") +
+                  coup(QCoreApplication::translate("textes", "Ordi : "), jeu.dernier_rond) +
+                  QCoreApplication::translate("accessibilite", ", coup ") +
                   QString::number(jeu.nb_coups);
   if (jeu.partie_finie) {
-    texte += QStringLiteral(", ") + textes::PARTIE_TERMINEE;
+    texte += QStringLiteral(", ") + textes::PARTIE_TERMINEE();
   }
   f.systeme.annonce(&f, texte);
 }

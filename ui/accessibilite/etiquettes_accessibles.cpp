@@ -1,5 +1,7 @@
 #include "etiquettes_accessibles.h"
 
+#include <QCoreApplication>
+
 #include "form1.h"
 #include "noms_cadre.h"
 #include "plateau_accessible.h"
@@ -61,9 +63,9 @@ QString EtiquetteAccessible::text(QAccessible::Text t) const {
   const QString legende = etiquette().Caption().simplified();
   switch (marge_de(etiquette())) {
   case Marge::Ligne:
-    return QStringLiteral("ligne ") + legende;
+    return QCoreApplication::translate("accessibilite", "ligne %1").arg(legende);
   case Marge::Colonne:
-    return QStringLiteral("colonne ") + legende;
+    return QCoreApplication::translate("accessibilite", "colonne %1").arg(legende);
   case Marge::Aucune:
     break;
   }
@@ -84,7 +86,7 @@ NiveauAccessible::NiveauAccessible(TShape &indicateur)
 
 QString NiveauAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Name) {
-    return QStringLiteral("Niveau");
+    return QCoreApplication::translate("accessibilite", "Niveau");
   }
   if (t == QAccessible::Description) {
     // The level selected, which the indicator is painted for.
@@ -92,8 +94,9 @@ QString NiveauAccessible::text(QAccessible::Text t) const {
     if (fiche == nullptr) {
       return {};
     }
-    return fiche->niveau_choisi() == quintarel::Niveau::Force2 ? QStringLiteral("Force 2")
-                                                               : QStringLiteral("Force 1");
+    return fiche->niveau_choisi() == quintarel::Niveau::Force2
+               ? QCoreApplication::translate("accessibilite", "Force 2")
+               : QCoreApplication::translate("accessibilite", "Force 1");
   }
   return QAccessibleWidget::text(t);
 }

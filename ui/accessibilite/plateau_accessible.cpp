@@ -9,6 +9,7 @@
 #include "textes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTimer>
 
 using namespace quintarel;
@@ -26,17 +27,17 @@ QAccessibleInterface *interface_de(QObject *objet) {
 QString contenu(Aspect aspect) {
   switch (aspect) {
   case Aspect::vide:
-    return QStringLiteral("vide");
+    return QCoreApplication::translate("accessibilite", "vide");
   case Aspect::rond:
   case Aspect::eclair:
-    return QStringLiteral("rond");
+    return QCoreApplication::translate("accessibilite", "rond");
   case Aspect::croix:
-    return QStringLiteral("croix");
+    return QCoreApplication::translate("accessibilite", "croix");
   case Aspect::rond_gagnant:
   case Aspect::rond_dessine:
-    return QStringLiteral("rond gagnant");
+    return QCoreApplication::translate("accessibilite", "rond gagnant");
   case Aspect::croix_gagnante:
-    return QStringLiteral("croix gagnante");
+    return QCoreApplication::translate("accessibilite", "croix gagnante");
   }
   return {};
 }
@@ -90,12 +91,15 @@ QAccessibleInterface *PlateauAccessible::entete_colonne(int colonne) const {
 }
 
 QString PlateauAccessible::rowDescription(int row) const {
-  return row >= 0 && row < rowCount() ? QStringLiteral("ligne ") + QChar(u'A' + row) : QString();
+  return row >= 0 && row < rowCount()
+             ? QCoreApplication::translate("accessibilite", "ligne %1").arg(QChar(u'A' + row))
+             : QString();
 }
 
 QString PlateauAccessible::columnDescription(int column) const {
-  return column >= 0 && column < columnCount() ? QStringLiteral("colonne %1").arg(column + 1)
-                                               : QString();
+  return column >= 0 && column < columnCount()
+             ? QCoreApplication::translate("accessibilite", "colonne %1").arg(column + 1)
+             : QString();
 }
 
 int PlateauAccessible::childCount() const {
@@ -136,14 +140,15 @@ int PlateauAccessible::indexOfChild(const QAccessibleInterface *enfant) const {
 
 QString PlateauAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Name) {
-    return QStringLiteral("Plateau");
+    return QCoreApplication::translate("accessibilite", "Plateau");
   }
   if (t == QAccessible::Description && rowCount() > 0) {
-    return QStringLiteral("%1 lignes de A à %2, %3 colonnes de 1 à %3. %4")
+    return QCoreApplication::translate("accessibilite",
+                                       "%1 lignes de A à %2, %3 colonnes de 1 à %3. %4")
         .arg(rowCount())
         .arg(QChar(u'A' + rowCount() - 1))
         .arg(columnCount())
-        .arg(textes::TOUCHES_PLATEAU);
+        .arg(textes::TOUCHES_PLATEAU());
   }
   return {};
 }
@@ -241,6 +246,20 @@ void ImageAccessible::doAction(const QString &action) {
       fiche->joue_case(cellule->Tag());
     }
   });
+}
+
+QString ImageAccessible::localizedActionName(const QString &action) const {
+  if (action == pressAction() && numero() != 0) {
+    return QCoreApplication::translate("accessibilite", "Appuyer");
+  }
+  return QAccessibleWidget::localizedActionName(action);
+}
+
+QString ImageAccessible::localizedActionDescription(const QString &action) const {
+  if (action == pressAction() && numero() != 0) {
+    return QCoreApplication::translate("accessibilite", "Joue cette case");
+  }
+  return QAccessibleWidget::localizedActionDescription(action);
 }
 
 int ImageAccessible::rowIndex() const {

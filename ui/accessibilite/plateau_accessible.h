@@ -86,6 +86,11 @@ public:
 
   QStringList actionNames() const override;
   void doAction(const QString &action) override;
+  // The press in the player's language, "Appuyer" or "Press", and what it
+  // does; Qt's bridge sends the description, and the name to a reader that
+  // asks for the localized one.
+  QString localizedActionName(const QString &action) const override;
+  QString localizedActionDescription(const QString &action) const override;
   QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
   bool isSelected() const override { return false; }

@@ -1,6 +1,7 @@
 #include "selecteurs_accessibles.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -26,7 +27,7 @@ QString ItemSelecteurAccessible::text(QAccessible::Text t) const {
     return bouton()
         .text()
         .remove(QLatin1Char('&'))
-        .replace(QStringLiteral(" x "), QStringLiteral(" sur "));
+        .replace(QStringLiteral(" x "), QCoreApplication::translate("accessibilite", " sur "));
   }
   return QAccessibleWidget::text(t);
 }

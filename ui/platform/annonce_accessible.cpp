@@ -3,6 +3,7 @@
 #include "interface_virtuelle.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
@@ -93,7 +94,8 @@ public:
     return trouvee == tour.cend() ? -1 : static_cast<int>(trouvee - tour.cbegin());
   }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? QStringLiteral("Annonces") : QString();
+    return t == QAccessible::Name ? QCoreApplication::translate("accessibilite", "Annonces")
+                                  : QString();
   }
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::StatusBar; }

@@ -5,6 +5,7 @@
 #include "reglages_fiche.h"
 #include "systeme.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -156,7 +157,8 @@ void FormStorage::sauve() {
   sauve_ = true;
   if (IniFileName.empty()) {
     if (!fichier_sans_place.isEmpty()) {
-      signale_erreur(QStringLiteral("Ne peut écrire dans %1").arg(fichier_sans_place));
+      signale_erreur(QCoreApplication::translate("stockage", "Ne peut écrire dans %1")
+                         .arg(fichier_sans_place));
     }
     return;
   }
@@ -170,12 +172,14 @@ void FormStorage::sauve() {
   if (fin == Sauvegarde::ecrite) {
     return;
   }
-  QString texte = QStringLiteral("Ne peut écrire dans %1").arg(nom_affiche(IniFileName));
+  QString texte = QCoreApplication::translate("stockage", "Ne peut écrire dans %1")
+                      .arg(nom_affiche(IniFileName));
   // The one refusal the player can mend: a file grown by hand past what is
   // read back is neither read nor replaced until it is made smaller.
   if (fin == Sauvegarde::trop_grande) {
-    texte += QStringLiteral(".\r\nUn fichier de réglages ne peut dépasser 1 Mio "
-                            "(1 048 576 octets) : réduisez-le ou effacez-le");
+    texte += QCoreApplication::translate("stockage",
+                                         ".\r\nUn fichier de réglages ne peut dépasser 1 Mio "
+                                         "(1 048 576 octets) : réduisez-le ou effacez-le");
   }
   signale_erreur(texte);
 }

@@ -2,6 +2,7 @@
 
 #include "annonce_accessible.h"
 #include "gestionnaire_fiches.h"
+#include "langue.h"
 #include "son_alerte.h"
 
 #include <QApplication>
@@ -74,10 +75,12 @@ void SystemeQt::message(QWidget *parent, const QString &texte, const QString &di
 }
 
 bool SystemeQt::confirme(QWidget *parent, const QString &texte) {
-  BoiteCentree boite(QMessageBox::Question, QStringLiteral("Confirmation"), texte_affiche(texte),
-                     QMessageBox::NoButton, parent);
-  QPushButton *oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
-  QPushButton *non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+  BoiteCentree boite(QMessageBox::Question, QCoreApplication::translate("systeme", "Confirmation"),
+                     texte_affiche(texte), QMessageBox::NoButton, parent);
+  QPushButton *oui =
+      boite.addButton(QCoreApplication::translate("systeme", "&Oui"), QMessageBox::YesRole);
+  QPushButton *non =
+      boite.addButton(QCoreApplication::translate("systeme", "&Non"), QMessageBox::NoRole);
   boite.setDefaultButton(oui);
   // Esc answers No, the question's way out.
   boite.setEscapeButton(non);
@@ -95,13 +98,15 @@ void SystemeQt::erreur(QWidget *parent, const QString &texte) {
 
 namespace {
 
-// Qt's own French texts for the file box's inner parts (its folder view and
-// its menus), loaded only while the box is open so that nothing of the
-// designed windows changes language or size.
+// Qt's own texts for the file box's inner parts (its folder view and its
+// menus) in the program's language, loaded only while the box is open so
+// that nothing of the designed windows changes language or size. English is
+// Qt's own.
 class TraductionPassagere {
 public:
   TraductionPassagere() {
-    if (traduction_.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (langue_choisie() == Langue::francais &&
+        traduction_.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
       QCoreApplication::installTranslator(&traduction_);
     }
@@ -114,9 +119,25 @@ private:
   QTranslator traduction_;
 };
 
-const QStringList FILTRES_PARTIES{
-    QStringLiteral("Parties SGF (*.sgf)"), QStringLiteral("Parties PSQ (*.psq)"),
-    QStringLiteral("Parties SGF ou PSQ (*.sgf *.psq)"), QStringLiteral("Tous les fichiers (*)")};
+// The types the file box offers; the second is PSQ's, whose name gives its
+// extension to a bare name.
+const char *const FILTRES_PARTIES[] = {
+    QT_TRANSLATE_NOOP("systeme", "Parties SGF (*.sgf)"),
+    QT_TRANSLATE_NOOP("systeme", "Parties PSQ (*.psq)"),
+    QT_TRANSLATE_NOOP("systeme", "Parties SGF ou PSQ (*.sgf *.psq)"),
+    QT_TRANSLATE_NOOP("systeme", "Tous les fichiers (*)")};
+
+QString filtre_partie(int i) {
+  return QCoreApplication::translate("systeme", FILTRES_PARTIES[i]);
+}
+
+QStringList filtres_parties() {
+  QStringList filtres;
+  for (const char *filtre : FILTRES_PARTIES) {
+    filtres.append(QCoreApplication::translate("systeme", filtre));
+  }
+  return filtres;
+}
 
 // Qt's own box rather than the desktop's, whose language and texts the
 // program cannot choose.
@@ -128,7 +149,7 @@ QString choisit_fichier(QWidget *parent, QFileDialog::AcceptMode mode, const QSt
   boite.setAcceptMode(mode);
   boite.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                     : QFileDialog::ExistingFile);
-  boite.setNameFilters(FILTRES_PARTIES);
+  boite.setNameFilters(filtres_parties());
   if (mode == QFileDialog::AcceptSave) {
     boite.selectFile(propose);
     // A name typed without an extension takes the chosen type's: the format
@@ -139,14 +160,15 @@ QString choisit_fichier(QWidget *parent, QFileDialog::AcceptMode mode, const QSt
       boite.setDefaultSuffix(suffixe_enregistre(filtre));
     });
   } else {
-    boite.selectNameFilter(FILTRES_PARTIES[2]);
+    boite.selectNameFilter(filtre_partie(2));
     boite.setDirectory(propose);
   }
-  boite.setLabelText(QFileDialog::LookIn, QStringLiteral("Dossier :"));
-  boite.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
-  boite.setLabelText(QFileDialog::FileType, QStringLiteral("Type :"));
+  boite.setLabelText(QFileDialog::LookIn, QCoreApplication::translate("systeme", "Dossier :"));
+  boite.setLabelText(QFileDialog::FileName,
+                     QCoreApplication::translate("systeme", "Nom du fichier :"));
+  boite.setLabelText(QFileDialog::FileType, QCoreApplication::translate("systeme", "Type :"));
   boite.setLabelText(QFileDialog::Accept, bouton);
-  boite.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+  boite.setLabelText(QFileDialog::Reject, QCoreApplication::translate("systeme", "Annuler"));
   const bool choisi = boite.exec() == QDialog::Accepted;
   apres_boite(parent);
   if (!choisi || boite.selectedFiles().isEmpty()) {
@@ -158,17 +180,19 @@ QString choisit_fichier(QWidget *parent, QFileDialog::AcceptMode mode, const QSt
 } // namespace
 
 QString suffixe_enregistre(const QString &filtre) {
-  return filtre == FILTRES_PARTIES[1] ? QStringLiteral("psq") : QStringLiteral("sgf");
+  return filtre == filtre_partie(1) ? QStringLiteral("psq") : QStringLiteral("sgf");
 }
 
 QString SystemeQt::fichier_a_enregistrer(QWidget *parent, const QString &propose) {
-  return choisit_fichier(parent, QFileDialog::AcceptSave, QStringLiteral("Enregistrer la partie"),
-                         QStringLiteral("Enregistrer"), propose);
+  return choisit_fichier(parent, QFileDialog::AcceptSave,
+                         QCoreApplication::translate("systeme", "Enregistrer la partie"),
+                         QCoreApplication::translate("systeme", "Enregistrer"), propose);
 }
 
 QString SystemeQt::fichier_a_ouvrir(QWidget *parent, const QString &dossier) {
-  return choisit_fichier(parent, QFileDialog::AcceptOpen, QStringLiteral("Ouvrir une partie"),
-                         QStringLiteral("Ouvrir"), dossier);
+  return choisit_fichier(parent, QFileDialog::AcceptOpen,
+                         QCoreApplication::translate("systeme", "Ouvrir une partie"),
+                         QCoreApplication::translate("systeme", "Ouvrir"), dossier);
 }
 
 void SystemeQt::montre_modal(QDialog &fiche) {
