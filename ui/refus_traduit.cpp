@@ -41,7 +41,36 @@ constexpr const char *MODELES[] = {
     QT_TRANSLATE_NOOP("refus", "Le fichier « %1 » n'existe pas."),
     QT_TRANSLATE_NOOP("refus", "Le fichier « %1 » dépasse 1 Mo : ce n'est pas une partie."),
     QT_TRANSLATE_NOOP("refus", "Le fichier « %1 » ne peut pas être lu."),
-    QT_TRANSLATE_NOOP("refus", "Le fichier %1 ne peut pas être lu.")};
+    QT_TRANSLATE_NOOP("refus", "Le fichier %1 ne peut pas être lu."),
+    QT_TRANSLATE_NOOP("refus", "La taille de plateau de ce fichier, %1, n'en est pas une : ce "
+                               "programme joue sur %2."),
+    QT_TRANSLATE_NOOP("refus", "Ce programme ne joue pas sur un plateau aussi grand que celui de "
+                               "ce fichier : il joue sur %1."),
+    QT_TRANSLATE_NOOP("refus", "La ligne %1 de ce fichier PSQ n'est pas un coup "
+                               "(colonne,ligne ou colonne,ligne,temps) : %2."),
+    // Why a save failed, as the settings store words it.
+    QT_TRANSLATE_NOOP("refus", "Ce nom est celui d'un dossier."),
+    QT_TRANSLATE_NOOP("refus", "Ce nom mène à un périphérique, pas à un fichier ordinaire."),
+    QT_TRANSLATE_NOOP("refus", "Ce nom mène à un tube nommé (FIFO), pas à un fichier ordinaire."),
+    QT_TRANSLATE_NOOP("refus",
+                      "Ce nom mène à une prise de communication (socket), pas à un fichier "
+                      "ordinaire."),
+    QT_TRANSLATE_NOOP("refus", "Les liens symboliques de ce nom tournent en boucle, ou se suivent "
+                               "trop longtemps."),
+    QT_TRANSLATE_NOOP("refus", "La mémoire manque."),
+    QT_TRANSLATE_NOOP("refus", "Le disque a signalé une erreur d'écriture."),
+    QT_TRANSLATE_NOOP("refus", "Le disque est en lecture seule."),
+    QT_TRANSLATE_NOOP("refus", "Le disque est plein."),
+    QT_TRANSLATE_NOOP("refus", "Le dossier n'existe pas."),
+    QT_TRANSLATE_NOOP("refus", "Le fichier dépasserait la taille permise."),
+    QT_TRANSLATE_NOOP("refus", "Le fichier est occupé."),
+    QT_TRANSLATE_NOOP("refus", "Le fichier est protégé contre l'écriture."),
+    QT_TRANSLATE_NOOP("refus", "Le nom du fichier est trop long."),
+    QT_TRANSLATE_NOOP("refus", "Le système a refusé l'écriture (erreur %1)."),
+    QT_TRANSLATE_NOOP("refus", "Trop de fichiers sont ouverts."),
+    QT_TRANSLATE_NOOP("refus", "Un élément du chemin n'est pas un dossier."),
+    QT_TRANSLATE_NOOP("refus", "Votre quota d'espace disque est atteint."),
+    QT_TRANSLATE_NOOP("refus", "Vous n'avez pas le droit d'écrire à cet endroit.")};
 
 // Words the variable parts may hold: the sides, the reasons a record stops,
 // the list of sizes.
@@ -49,7 +78,10 @@ constexpr const char *MOTS[] = {
     QT_TRANSLATE_NOOP("refus", "noir"), QT_TRANSLATE_NOOP("refus", "blanc"),
     QT_TRANSLATE_NOOP("refus", "l'ordinateur a déjà gagné"),
     QT_TRANSLATE_NOOP("refus", "plus aucune ligne ne peut être complétée"),
-    QT_TRANSLATE_NOOP("refus", " ou ")};
+    QT_TRANSLATE_NOOP("refus", " ou "),
+    QT_TRANSLATE_NOOP("refus", "elle a plus de trois champs"),
+    QT_TRANSLATE_NOOP("refus", "le champ "),
+    QT_TRANSLATE_NOOP("refus", " n'est pas un nombre entier")};
 
 QString traduit(const char *source) {
   return QCoreApplication::translate("refus", source);
@@ -72,7 +104,7 @@ QString traduit_mots(QString partie) {
     if (partie == source) {
       return traduit(mot);
     }
-    if (source.startsWith(u' ')) {
+    if (source.startsWith(u' ') || source.endsWith(u' ')) {
       partie.replace(source, traduit(mot));
     }
   }
