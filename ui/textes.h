@@ -17,6 +17,8 @@ inline const QString PERDU = QStringLiteral("Désolé, vous avez perdu !");
 inline const QString PLUS_DE_CASE = QStringLiteral("Plus de case à jouer...");
 inline const QString PLUS_DE_GAIN =
     QStringLiteral("Plus de possibilité de gain.\r\nPartie terminée...");
+inline const QString BULLE_FORCE3 =
+    QStringLiteral("Le niveau le plus fort :\nl'ordinateur calcule\nplusieurs coups à l'avance.");
 inline const QString CONFIRME_TAILLE =
     QStringLiteral("Le plateau actuel va être effacé, Voulez-vous continuer ?");
 

@@ -92,8 +92,7 @@ QString NiveauAccessible::text(QAccessible::Text t) const {
     if (fiche == nullptr) {
       return {};
     }
-    return fiche->niveau_choisi() == quintarel::Niveau::Force2 ? QStringLiteral("Force 2")
-                                                               : QStringLiteral("Force 1");
+    return nom_niveau(fiche->niveau_choisi());
   }
   return QAccessibleWidget::text(t);
 }
