@@ -36,7 +36,11 @@ def lit_paire(fichier):
                 score = (m.group(1), m.group(2), *(int(g) for g in m.groups()[2:]))
             m = FIN.search(ligne)
             if m and not any(mot in m.group(4).lower() for mot in FINS_NORMALES):
-                anomalies[m.group(4)] = anomalies.get(m.group(4), 0) + 1
+                noir, blanc, raison = m.group(1), m.group(2), m.group(4)
+                # "Black win by time forfeit": White is the one that failed.
+                fautif = blanc if raison.startswith("Black win") else noir
+                cle = f"{fautif} lost: {raison.split(' by ')[-1]}"
+                anomalies[cle] = anomalies.get(cle, 0) + 1
     return score, anomalies
 
 
@@ -52,7 +56,11 @@ def elo_direct(w, l, d):
     sortie = subprocess.run([sys.executable, str(elo_match), str(w), str(l), str(d)],
                             capture_output=True, text=True, check=True).stdout
     m = re.search(r"Elo ([+-]\d+) \(95 %: ([+-]\d+) to ([+-]\d+)", sortie)
-    return f"{m.group(1)} ({m.group(2)} to {m.group(3)})" if m else sortie.strip()
+    if not m:
+        return sortie.strip()
+    # elo_match.py stops at ±3600 where the interval reaches a score of 0 or 1.
+    bornes = [("−∞" if g == "-3600" else "+∞" if g == "+3600" else g) for g in m.groups()]
+    return f"{bornes[0]} ({bornes[1]} to {bornes[2]})"
 
 
 def attendu(ecart):
@@ -129,7 +137,7 @@ def table_taille(dossier):
         n = w + l + d
         paires.append((a, b, w, l, d))
         for raison, nombre in anomalies.items():
-            anomalies_totales[f"{a}-{b}: {raison}"] = nombre
+            anomalies_totales[f"{a} - {b}, {raison}"] = nombre
         lignes.append(f"| {a} | {b} | {n} | {w} | {l} | {d} | {(w + d / 2) / n:.1%} "
                       f"| {elo_direct(w, l, d)} |")
     if not paires:
@@ -150,7 +158,7 @@ def table_taille(dossier):
     for nom in sorted(noms, key=lambda x: -r[x]):
         print(f"| {nom} | {r[nom]:+.0f} | ±{marges[nom]:.0f} |")
     if anomalies_totales:
-        print("\nGames not ended by a five or a full board:")
+        print("\nGames not ended by a five or a full board (who lost, and how):\n")
         for cle, nombre in sorted(anomalies_totales.items()):
             print(f"- {cle}: {nombre}")
 
