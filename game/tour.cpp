@@ -44,7 +44,15 @@ Issue Unit1::refus_croix(Case k) const {
 }
 
 Niveau Unit1::evalue(Niveau niveau) {
-  return niveau == Niveau::Force2 ? analyse() : analyse1();
+  switch (niveau) {
+  case Niveau::Force1:
+    return analyse1();
+  case Niveau::Force2:
+    return analyse();
+  case Niveau::Force3:
+    return analyse3();
+  }
+  return analyse1();
 }
 
 CoupJoueur Unit1::joue_croix(Case k, Niveau niveau) {

@@ -25,7 +25,7 @@ inline constexpr std::int32_t ROND = -1; // the computer's circle
 inline constexpr std::int32_t VIDE = 0;
 
 // The level an evaluation played at; the window paints its indicator from it.
-enum class Niveau { Force1, Force2 };
+enum class Niveau { Force1, Force2, Force3 };
 
 // What a click on a cell comes to, as the rules decide it. The first four
 // are refusals, in the order the rules test them: a click after the end of
@@ -158,9 +158,11 @@ public:
   // results left in the game state; the result says which level ran. The
   // one place that picks the routine for a level.
   Niveau evalue(Niveau niveau);
-  // The two levels' own routines.
+  // The levels' own routines. analyse3 is the searching level: it leaves the
+  // same results as analyse, its reply chosen by a search.
   Niveau analyse1();
   Niveau analyse();
+  Niveau analyse3();
 
   // When set, every evaluation that scans the whole board copies its final
   // scores here before it picks its reply, so that a test can check them.

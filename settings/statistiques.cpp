@@ -1,5 +1,6 @@
 #include "statistiques.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -7,7 +8,8 @@ namespace quintarel {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> NIVEAUX{"Force1", "Force2"};
+// A file written before Force 3 has no keys for it: they count zero.
+constexpr std::array<std::string_view, NOMBRE_NIVEAUX> NIVEAUX{"Force1", "Force2", "Force3"};
 
 std::string cle(std::size_t niveau, std::string_view compte) {
   return std::string(NIVEAUX[niveau]) + "_" + std::string(compte);
@@ -50,7 +52,8 @@ bool change_fichier(const std::filesystem::path &fichier, Changement changement)
 } // namespace
 
 void Statistiques::compte(int force, FinPartie fin) {
-  CompteNiveau &n = niveaux[force == 1 ? 0 : 1];
+  const int dernier = static_cast<int>(NOMBRE_NIVEAUX);
+  CompteNiveau &n = niveaux[static_cast<std::size_t>(std::clamp(force, 1, dernier) - 1)];
   switch (fin) {
   case FinPartie::gagnee:
     ajoute_un(n.gagnees);

@@ -23,12 +23,16 @@ struct CompteNiveau {
 
 enum class FinPartie : std::uint8_t { gagnee, perdue, sans_gain };
 
+// The levels counted: "Force 1", "Force 2" and "Force 3".
+inline constexpr std::size_t NOMBRE_NIVEAUX = 3;
+
 struct Statistiques {
-  // Level 1 ("Force 1") then level 2.
-  std::array<CompteNiveau, 2> niveaux{};
+  // Level 1 ("Force 1") first; level n at n - 1.
+  std::array<CompteNiveau, NOMBRE_NIVEAUX> niveaux{};
   friend bool operator==(const Statistiques &, const Statistiques &) = default;
 
-  // One more game at `force` (1 or 2); a count stops at its largest value.
+  // One more game at `force` (1 to 3; below counts as 1, above as 3); a
+  // count stops at its largest value.
   void compte(int force, FinPartie fin);
 };
 

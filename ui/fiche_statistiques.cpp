@@ -23,7 +23,7 @@ TStatistiques::TStatistiques(std::filesystem::path fichier, QWidget *parent)
   for (int c = 0; c < 3; ++c) {
     grille->addWidget(new QLabel(entetes[c], this), 0, c + 1, Qt::AlignRight);
   }
-  for (int n = 0; n < 2; ++n) {
+  for (int n = 0; n < static_cast<int>(NOMBRE_NIVEAUX); ++n) {
     grille->addWidget(
         new QLabel(QCoreApplication::translate("statistiques", "Force %1").arg(n + 1), this), n + 1,
         0);
@@ -51,7 +51,7 @@ TStatistiques::TStatistiques(std::filesystem::path fichier, QWidget *parent)
 
 void TStatistiques::actualise() {
   const Statistiques s = statistiques_du_fichier(fichier_);
-  for (std::size_t n = 0; n < 2; ++n) {
+  for (std::size_t n = 0; n < NOMBRE_NIVEAUX; ++n) {
     const CompteNiveau &c = s.niveaux[n];
     comptes_[n][0]->setText(QString::number(c.gagnees));
     comptes_[n][1]->setText(QString::number(c.perdues));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <statistiques.h>
+
 #include <QDialog>
 
 #include <array>
@@ -21,6 +23,7 @@ private:
   void remet_a_zero();
 
   std::filesystem::path fichier_;
-  // Won, lost and ended with no possible win, for "Force 1" then "Force 2".
-  std::array<std::array<QLabel *, 3>, 2> comptes_{};
+  // Won, lost and ended with no possible win, one row per level from
+  // "Force 1" down.
+  std::array<std::array<QLabel *, 3>, quintarel::NOMBRE_NIVEAUX> comptes_{};
 };

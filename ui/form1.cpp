@@ -11,6 +11,7 @@
 #include "platform/stockage_fiche.h"
 #include "platform/systeme.h"
 #include "police.h"
+#include "textes.h"
 #include "ui_form1.h"
 
 #include <QApplication>
@@ -101,6 +102,11 @@ TForm1::TForm1(const quintarel::Edition &ed, Systeme &sys, quintarel::SourceHasa
   Btnaide = ui_->Btnaide;
   RadioGroup1 = ui_->RadioGroup1;
   niveau = ui_->niveau;
+  // The strongest level says so in a hint of its own; the other items show
+  // the selector's.
+  if (QRadioButton *force3 = niveau->bouton(2)) {
+    force3->setToolTip(textes::BULLE_FORCE3());
+  }
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));

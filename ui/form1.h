@@ -190,8 +190,8 @@ public:
 
   // The game's neighbour table for the size in force.
   void limites_cadre();
-  // The level selected in `niveau`: item 1 is Force 2, anything else Force 1
-  // (niveau_indicateur.cpp).
+  // The level selected in `niveau`: item 1 is Force 2, item 2 Force 3,
+  // anything else Force 1 (niveau_indicateur.cpp).
   quintarel::Niveau niveau_choisi() const;
 
   // The first show loads the fonts and sizes the labels once the window is
@@ -247,9 +247,11 @@ void place_commandes(TForm1 &Form1);
 // inside it, and gives that growth back once a board fits again (cadre.cpp).
 void agrandit_pour_plateau(TForm1 &Form1);
 
-// The level indicator's colour for each level: blue for Force 2, olive for
-// Force 1 (niveau_indicateur.cpp).
+// The level indicator's colour for each level: red for Force 3, blue for
+// Force 2, olive for Force 1 (niveau_indicateur.cpp).
 QColor couleur_niveau(quintarel::Niveau force);
+// The level's name as its item shows it, "Force 3" (niveau_indicateur.cpp).
+QString nom_niveau(quintarel::Niveau force);
 
 // The virtual key code of F1, as FormKeyDown receives it.
 inline constexpr std::uint16_t VK_F1 = 112;

@@ -29,7 +29,15 @@ using namespace quintarel;
 namespace {
 
 int force_de(Niveau niveau) {
-  return niveau == Niveau::Force1 ? 1 : 2;
+  switch (niveau) {
+  case Niveau::Force1:
+    return 1;
+  case Niveau::Force2:
+    return 2;
+  case Niveau::Force3:
+    break;
+  }
+  return 3;
 }
 
 // The player as the records name them: the login name, which is all the

@@ -39,6 +39,10 @@ inline QString CONFIRME_TAILLE() {
   return QCoreApplication::translate("textes",
                                      "Le plateau actuel va être effacé, Voulez-vous continuer ?");
 }
+inline QString BULLE_FORCE3() {
+  return QCoreApplication::translate(
+      "textes", "Le niveau le plus fort :\nl'ordinateur calcule\nplusieurs coups à l'avance.");
+}
 
 // A move label: the prefix, then the coordinate cut to 3 characters, the
 // whole cut to `longueur_max` (12 for the player, 15 for the computer).

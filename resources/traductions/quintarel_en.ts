@@ -87,6 +87,10 @@ during a game.</translation>
         <source>Force 2</source>
         <translation>Force 2</translation>
     </message>
+    <message>
+        <source>Force 3</source>
+        <translation>Force 3</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -208,6 +212,10 @@ during a game.</translation>
     <message>
         <source>Clic droit, touche Menu ou Maj+F10 : le menu (reprendre, conseil, enregistrer, ouvrir, statistiques).</source>
         <translation>Right click, Menu key or Shift+F10: the menu (take back, hint, save, open, statistics).</translation>
+    </message>
+    <message>
+        <source>Force 3</source>
+        <translation>Force 3</translation>
     </message>
 </context>
 <context>
@@ -479,6 +487,106 @@ Qt&apos;s options (-platform, -display, -style...) are accepted.
         <source> ou </source>
         <translation> or </translation>
     </message>
+    <message>
+        <source>La taille de plateau de ce fichier, %1, n&apos;en est pas une : ce programme joue sur %2.</source>
+        <translation>This file&apos;s board size, %1, is not a size: this program plays on %2.</translation>
+    </message>
+    <message>
+        <source>Ce programme ne joue pas sur un plateau aussi grand que celui de ce fichier : il joue sur %1.</source>
+        <translation>This program does not play on a board as large as this file&apos;s: it plays on %1.</translation>
+    </message>
+    <message>
+        <source>La ligne %1 de ce fichier PSQ n&apos;est pas un coup (colonne,ligne ou colonne,ligne,temps) : %2.</source>
+        <translation>Line %1 of this PSQ file is not a move (column,row or column,row,time): %2.</translation>
+    </message>
+    <message>
+        <source>Ce nom est celui d&apos;un dossier.</source>
+        <translation>This name is a folder&apos;s.</translation>
+    </message>
+    <message>
+        <source>Ce nom mène à un périphérique, pas à un fichier ordinaire.</source>
+        <translation>This name leads to a device, not to a regular file.</translation>
+    </message>
+    <message>
+        <source>Ce nom mène à un tube nommé (FIFO), pas à un fichier ordinaire.</source>
+        <translation>This name leads to a named pipe (FIFO), not to a regular file.</translation>
+    </message>
+    <message>
+        <source>Ce nom mène à une prise de communication (socket), pas à un fichier ordinaire.</source>
+        <translation>This name leads to a socket, not to a regular file.</translation>
+    </message>
+    <message>
+        <source>Les liens symboliques de ce nom tournent en boucle, ou se suivent trop longtemps.</source>
+        <translation>This name&apos;s symbolic links go round in a loop, or follow one another too long.</translation>
+    </message>
+    <message>
+        <source>La mémoire manque.</source>
+        <translation>Memory is short.</translation>
+    </message>
+    <message>
+        <source>Le disque a signalé une erreur d&apos;écriture.</source>
+        <translation>The disk reported a write error.</translation>
+    </message>
+    <message>
+        <source>Le disque est en lecture seule.</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Le disque est plein.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Le dossier n&apos;existe pas.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Le fichier dépasserait la taille permise.</source>
+        <translation>The file would exceed the size allowed.</translation>
+    </message>
+    <message>
+        <source>Le fichier est occupé.</source>
+        <translation>The file is busy.</translation>
+    </message>
+    <message>
+        <source>Le fichier est protégé contre l&apos;écriture.</source>
+        <translation>The file is write-protected.</translation>
+    </message>
+    <message>
+        <source>Le nom du fichier est trop long.</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>Le système a refusé l&apos;écriture (erreur %1).</source>
+        <translation>The system refused to write (error %1).</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers sont ouverts.</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message>
+        <source>Un élément du chemin n&apos;est pas un dossier.</source>
+        <translation>A part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>Votre quota d&apos;espace disque est atteint.</source>
+        <translation>Your disk quota is reached.</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez pas le droit d&apos;écrire à cet endroit.</source>
+        <translation>You may not write in this place.</translation>
+    </message>
+    <message>
+        <source>elle a plus de trois champs</source>
+        <translation>it has more than three fields</translation>
+    </message>
+    <message>
+        <source>le champ </source>
+        <translation>field </translation>
+    </message>
+    <message>
+        <source> n&apos;est pas un nombre entier</source>
+        <translation> is not a whole number</translation>
+    </message>
 </context>
 <context>
     <name>statistiques</name>
@@ -714,6 +822,14 @@ Game over...</translation>
     <message>
         <source>Flèches : une case. Entrée ou Espace : jouer la case. L : les derniers coups. R : la ligne du curseur. C : sa colonne. O : le dernier coup de l&apos;ordinateur. G, une lettre puis un nombre : aller à cette case. Échap ou F6 : quitter le plateau.</source>
         <translation>Arrows: one cell. Enter or Space: play the cell. L: the last moves. R: the cursor&apos;s row. C: its column. O: the computer&apos;s last move. G, a letter then a number: go to that cell. Esc or F6: leave the board.</translation>
+    </message>
+    <message>
+        <source>Le niveau le plus fort :
+l&apos;ordinateur calcule
+plusieurs coups à l&apos;avance.</source>
+        <translation>The strongest level:
+the computer works out
+several moves ahead.</translation>
     </message>
 </context>
 </TS>

@@ -170,7 +170,7 @@ private slots:
     const QString suite = lu.mid(66).join(u'\n');
     const QString programme = QString::fromUtf8(edition->programme.data(),
                                                 static_cast<qsizetype>(edition->programme.size()));
-    for (const QString &attendu : {QStringLiteral("Force 1 ou Force 2"),
+    for (const QString &attendu : {QStringLiteral("Force 1, Force 2 ou Force 3"),
                                    QStringLiteral("F6"),
                                    QStringLiteral("Entrée ou Espace"),
                                    QStringLiteral("- R :"),

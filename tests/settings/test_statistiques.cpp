@@ -30,8 +30,8 @@ protected:
   fs::path fichier_;
 };
 
-Statistiques stat(CompteNiveau force1, CompteNiveau force2) {
-  return {{force1, force2}};
+Statistiques stat(CompteNiveau force1, CompteNiveau force2, CompteNiveau force3 = {}) {
+  return {{force1, force2, force3}};
 }
 
 TEST_F(StatistiquesDisque, AnOlderFileCountsFromZeroAndKeepsItsBytes) {
@@ -40,7 +40,8 @@ TEST_F(StatistiquesDisque, AnOlderFileCountsFromZeroAndKeepsItsBytes) {
   ASSERT_TRUE(compter_partie(fichier_, 2, FinPartie::gagnee));
   EXPECT_EQ(lire(), REGLAGES + "\n[Statistiques]\n"
                                "Force1_Gagnees=0\nForce1_Perdues=0\nForce1_SansGain=0\n"
-                               "Force2_Gagnees=1\nForce2_Perdues=0\nForce2_SansGain=0\n");
+                               "Force2_Gagnees=1\nForce2_Perdues=0\nForce2_SansGain=0\n"
+                               "Force3_Gagnees=0\nForce3_Perdues=0\nForce3_SansGain=0\n");
   EXPECT_EQ(statistiques_du_fichier(fichier_), stat({}, {1, 0, 0}));
 }
 
@@ -49,19 +50,20 @@ TEST_F(StatistiquesDisque, CountsEachEndAtItsLevel) {
     int force;
     FinPartie fin;
   } fins[] = {{1, FinPartie::gagnee},    {1, FinPartie::perdue}, {1, FinPartie::perdue},
-              {2, FinPartie::sans_gain}, {2, FinPartie::gagnee}, {1, FinPartie::sans_gain}};
+              {2, FinPartie::sans_gain}, {2, FinPartie::gagnee}, {1, FinPartie::sans_gain},
+              {3, FinPartie::perdue},    {3, FinPartie::perdue}, {3, FinPartie::gagnee}};
   for (const auto &f : fins) {
     ASSERT_TRUE(compter_partie(fichier_, f.force, f.fin));
   }
-  EXPECT_EQ(statistiques_du_fichier(fichier_), stat({1, 2, 1}, {1, 0, 1}));
+  EXPECT_EQ(statistiques_du_fichier(fichier_), stat({1, 2, 1}, {1, 0, 1}, {1, 2, 0}));
   ASSERT_TRUE(remettre_a_zero(fichier_));
   EXPECT_EQ(statistiques_du_fichier(fichier_), Statistiques{});
 }
 
 TEST_F(StatistiquesDisque, ADamagedSectionCountsFromZeroAndTheRestIsKept) {
-  const char *const abimees[] = {"Force1_Gagnees=beaucoup", "Force2_Perdues=-3",
-                                 "Force1_SansGain=99999999999",
-                                 "Force2_Gagnees=", "force2_sansgain=1.5"};
+  const char *const abimees[] = {
+      "Force1_Gagnees=beaucoup", "Force2_Perdues=-3",   "Force1_SansGain=99999999999",
+      "Force2_Gagnees=",         "force2_sansgain=1.5", "Force3_Perdues=trois"};
   for (const char *ligne : abimees) {
     SCOPED_TRACE(ligne);
     ecrire(REGLAGES + "[Statistiques]\nForce1_Perdues=7\n" + ligne + "\n[Autre]\ncle=valeur\n");
@@ -88,6 +90,29 @@ TEST_F(StatistiquesDisque, TheWindowsSaveKeepsTheTally) {
                               {{5, 5, 600, 500}, EtatFiche::normal, proprietes}));
   ASSERT_TRUE(ini.enregistrer(fichier_));
   EXPECT_EQ(statistiques_du_fichier(fichier_), stat({1, 0, 0}, {}));
+}
+
+TEST_F(StatistiquesDisque, AFileFromBeforeForce3KeepsItsCountsAndStartsForce3AtZero) {
+  ecrire(REGLAGES + "[Statistiques]\nForce1_Gagnees=4\nForce1_Perdues=0\nForce1_SansGain=0\n"
+                    "Force2_Gagnees=0\nForce2_Perdues=6\nForce2_SansGain=1\n");
+  EXPECT_EQ(statistiques_du_fichier(fichier_), stat({4, 0, 0}, {0, 6, 1}, {}));
+  ASSERT_TRUE(compter_partie(fichier_, 3, FinPartie::sans_gain));
+  EXPECT_EQ(statistiques_du_fichier(fichier_), stat({4, 0, 0}, {0, 6, 1}, {0, 0, 1}));
+}
+
+TEST(Statistiques, ALevelOutsideTheLevelsCountsAtTheNearestOne) {
+  const struct {
+    int force;
+    std::size_t ligne;
+  } cas[] = {{-1, 0}, {0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 2}, {99, 2}};
+  for (const auto &c : cas) {
+    SCOPED_TRACE(c.force);
+    Statistiques s;
+    s.compte(c.force, FinPartie::gagnee);
+    for (std::size_t n = 0; n < NOMBRE_NIVEAUX; ++n) {
+      EXPECT_EQ(s.niveaux[n].gagnees, n == c.ligne ? 1 : 0);
+    }
+  }
 }
 
 TEST_F(StatistiquesDisque, ACountStopsAtItsLargestValue) {

@@ -350,6 +350,8 @@ void TestAccessibilite::niveau_suit_sa_couleur() {
   QCOMPARE(indicateur->text(QAccessible::Description), QStringLiteral("Force 1"));
   f.niveau->setItemIndex(1);
   QCOMPARE(indicateur->text(QAccessible::Description), QStringLiteral("Force 2"));
+  f.niveau->setItemIndex(2);
+  QCOMPARE(indicateur->text(QAccessible::Description), QStringLiteral("Force 3"));
   // An evaluation paints the level that played.
   f.niveau->setItemIndex(0);
   banc.clique(banc.numero("H8"));
@@ -681,6 +683,7 @@ void TestAccessibilite::items_des_selecteurs_data() {
       << "RadioGroup1" << 0 << bascule << true << 0 << 16 << "#0000ff";
   QTest::newRow("level, press") << "niveau" << 0 << appui << true << 0 << 16 << "#808000";
   QTest::newRow("level, toggle") << "niveau" << 0 << bascule << true << 0 << 16 << "#808000";
+  QTest::newRow("level Force 3, press") << "niveau" << 2 << appui << true << 0 << 16 << "#ff0000";
 }
 
 // A selector's items are radio buttons, checked when selected; choosing one

@@ -589,9 +589,18 @@ void TestClavier::selecteurs_aux_fleches_data() {
                                       << "Tab" << aucune << 0 << "niveau.1" << 0 << 16 << "#0000ff";
   QTest::newRow("level Up: Force 1") << "niveau"
                                      << "Up" << aucune << 0 << "niveau.0" << 0 << 16 << "#808000";
+  QTest::newRow("level Down: Force 3")
+      << "niveau"
+      << "Down" << aucune << 2 << "niveau.2" << 0 << 16 << "#ff0000";
   QTest::newRow("level Down from the last: the first")
       << "niveau"
-      << "Down" << aucune << 0 << "niveau.0" << 0 << 16 << "#808000";
+      << "Down Down" << aucune << 0 << "niveau.0" << 0 << 16 << "#808000";
+  QTest::newRow("level Up from the first: the last, Force 3")
+      << "niveau"
+      << "Up Up" << aucune << 2 << "niveau.2" << 0 << 16 << "#ff0000";
+  QTest::newRow("level Right Left: Force 2")
+      << "niveau"
+      << "Right Left" << aucune << 1 << "niveau.1" << 0 << 16 << "#0000ff";
   QTest::newRow("level Left Right: Force 2")
       << "niveau"
       << "Left Right" << aucune << 1 << "niveau.1" << 0 << 16 << "#0000ff";

@@ -22,6 +22,7 @@ namespace {
 
 const QColor BLEU(0x00, 0x00, 0xFF);
 const QColor OLIVE(0x80, 0x80, 0x00);
+const QColor ROUGE(0xFF, 0x00, 0x00);
 
 void verifie_partie_neuve(Banc &banc) {
   TForm1 &f = banc.f();
@@ -278,7 +279,7 @@ void TestCommandes::niveau() {
   const struct {
     int item;
     QColor couleur;
-  } cas[] = {{0, OLIVE}, {1, BLEU}, {-1, OLIVE}, {1, BLEU}};
+  } cas[] = {{0, OLIVE}, {1, BLEU}, {2, ROUGE}, {-1, OLIVE}, {5, ROUGE}, {1, BLEU}, {2, ROUGE}};
   for (const auto &c : cas) {
     f.niveau->setItemIndex(c.item);
     QCOMPARE(f.top_niveau->BrushColor(), c.couleur);

@@ -153,9 +153,11 @@ void TestFiche::conception() {
   QCOMPARE(f.RadioGroup1->Tag(), tag);
   QCOMPARE(f.RadioGroup1->geometry(), QRect(493, 128, 113, 97));
   QCOMPARE(f.niveau->title(), QStringLiteral("Niveau : "));
-  QCOMPARE(f.niveau->Items(), (QStringList{"Force 1", "Force 2"}));
+  // A third level, Force 3: the selector is one item (20 pixels) taller
+  // than its two-item design, and the buttons below move down as much.
+  QCOMPARE(f.niveau->Items(), (QStringList{"Force 1", "Force 2", "Force 3"}));
   QCOMPARE(f.niveau->ItemIndex(), 1);
-  QCOMPARE(f.niveau->geometry(), QRect(492, 231, 113, 58));
+  QCOMPARE(f.niveau->geometry(), QRect(492, 231, 113, 78));
 
   auto *timer = f.findChild<QTimer *>(QStringLiteral("Timer1"));
   QVERIFY(timer != nullptr);
@@ -175,16 +177,16 @@ void TestFiche::commandes_et_bulles() {
     QString bulle;
   };
   const Bouton boutons[] = {
-      {f.Quitte, "Quitte", {493, 383, 89, 33}, "&Quitter", QKeySequence("Alt+Q"), "Quitte le jeu."},
+      {f.Quitte, "Quitte", {493, 403, 89, 33}, "&Quitter", QKeySequence("Alt+Q"), "Quitte le jeu."},
       {f.Nouveau_jeu,
        "Nouveau_jeu",
-       {493, 339, 89, 33},
+       {493, 359, 89, 33},
        "&Nouveau jeu",
        QKeySequence("Alt+N"),
        "Commence une nouvelle partie..."},
       {f.Ordi_joue,
        "Ordi_joue",
-       {493, 295, 89, 33},
+       {493, 315, 89, 33},
        "&Ordi joue...",
        QKeySequence("Alt+O"),
        "L'ordinateur joue\nle premier coup..."},
@@ -202,6 +204,13 @@ void TestFiche::commandes_et_bulles() {
            QStringLiteral("Change la taille du plateau\net initialise une nouvelle\npartie."));
   QCOMPARE(f.niveau->toolTip(),
            QStringLiteral("Niveau de jeu : il\npeut être modifié\nen cours de partie."));
+  // Force 3 says in its own hint that it is the strongest; the two others
+  // show the selector's.
+  QCOMPARE(f.niveau->bouton(2)->toolTip(),
+           QStringLiteral("Le niveau le plus fort :\nl'ordinateur calcule\nplusieurs coups à "
+                          "l'avance."));
+  QVERIFY(f.niveau->bouton(0)->toolTip().isEmpty());
+  QVERIFY(f.niveau->bouton(1)->toolTip().isEmpty());
   // No hint of their own on the labels and the pictures: the window's, which
   // tells where the menu is, shows over them.
   QCOMPARE(f.toolTip(), QStringLiteral("Clic droit, touche Menu ou Maj+F10 : le menu (reprendre, "
@@ -362,18 +371,29 @@ void TestFiche::marques_focus_contrastees() {
 }
 
 // The whole row is the item: a click at its right end, far from its text,
-// selects it as a click on the text does.
+// selects it as a click on the text does; the level's colour follows, Force 3
+// (the last item) included.
 void TestFiche::item_pris_sur_toute_sa_ligne() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
   QCOMPARE(f.niveau->ItemIndex(), 1);
-  QRadioButton *force1 = f.niveau->bouton(0);
-  const QPoint bout(f.niveau->width() - 4, force1->geometry().center().y());
-  QWidget *sous = f.niveau->childAt(bout);
-  QCOMPARE(sous, force1);
-  QTest::mouseClick(sous, Qt::LeftButton, {}, sous->mapFrom(f.niveau, bout));
-  QCOMPARE(f.niveau->ItemIndex(), 0);
+  const struct {
+    int item;
+    QColor couleur;
+  } clics[] = {{0, QColor(0x80, 0x80, 0x00)},
+               {2, QColor(0xFF, 0x00, 0x00)},
+               {1, QColor(0x00, 0x00, 0xFF)},
+               {2, QColor(0xFF, 0x00, 0x00)}};
+  for (const auto &clic : clics) {
+    QRadioButton *item = f.niveau->bouton(clic.item);
+    const QPoint bout(f.niveau->width() - 4, item->geometry().center().y());
+    QWidget *sous = f.niveau->childAt(bout);
+    QCOMPARE(sous, item);
+    QTest::mouseClick(sous, Qt::LeftButton, {}, sous->mapFrom(f.niveau, bout));
+    QCOMPARE(f.niveau->ItemIndex(), clic.item);
+    QCOMPARE(f.top_niveau->BrushColor(), clic.couleur);
+  }
 }
 
 void TestFiche::groupes_encadres() {
@@ -541,6 +561,12 @@ void TestFiche::plateau_par_taille() {
   QVERIFY(client.contains(f.Lbl_GP->geometry()));
   QVERIFY(client.contains(f.niveau->geometry()));
   QVERIFY(client.contains(f.Quitte->geometry()));
+  // The taller level selector still ends above the buttons, which keep
+  // their design's gaps.
+  QVERIFY(f.RadioGroup1->geometry().bottom() < f.niveau->y());
+  QVERIFY(f.niveau->geometry().bottom() < f.Ordi_joue->y());
+  QVERIFY(f.Ordi_joue->geometry().bottom() < f.Nouveau_jeu->y());
+  QVERIFY(f.Nouveau_jeu->geometry().bottom() < f.Quitte->y());
   // ... and a board that fits leaves the design size alone.
   const QSize design(edition.largeur_fiche - 8, edition.hauteur_fiche - 27);
   const bool tient = x + 82 + 89 <= design.width() && w * (n + 2) <= design.height();

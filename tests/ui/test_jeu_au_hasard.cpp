@@ -42,6 +42,7 @@ namespace {
 
 const QColor BLEU(0x00, 0x00, 0xFF);
 const QColor OLIVE(0x80, 0x80, 0x00);
+const QColor ROUGE(0xFF, 0x00, 0x00);
 const QString JOUEUR = QStringLiteral("Joueur : ");
 const QString ORDI = QStringLiteral("Ordi :      ");
 const QString AUCUN = QStringLiteral("--");
@@ -257,7 +258,7 @@ private:
     if (e.genre == Genre::CaseQuiClignote) {
       e.k = jeu().coup_ordi;
     }
-    e.item = e.genre == Genre::Niveau ? tire(2) : tire(4);
+    e.item = e.genre == Genre::Niveau ? tire(3) : tire(4);
     e.variante = tire(2) == 1;
     static constexpr std::array<Qt::KeyboardModifier, 3> touches{Qt::NoModifier, Qt::ShiftModifier,
                                                                  Qt::ControlModifier};
@@ -738,7 +739,8 @@ private:
           static_cast<QWidget *>(f().niveau)}) {
       QVERIFY(commande->isEnabled());
     }
-    QCOMPARE(f().top_niveau->BrushColor(), f().niveau->ItemIndex() == 1 ? BLEU : OLIVE);
+    const QColor couleurs[] = {OLIVE, BLEU, ROUGE};
+    QCOMPARE(f().top_niveau->BrushColor(), couleurs[std::max(0, f().niveau->ItemIndex())]);
     QCOMPARE(f().RadioGroup1->Tag(), jeu().taille);
     QCOMPARE(f().Lbl_coup->text(), QStringLiteral("Coup : ") + QString::number(jeu().nb_coups));
   }

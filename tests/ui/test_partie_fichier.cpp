@@ -277,6 +277,54 @@ private slots:
     }
   }
 
+  // The record names the level played, Force 3 as "Quintarel Force 3".
+  void l_enregistrement_nomme_le_niveau() {
+    for (int item = 0; item < 3; ++item) {
+      QTemporaryDir dossier;
+      const QString chemin = dossier.filePath(QStringLiteral("partie.sgf"));
+      Banc banc(EDITION_22);
+      banc.f().niveau->setItemIndex(item);
+      banc.clique(banc.numero("H8"));
+      banc.systeme.fichier_choisi = chemin;
+      touche(banc.f(), Qt::Key_S, Qt::ControlModifier);
+      QFile ecrit(chemin);
+      QVERIFY(ecrit.open(QIODevice::ReadOnly));
+      const QByteArray texte = ecrit.readAll();
+      QVERIFY2(texte.contains(QStringLiteral("Quintarel Force %1").arg(item + 1).toUtf8()),
+               texte.constData());
+    }
+  }
+
+  // A game at Force 3 counts on the third line of the tally, which the box
+  // shows under "Force 3".
+  void une_partie_en_force_3_compte_a_sa_ligne() {
+    Banc banc(EDITION_22);
+    const std::filesystem::path fichier = banc.f().FormStorage1->IniFileName;
+    banc.f().niveau->setItemIndex(2);
+    joue_jusqu_a_la_fin(banc);
+    QVERIFY(banc.jeu().partie_finie);
+    const Statistiques s = statistiques_du_fichier(fichier);
+    QCOMPARE(s.niveaux[0], CompteNiveau{});
+    QCOMPARE(s.niveaux[1], CompteNiveau{});
+    const CompteNiveau &f3 = s.niveaux[2];
+    QCOMPARE(f3.gagnees + f3.perdues + f3.sans_gain, 1);
+
+    QStringList lignes;
+    QStringList comptes;
+    banc.systeme.pendant_modal = [&](QDialog &boite) {
+      for (const QLabel *etiquette : boite.findChildren<QLabel *>()) {
+        lignes << etiquette->text();
+      }
+      for (int c = 0; c < 3; ++c) {
+        comptes << boite.findChild<QLabel *>(QStringLiteral("Force3_%1").arg(c))->text();
+      }
+    };
+    banc.f().StatistiquesClick(nullptr);
+    QVERIFY(lignes.contains(QStringLiteral("Force 3")));
+    QCOMPARE(comptes, (QStringList{QString::number(f3.gagnees), QString::number(f3.perdues),
+                                   QString::number(f3.sans_gain)}));
+  }
+
   void chaque_partie_compte_une_fois() {
     Banc banc(EDITION_22);
     const std::filesystem::path fichier = banc.f().FormStorage1->IniFileName;

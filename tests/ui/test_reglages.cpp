@@ -24,6 +24,12 @@ namespace {
 
 const QColor BLEU(0x00, 0x00, 0xFF);
 const QColor OLIVE(0x80, 0x80, 0x00);
+const QColor ROUGE(0xFF, 0x00, 0x00);
+
+// The indicator's colour for the level's item: olive for none or Force 1.
+QColor couleur_du_niveau(int item) {
+  return item == 1 ? BLEU : item == 2 ? ROUGE : OLIVE;
+}
 
 // The client area of a window with no settings: the design's size, its
 // frame's top-left corner at the screen's.
@@ -190,6 +196,8 @@ void TestReglages::sauve_puis_restaure_data() {
                                  << int(Qt::WindowMaximized) << 3;
   QTest::newRow("22, minimised") << &EDITION_22 << 2 << 0 << r << int(Qt::WindowMinimized) << 2;
   QTest::newRow("14, normal") << &EDITION_14 << 0 << 1 << r << int(Qt::WindowNoState) << 1;
+  QTest::newRow("22, Force 3") << &EDITION_22 << 1 << 2 << r << int(Qt::WindowNoState) << 1;
+  QTest::newRow("14, Force 3") << &EDITION_14 << 2 << 2 << r << int(Qt::WindowNoState) << 1;
   QTest::newRow("14, maximised") << &EDITION_14 << 3 << 0 << r << int(Qt::WindowMaximized) << 3;
   QTest::newRow("14, minimised") << &EDITION_14 << 2 << 1 << r << int(Qt::WindowMinimized) << 2;
 }
@@ -228,7 +236,7 @@ void TestReglages::sauve_puis_restaure() {
   QCOMPARE(f.RadioGroup1->ItemIndex(), item);
   QCOMPARE(f.RadioGroup1->Tag(), taille);
   QCOMPARE(f.niveau->ItemIndex(), niveau);
-  QCOMPARE(f.top_niveau->BrushColor(), niveau == 1 ? BLEU : OLIVE);
+  QCOMPARE(f.top_niveau->BrushColor(), couleur_du_niveau(niveau));
   // A window closed maximised opens normal at its normal rectangle; one
   // closed minimised opens minimised, its board built.
   QCOMPARE(f.isMinimized(), etat == Qt::WindowMinimized);
@@ -262,7 +270,12 @@ void TestReglages::restaurations_data() {
   ligne("tag 99", G, "[Position]\nRadioGroup1_Tag=99\n", 22, 0, 1, design);
   ligne("tag 9, small", P, "[Position]\nRadioGroup1_Tag=9\n", 9, 1, 1, design);
   ligne("level item 0", G, "[Position]\nniveau_ItemIndex=0\n", 16, 0, 0, design);
-  ligne("level item 7", G, "[Position]\nniveau_ItemIndex=7\n", 16, 0, 1, design);
+  // Force 3 is item 2; beyond it, the last item (once Force 2, now Force 3).
+  ligne("level item 1", G, "[Position]\nniveau_ItemIndex=1\n", 16, 0, 1, design);
+  ligne("level item 2", G, "[Position]\nniveau_ItemIndex=2\n", 16, 0, 2, design);
+  ligne("level item 2, small", P, "[Position]\nniveau_ItemIndex=2\n", 10, 1, 2, design);
+  ligne("level item 5", G, "[Position]\nniveau_ItemIndex=5\n", 16, 0, 2, design);
+  ligne("level item 7", G, "[Position]\nniveau_ItemIndex=7\n", 16, 0, 2, design);
   ligne("tag and item disagree", G, "[Position]\nRadioGroup1_Tag=16\nRadioGroup1_ItemIndex=3\n", 16,
         3, 1, design);
 
@@ -273,8 +286,8 @@ void TestReglages::restaurations_data() {
   ligne("tag with spaces inside", G, "[Position]\nRadioGroup1_Tag=1 8\n", 16, 0, 1, design);
   ligne("items below -1", G, "[Position]\nRadioGroup1_ItemIndex=-5\nniveau_ItemIndex=-9\n", 16, -1,
         -1, design);
-  ligne("items beyond the last", G, "[Position]\nRadioGroup1_ItemIndex=99\nniveau_ItemIndex=2\n",
-        16, 3, 1, design);
+  ligne("items beyond the last", G, "[Position]\nRadioGroup1_ItemIndex=99\nniveau_ItemIndex=3\n",
+        16, 3, 2, design);
   ligne("items not numbers", P, "[Position]\nRadioGroup1_ItemIndex=x\nniveau_ItemIndex=1.0\n", 10,
         0, 0, design);
   ligne("show state not a number", G, "[Position]\nShowCmd=abc\n", 16, 0, 1, design);
@@ -295,7 +308,11 @@ void TestReglages::restaurations_data() {
   ligne("rectangle of another screen only", G, "[Position]\nNormPos(1x1)=10,20,710,520\n", 16, 0, 1,
         design);
   // A number missing keeps the design's: right 640, bottom 465.
-  ligne("two numbers", G, "[Position]\nNormPos=20,30\n", 16, 0, 1, QRect(20, 30, 620, 435));
+  ligne("two numbers", G, "[Position]\nNormPos=20,10\n", 16, 0, 1, QRect(20, 10, 620, 455));
+  // Too short for the buttons, which end at 436 since the level selector
+  // took a third item: the window grows to show "Quitter" whole.
+  ligne("too short for the buttons", G, "[Position]\nNormPos=20,30,640,400\n", 16, 0, 1,
+        QRect(20, 30, 620, 436));
   ligne("numbers not numbers", G, "[Position]\nNormPos=a,20,b,\n", 16, 0, 1,
         QRect(0, 20, 640, 445));
   ligne("right not past left", G, "[Position]\nNormPos=500,20,500,520\n", 16, 0, 1, design);
@@ -342,7 +359,7 @@ void TestReglages::restaurations() {
   QCOMPARE(banc->jeu().demarrage, 0);
   QCOMPARE(f.RadioGroup1->ItemIndex(), item);
   QCOMPARE(f.niveau->ItemIndex(), niveau);
-  QCOMPARE(f.top_niveau->BrushColor(), niveau == 1 ? BLEU : OLIVE);
+  QCOMPARE(f.top_niveau->BrushColor(), couleur_du_niveau(niveau));
   QCOMPARE(f.geometry(), geometrie.isNull() ? dessin(*edition) : geometrie);
   QVERIFY(!f.isMaximized() && !f.isMinimized());
   // Restoring the size item raised its click, which asked nothing.

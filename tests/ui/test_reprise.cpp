@@ -130,7 +130,7 @@ void TestReprise::partie_reprise_et_rejouee_data() {
   QTest::addColumn<bool>("ordi_commence");
   QTest::addColumn<int>("graine");
   for (const Edition *e : {&EDITION_14, &EDITION_22}) {
-    for (const int niveau : {0, 1}) {
+    for (const int niveau : {0, 1, 2}) {
       for (const bool ordi : {false, true}) {
         for (const int graine : {1, 2, 3}) {
           const QByteArray nom = QStringLiteral("%1 Force %2 %3 seed %4")
@@ -243,7 +243,7 @@ void TestReprise::fin_de_partie_rouverte() {
   QVERIFY(f.Ordi_joue->isEnabled());
 
   // The level is the player's latest choice, whatever the turn.
-  f.niveau->setItemIndex(1 - f.niveau->ItemIndex());
+  f.niveau->setItemIndex((f.niveau->ItemIndex() + 1) % f.niveau->Items().size());
   const int item = f.niveau->ItemIndex();
   const QColor couleur = f.top_niveau->BrushColor();
   banc.systeme.journal.clear();

@@ -80,6 +80,9 @@ void decrit_commandes(TForm1 &f) {
     // A hint on one line, as a description is read, its dots unspelt.
     commande->setAccessibleDescription(textes::sans_points_de_suite(commande->toolTip()));
   }
+  if (QRadioButton *force3 = f.niveau->bouton(2)) {
+    force3->setAccessibleDescription(textes::sans_points_de_suite(force3->toolTip()));
+  }
   f.Lbl_coup->setAccessibleDescription(
       QCoreApplication::translate("accessibilite", "Nombre de coups joués"));
   f.Lbl_J->setAccessibleDescription(

@@ -94,9 +94,7 @@ QString NiveauAccessible::text(QAccessible::Text t) const {
     if (fiche == nullptr) {
       return {};
     }
-    return fiche->niveau_choisi() == quintarel::Niveau::Force2
-               ? QCoreApplication::translate("accessibilite", "Force 2")
-               : QCoreApplication::translate("accessibilite", "Force 1");
+    return nom_niveau(fiche->niveau_choisi());
   }
   return QAccessibleWidget::text(t);
 }
