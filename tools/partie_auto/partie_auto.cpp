@@ -2,6 +2,10 @@
 // every board size of both programs, and prints how each level fares.
 //
 //   build/partie_auto [games per row, default 200] [seed, default 1]
+//                     [--force3] [--taille N]
+//
+// --force3 plays Force 3 against Force 2, each side in turn, and against the
+// random player, instead of the two older levels; --taille keeps one size.
 
 #include "edition.h"
 #include "sources_hasard.h"
@@ -10,13 +14,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using namespace quintarel;
 
-enum class Joueur { Hasard, Force1, Force2 };
+enum class Joueur { Hasard, Force1, Force2, Force3 };
 
 const char *nom(Joueur j) {
   switch (j) {
@@ -26,6 +31,8 @@ const char *nom(Joueur j) {
     return "Force 1";
   case Joueur::Force2:
     return "Force 2";
+  case Joueur::Force3:
+    return "Force 3";
   }
   return "?";
 }
@@ -38,7 +45,14 @@ struct Bilan {
 };
 
 Niveau niveau_de(Joueur j) {
-  return j == Joueur::Force2 ? Niveau::Force2 : Niveau::Force1;
+  switch (j) {
+  case Joueur::Force2:
+    return Niveau::Force2;
+  case Joueur::Force3:
+    return Niveau::Force3;
+  default:
+    return Niveau::Force1;
+  }
 }
 
 // The evaluation always answers for the circles; to let a level play the
@@ -141,25 +155,48 @@ Bilan serie(const Edition &edition, std::int32_t taille, Joueur croix, Joueur ro
 } // namespace
 
 int main(int argc, char **argv) {
-  const int parties = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-  const auto graine = static_cast<std::uint32_t>(argc > 2 ? std::atoi(argv[2]) : 1);
+  int parties = 200;
+  std::uint32_t graine = 1;
+  bool force3 = false;
+  std::int32_t seule_taille = 0;
+  int rang = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--force3") {
+      force3 = true;
+    } else if (a == "--taille" && i + 1 < argc) {
+      seule_taille = std::atoi(argv[++i]);
+    } else if (rang++ == 0) {
+      parties = std::max(1, std::atoi(argv[i]));
+    } else {
+      graine = static_cast<std::uint32_t>(std::atoi(argv[i]));
+    }
+  }
   struct Rencontre {
     Joueur croix, ronds;
   };
-  const Rencontre rencontres[] = {{Joueur::Hasard, Joueur::Force1},
-                                  {Joueur::Hasard, Joueur::Force2},
-                                  {Joueur::Force1, Joueur::Force2},
-                                  {Joueur::Force2, Joueur::Force1}};
+  const std::vector<Rencontre> rencontres =
+      force3 ? std::vector<Rencontre>{{Joueur::Hasard, Joueur::Force3},
+                                      {Joueur::Force2, Joueur::Force3},
+                                      {Joueur::Force3, Joueur::Force2}}
+             : std::vector<Rencontre>{{Joueur::Hasard, Joueur::Force1},
+                                      {Joueur::Hasard, Joueur::Force2},
+                                      {Joueur::Force1, Joueur::Force2},
+                                      {Joueur::Force2, Joueur::Force1}};
   std::printf("| taille | croix | ronds | parties | croix gagnent | ronds gagnent | sans gain "
               "possible | plateau plein | coups par partie |\n");
   std::printf("|---|---|---|---|---|---|---|---|---|\n");
   for (const Edition *edition : {&EDITION_14, &EDITION_22}) {
     for (const std::int32_t taille : edition->TAILLES) {
+      if (seule_taille != 0 && taille != seule_taille) {
+        continue;
+      }
       for (const Rencontre &r : rencontres) {
         const Bilan b = serie(*edition, taille, r.croix, r.ronds, parties, graine);
         std::printf("| %d | %s | %s | %d | %d | %d | %d | %d | %.1f |\n", taille, nom(r.croix),
                     nom(r.ronds), parties, b.croix, b.ronds, b.sans_gain, b.plein,
                     static_cast<double>(b.coups) / parties);
+        std::fflush(stdout);
       }
     }
   }
