@@ -215,18 +215,37 @@ void Plateau::vide(std::int32_t cote) {
     }
     ++nombre_[0][aucune];
     ++nombre_[1][aucune];
-    actualise(p);
+    for (std::size_t d = 0; d < 4; ++d) {
+      for (std::size_t camp = 0; camp < 2; ++camp) {
+        classes_[camp][static_cast<std::size_t>(p)][d] =
+            tables.classes[cles_[static_cast<std::size_t>(p)][d]][camp];
+      }
+    }
+    resume(p);
   }
 }
 
-// A cell's threats from its four keys, the counts and sums following.
-void Plateau::actualise(std::int32_t q) {
-  const auto &cles = cles_[static_cast<std::size_t>(q)];
+// A cell's line d has a new key: its class for each side, then its threats.
+void Plateau::actualise(std::int32_t q, std::size_t d) {
+  const Cle cle = cles_[static_cast<std::size_t>(q)][d];
+  bool change = false;
   for (std::size_t camp = 0; camp < 2; ++camp) {
-    std::int32_t n = 0;
-    for (std::size_t d = 0; d < 4; ++d) {
-      n = n * NB_CLASSES + tables.classes[cles[d]][camp];
-    }
+    auto &c = classes_[camp][static_cast<std::size_t>(q)][d];
+    change = change || c != tables.classes[cle][camp];
+    c = tables.classes[cle][camp];
+  }
+  // A stone far along a line often leaves its class as it was.
+  if (change) {
+    resume(q);
+  }
+}
+
+// A cell's threats from the classes of its four lines, the counts and sums
+// following.
+void Plateau::resume(std::int32_t q) {
+  for (std::size_t camp = 0; camp < 2; ++camp) {
+    const auto &c = classes_[camp][static_cast<std::size_t>(q)];
+    const std::int32_t n = ((c[0] * NB_CLASSES + c[1]) * NB_CLASSES + c[2]) * NB_CLASSES + c[3];
     const Bilan &b = tables.bilans[static_cast<std::size_t>(n)];
     auto &m = menace_[camp][static_cast<std::size_t>(q)];
     auto &pot = potentiel_[camp][static_cast<std::size_t>(q)];
@@ -267,13 +286,13 @@ void Plateau::joue(std::int32_t p, int camp) {
       if (contenu_[static_cast<std::size_t>(avant)] != MUR) {
         cles_[static_cast<std::size_t>(avant)][d] |= static_cast<Cle>(v << (2 * (3 + j)));
         if (contenu_[static_cast<std::size_t>(avant)] == VIDE) {
-          actualise(avant);
+          actualise(avant, d);
         }
       }
       if (contenu_[static_cast<std::size_t>(apres)] != MUR) {
         cles_[static_cast<std::size_t>(apres)][d] |= static_cast<Cle>(v << (2 * (4 - j)));
         if (contenu_[static_cast<std::size_t>(apres)] == VIDE) {
-          actualise(apres);
+          actualise(apres, d);
         }
       }
     }
@@ -300,13 +319,13 @@ void Plateau::retire() {
       if (contenu_[static_cast<std::size_t>(avant)] != MUR) {
         cles_[static_cast<std::size_t>(avant)][d] &= static_cast<Cle>(~(3U << (2 * (3 + j))));
         if (contenu_[static_cast<std::size_t>(avant)] == VIDE) {
-          actualise(avant);
+          actualise(avant, d);
         }
       }
       if (contenu_[static_cast<std::size_t>(apres)] != MUR) {
         cles_[static_cast<std::size_t>(apres)][d] &= static_cast<Cle>(~(3U << (2 * (4 - j))));
         if (contenu_[static_cast<std::size_t>(apres)] == VIDE) {
-          actualise(apres);
+          actualise(apres, d);
         }
       }
     }

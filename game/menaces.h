@@ -117,7 +117,8 @@ public:
   std::int32_t cinq_autour(std::int32_t p, int camp) const;
 
 private:
-  void actualise(std::int32_t q);
+  void actualise(std::int32_t q, std::size_t d);
+  void resume(std::int32_t q);
   void change_voisinage(std::int32_t p, int delta);
 
   struct Trace {
@@ -128,6 +129,8 @@ private:
   std::int32_t cote_ = 0;
   std::array<std::uint8_t, NB> contenu_{};
   std::array<std::array<Cle, 4>, NB> cles_{};
+  // The class of each line of each empty cell, for each side, from its key.
+  std::array<std::array<std::array<std::uint8_t, 4>, NB>, 2> classes_{};
   std::array<std::array<std::uint8_t, NB>, 2> menace_{};
   std::array<std::array<std::int32_t, NB>, 2> potentiel_{};
   std::array<std::array<std::int32_t, NB_MENACES>, 2> nombre_{};

@@ -85,7 +85,6 @@ std::int32_t Recherche::genere(std::int32_t ply, Coup *coups, std::int32_t p_tab
   } else if (plateau_.nombre(lui, quatre_gagnant) > 0) {
     mode = 2;
   }
-  (void)ply;
   std::int32_t n = 0;
   const Plateau::Cadre cadre = plateau_.cadre_voisin();
   for (std::int32_t l = cadre.ligne_min; l <= cadre.ligne_max; ++l) {
@@ -112,9 +111,16 @@ std::int32_t Recherche::genere(std::int32_t ply, Coup *coups, std::int32_t p_tab
       }
     }
   }
-  std::sort(coups, coups + n, [](const Coup &a, const Coup &b) {
+  const auto avant = [](const Coup &a, const Coup &b) {
     return a.ordre != b.ordre ? a.ordre > b.ordre : a.p < b.p;
-  });
+  };
+  // Away from the root a quiet node keeps only its best moves: they alone
+  // need sorting.
+  if (mode == 0 && ply > 0 && n > LARGEUR) {
+    std::partial_sort(coups, coups + LARGEUR, coups + n, avant);
+    return LARGEUR;
+  }
+  std::sort(coups, coups + n, avant);
   return n;
 }
 
@@ -187,9 +193,6 @@ std::int32_t Recherche::pvs(std::int32_t profondeur, std::int32_t alpha, std::in
   std::int32_t n = genere(ply, coups, p_table);
   if (n == 0) {
     return 0; // the board is full
-  }
-  if (!force && plateau_.nombre(lui, quatre_gagnant) == 0) {
-    n = std::min(n, LARGEUR);
   }
   // A forced block costs no depth: it changes nothing the side chose.
   const std::int32_t suite = force ? profondeur : profondeur - 1;
