@@ -24,6 +24,7 @@ Niveau Unit1::analyse3() {
   releve_scores = &scores;
   analyse();
   releve_scores = releve_demande;
+  noeuds_recherche = 0;
   if (releve_demande != nullptr) {
     *releve_demande = scores;
   }
@@ -32,6 +33,7 @@ Niveau Unit1::analyse3() {
   }
   const std::int64_t budget = budget_recherche > 0 ? budget_recherche : BUDGET_FENETRE;
   const Recherche::Resultat r = recherche_du_fil().choisit(*this, &scores, budget);
+  noeuds_recherche = r.noeuds;
   if (r.coup >= 1 && r.coup <= nb_cases && plateau[r.coup] == VIDE) {
     coup_ordi = r.coup;
   }

@@ -168,6 +168,8 @@ public:
   // fixed so that answers come at the flash's rhythm. The engine program
   // shrinks it to its time limits.
   std::int64_t budget_recherche = 0;
+  // The nodes its last move took, for the engine to measure its speed.
+  std::int64_t noeuds_recherche = 0;
 
   // When set, every evaluation that scans the whole board copies its final
   // scores here before it picks its reply, so that a test can check them.
