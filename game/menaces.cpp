@@ -177,6 +177,10 @@ Classe classe(Cle cle, int camp) {
   return static_cast<Classe>(tables.classes[cle][static_cast<std::size_t>(camp)]);
 }
 
+std::size_t memoire_tables() {
+  return sizeof(tables) + sizeof(memo);
+}
+
 void Plateau::vide(std::int32_t cote) {
   prepare_tables();
   cote_ = std::clamp(cote, 1, COTE_MAX);

@@ -6,6 +6,7 @@
 // search never looks at the whole board again.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace quintarel::menaces {
@@ -55,6 +56,8 @@ inline constexpr std::uint8_t pierre(int camp) {
 using Cle = std::uint16_t;
 inline constexpr std::int32_t NB_CLES = 1 << 16;
 Classe classe(Cle cle, int camp);
+// The memory of the tables shared by every board, in bytes.
+std::size_t memoire_tables();
 
 // The board of the search. Cells are numbered on a square of side PAS with
 // a border of walls BORD wide, so that a line read four cells out from any

@@ -40,7 +40,8 @@ Recherche::Recherche()
 Recherche::~Recherche() = default;
 
 std::size_t Recherche::memoire() {
-  return sizeof(Recherche) + sizeof(std::array<std::array<Coup, COUPS_MAX>, PLY_MAX + 1>) +
+  return menaces::memoire_tables() + sizeof(Recherche) +
+         sizeof(std::array<std::array<Coup, COUPS_MAX>, PLY_MAX + 1>) +
          TAILLE_TABLE * sizeof(Entree);
 }
 
@@ -211,7 +212,7 @@ std::int32_t Recherche::pvs(std::int32_t profondeur, std::int32_t alpha, std::in
       v = -pvs(suite, -beta, -alpha, ply + 1);
     } else {
       v = -pvs(suite, -alpha - 1, -alpha, ply + 1);
-      if (v > alpha && v < beta) {
+      if (v > alpha && v < beta && !arret_) {
         v = -pvs(suite, -beta, -alpha, ply + 1);
       }
     }
