@@ -390,8 +390,10 @@ Recherche::Resultat Recherche::choisit(Unit1 &u, const TableScores *force2, std:
       const std::int32_t s = (*force2)[static_cast<std::size_t>(case_de(racine[i].p))];
       racine[i].ordre = std::min(racine[i].ordre, 30000) * 65536 + std::clamp(s, 0, 65535);
     }
-    std::stable_sort(racine.begin(), racine.begin() + n,
-                     [](const Coup &a, const Coup &b) { return a.ordre > b.ordre; });
+    // std::sort, not stable_sort, which may take memory from the heap.
+    std::sort(racine.begin(), racine.begin() + n, [](const Coup &a, const Coup &b) {
+      return a.ordre != b.ordre ? a.ordre > b.ordre : a.p < b.p;
+    });
   }
 
   // The opponent's fours: when they would win, only the moves after which
@@ -467,8 +469,10 @@ Recherche::Resultat Recherche::choisit(Unit1 &u, const TableScores *force2, std:
     for (std::int32_t i = 0; i < n; ++i) {
       rang[static_cast<std::size_t>(i)] = i;
     }
-    std::stable_sort(rang.begin(), rang.begin() + n, [&valeurs](std::int32_t a, std::int32_t b) {
-      return valeurs[static_cast<std::size_t>(a)] > valeurs[static_cast<std::size_t>(b)];
+    std::sort(rang.begin(), rang.begin() + n, [&valeurs](std::int32_t a, std::int32_t b) {
+      const std::int32_t va = valeurs[static_cast<std::size_t>(a)];
+      const std::int32_t vb = valeurs[static_cast<std::size_t>(b)];
+      return va != vb ? va > vb : a < b;
     });
     std::array<Coup, COUPS_MAX> trie{};
     for (std::int32_t i = 0; i < n; ++i) {
