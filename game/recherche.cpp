@@ -63,12 +63,14 @@ bool Recherche::compte_noeud() {
   return arret_;
 }
 
-// The side to play's view. Its own threats count a little more than the
-// opponent's: it moves first.
+// The side to play's view. Its own threats count twice the opponent's: it
+// moves first, and against a level that blocks well a search that weighs
+// both alike lets small boards fill up without a winner (at 10 x 10 against
+// Force 2, a quarter of the games ended so, none once attack counts double).
 std::int32_t Recherche::evalue() const {
   const std::int32_t moi = plateau_.somme(trait_);
   const std::int32_t lui = plateau_.somme(1 - trait_);
-  return moi - lui + moi / 8 - lui / 16;
+  return 2 * moi - lui;
 }
 
 std::int32_t Recherche::ordre(std::int32_t p) const {
