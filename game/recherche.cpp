@@ -63,14 +63,15 @@ bool Recherche::compte_noeud() {
   return arret_;
 }
 
-// The side to play's view. Its own threats count twice the opponent's: it
-// moves first, and against a level that blocks well a search that weighs
-// both alike lets small boards fill up without a winner (at 10 x 10 against
-// Force 2, a quarter of the games ended so, none once attack counts double).
+// The side to play's view. On a large board the opponent's threats weigh
+// half as much again as one's own: a level that attacks with open threes
+// from the centre, as Force 2 does, must be met early. On a small board one's
+// own weigh twice the opponent's: there a search that waits lets the board
+// fill up without a winner.
 std::int32_t Recherche::evalue() const {
   const std::int32_t moi = plateau_.somme(trait_);
   const std::int32_t lui = plateau_.somme(1 - trait_);
-  return 2 * moi - lui;
+  return petit_plateau_ ? 2 * moi - lui : moi - lui - lui / 2;
 }
 
 std::int32_t Recherche::ordre(std::int32_t p) const {
@@ -348,6 +349,7 @@ Recherche::Resultat Recherche::choisit(Unit1 &u, const TableScores *force2, std:
     }
   }
   trait_ = 0;
+  petit_plateau_ = n_cote <= PETIT_PLATEAU;
   noeuds_ = 0;
   budget_ = std::max<std::int64_t>(budget, 1);
   arret_ = false;

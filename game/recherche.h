@@ -76,6 +76,9 @@ private:
 
   menaces::Plateau plateau_;
   int trait_ = 0; // the side to play: 0 the circles, 1 the crosses
+  // Boards up to this side are small: the leaves favour attack there.
+  static constexpr std::int32_t PETIT_PLATEAU = 14;
+  bool petit_plateau_ = false;
   std::int64_t noeuds_ = 0;
   std::int64_t budget_ = 0;
   bool arret_ = false;
