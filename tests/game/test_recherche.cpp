@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -90,6 +91,11 @@ const Position POSITIONS[] = {
     {"our five before their four", 22, 8, 8, {"XXXX.", ".....", "OOOO.", "....."}, {"K13"}},
 };
 
+// A case is named by its description in the test's output.
+void PrintTo(const Position &p, std::ostream *os) {
+  *os << p.nom;
+}
+
 class Positions : public ::testing::TestWithParam<Position> {};
 
 TEST_P(Positions, TheMoveIsOneOfTheRightOnes) {
@@ -112,8 +118,13 @@ TEST_P(Positions, TheMoveIsOneOfTheRightOnes) {
 std::string nom_position(const ::testing::TestParamInfo<Position> &info) {
   std::string nom;
   for (const char *c = info.param.nom; *c != '\0'; ++c) {
-    nom +=
-        (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') ? *c : '_';
+    const bool lettre =
+        (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
+    if (lettre) {
+      nom += *c;
+    } else if (!nom.empty() && nom.back() != '_') {
+      nom += '_';
+    }
   }
   return nom;
 }
