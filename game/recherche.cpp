@@ -74,8 +74,11 @@ std::int32_t Recherche::evalue() const {
   return petit_plateau_ ? 2 * moi - lui : moi - lui - lui / 2;
 }
 
+// A cell is worth what it makes for the side to play and what it takes from
+// the opponent, alike: ranking attack first left Force 2's attacks from the
+// centre to be seen too late.
 std::int32_t Recherche::ordre(std::int32_t p) const {
-  return 2 * plateau_.potentiel(trait_, p) + plateau_.potentiel(1 - trait_, p);
+  return plateau_.potentiel(trait_, p) + plateau_.potentiel(1 - trait_, p);
 }
 
 std::int32_t Recherche::genere(std::int32_t ply, Coup *coups, std::int32_t p_table) {
