@@ -2,15 +2,19 @@
 // every board size of both programs, and prints how each level fares.
 //
 //   build/partie_auto [games per row, default 200] [seed, default 1]
-//                     [--force3] [--taille N]
+//                     [--force3] [--taille N] [--centre]
 //
 // --force3 plays Force 3 against Force 2, each side in turn, and against the
-// random player, instead of the two older levels; --taille keeps one size.
+// random player, instead of the two older levels; --taille keeps one size;
+// --centre has the crosses open on one of the computer's opening cells, at
+// the centre, as a match manager's BEGIN does, instead of where their level
+// puts its first stone.
 
 #include "edition.h"
 #include "sources_hasard.h"
 #include "unit1.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -97,11 +101,24 @@ Case coup_des_croix(Unit1 &u, Joueur croix, SourceHasard &source) {
 
 // One game: the crosses move first, the circles answer through the game's
 // own turn, exactly as a click in the program plays it.
+// The computer's opening cells: the 2 x 2 block at the centre of an even
+// board, drawn as the game draws them.
+Case ouverture_au_centre(const Unit1 &u, SourceHasard &source) {
+  const Case base = u.taille % 2 != 0 ? u.nb_cases / 2 : u.nb_cases / 2 - u.taille / 2;
+  const std::array<Case, 4> cases{base, base + 1, base + u.taille, base + u.taille + 1};
+  return cases[static_cast<std::size_t>(source.tirer(4))];
+}
+
+bool au_centre = false;
+
 Fin partie(Unit1 &u, Joueur croix, Joueur ronds, SourceHasard &source, long &coups) {
   u.reinitialise_partie();
   u.coup_ordi = 0;
-  for (;;) {
-    const CoupJoueur coup = u.joue_croix(coup_des_croix(u, croix, source), niveau_de(ronds));
+  for (bool premier = true;; premier = false) {
+    const Case k = premier && au_centre && croix != Joueur::Hasard
+                       ? ouverture_au_centre(u, source)
+                       : coup_des_croix(u, croix, source);
+    const CoupJoueur coup = u.joue_croix(k, niveau_de(ronds));
     if (coup.refuse()) {
       return Fin::Plein;
     }
@@ -164,6 +181,8 @@ int main(int argc, char **argv) {
     const std::string_view a = argv[i];
     if (a == "--force3") {
       force3 = true;
+    } else if (a == "--centre") {
+      au_centre = true;
     } else if (a == "--taille" && i + 1 < argc) {
       seule_taille = std::atoi(argv[++i]);
     } else if (rang++ == 0) {
