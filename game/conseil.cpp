@@ -16,7 +16,7 @@ Case Conseil::pour_les_croix(const Unit1 &jeu) {
   for (Case k = 1; k <= jeu.nb_cases; ++k) {
     copie_.plateau[k] = -jeu.plateau[k];
   }
-  copie_.analyse();
+  copie_.analyse3();
   if (copie_.cinq_joueur) {
     // Five circles: the game is over, whatever its flags say.
     return 0;

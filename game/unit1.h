@@ -164,6 +164,13 @@ public:
   Niveau analyse();
   Niveau analyse3();
 
+  // The searching level's node budget per move; 0 for the window's own,
+  // fixed so that answers come at the flash's rhythm. The engine program
+  // shrinks it to its time limits.
+  std::int64_t budget_recherche = 0;
+  // The nodes its last move took, for the engine to measure its speed.
+  std::int64_t noeuds_recherche = 0;
+
   // When set, every evaluation that scans the whole board copies its final
   // scores here before it picks its reply, so that a test can check them.
   // The program leaves it null.

@@ -442,36 +442,44 @@ TEST(Historique, TheComputersOpeningIsATurnWithoutACross) {
   EXPECT_EQ(p.u.historique.total(), 1);
 }
 
-// The hint against a plain evaluation of Force 2 on the board seen from the
-// crosses' side, the player's win first and ties to the first cell.
+// The hint against Force 3 asked directly for the crosses: the board seen
+// from their side, a random source that always draws the first of equal
+// moves, and the crosses' own four played to its five.
 Case conseil_attendu(const Unit1 &u) {
   if (u.partie_finie) {
     return 0;
   }
-  Position p(u.taille);
+  test::SourceZero zero;
+  Unit1 croix(edition_de(u.taille), zero);
+  croix.fixe_taille(u.taille);
+  croix.limites_cadre();
+  croix.reinitialise_partie();
   for (Case k = 1; k <= u.nb_cases; ++k) {
-    p.cases[static_cast<std::size_t>(k - 1)] = -u.plateau[k];
+    croix.plateau[k] = -u.plateau[k];
   }
-  const test::Attendu a = test::evalue_niveau2(p);
-  if (a.cinq) {
+  EXPECT_EQ(croix.evalue(Niveau::Force3), Niveau::Force3);
+  if (croix.cinq_joueur) {
     return 0;
   }
-  if (a.quatre) {
-    for (const Case c : a.fenetre_quatre) {
+  if (croix.quatre_ordi) {
+    for (const Case c : croix.fenetre_quatre) {
       if (u.plateau[c] == VIDE) {
         return c;
       }
     }
   }
-  if (a.reponse_directe() != 0) {
-    return a.reponse_directe();
-  }
-  const auto nb = static_cast<std::size_t>(u.nb_cases);
-  return test::choix_reference(a.scores, std::vector<std::int32_t>(nb, 0)).coup;
+  return croix.coup_ordi;
 }
 
-TEST(Conseil, IsForceTwoForTheCrossesAndTouchesNothing) {
-  for (const Cas &c : cas_au_hasard(2)) {
+// The hint was Force 2's choice until Force 3 came: it now follows the
+// strongest level, on purpose.
+TEST(Conseil, IsForceThreeForTheCrossesAndTouchesNothing) {
+  // Each search costs a few milliseconds, many more under the sanitizers:
+  // the smallest, an odd and the largest board, against Force 2.
+  for (const Cas &c : cas_au_hasard(1)) {
+    if (c.niveau != Niveau::Force2 || (c.taille != 8 && c.taille != 13 && c.taille != 22)) {
+      continue;
+    }
     SCOPED_TRACE(nom(c));
     Partie p(c);
     while (!p.u.partie_finie) {
@@ -479,6 +487,12 @@ TEST(Conseil, IsForceTwoForTheCrossesAndTouchesNothing) {
       const long tirages = p.source.tirages;
       const Case k = p.conseil.pour_les_croix(p.u);
       EXPECT_EQ(k, conseil_attendu(p.u)) << "after " << p.u.nb_coups << " moves";
+      if (p.u.nb_coups % 4 == 1) {
+        // The same answer from a hint that never saw this game: it keeps
+        // nothing from one question to the next.
+        Conseil neuf(p.u.edition);
+        EXPECT_EQ(neuf.pour_les_croix(p.u), k);
+      }
       EXPECT_EQ(p.photo(), avant);
       EXPECT_EQ(p.source.tirages, tirages);
       if (k == 0) {

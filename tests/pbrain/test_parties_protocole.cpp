@@ -25,7 +25,8 @@ std::string nom_cas(const ::testing::TestParamInfo<Cas> &info) {
   const char *envois[] = {"turn", "board", "begin"};
   std::string nom = "N";
   nom += std::to_string(info.param.taille);
-  nom += info.param.niveau == Niveau::Force1 ? "_force1_" : "_force2_";
+  const char *niveaux[] = {"_force1_", "_force2_", "_force3_"};
+  nom += niveaux[static_cast<int>(info.param.niveau)];
   nom += envois[static_cast<int>(info.param.envoi)];
   return nom;
 }
@@ -115,7 +116,10 @@ class Parties : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(Parties, SameMovesAsTheGamesOwnTurn) {
   const Cas cas = GetParam();
-  for (std::uint32_t partie = 0; partie < 8; ++partie) {
+  // Force 3 searches at each move, on both sides of the comparison: fewer
+  // games for it.
+  const std::uint32_t parties = cas.niveau == Niveau::Force3 ? 2 : 8;
+  for (std::uint32_t partie = 0; partie < parties; ++partie) {
     SCOPED_TRACE("game " + std::to_string(partie));
     const auto script = tirages(partie * 7919U + static_cast<std::uint32_t>(cas.taille));
     SourceScriptee source_jeu(script);
@@ -184,6 +188,13 @@ std::vector<Cas> tous_les_cas() {
       for (const Envoi e : {Envoi::turn, Envoi::board, Envoi::begin_puis_turn}) {
         cas.push_back({n, niveau, e});
       }
+    }
+  }
+  // The engine's default level, on a small and a large board: with no time
+  // limit given, it searches as the window does.
+  for (const std::int32_t n : {8, 20}) {
+    for (const Envoi e : {Envoi::turn, Envoi::board, Envoi::begin_puis_turn}) {
+      cas.push_back({n, Niveau::Force3, e});
     }
   }
   return cas;

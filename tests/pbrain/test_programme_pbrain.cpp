@@ -141,9 +141,14 @@ TEST(ProgrammePbrain, AGameOverPipesWithCrLfThenEnd) {
   EXPECT_EQ(p.reste_sortie(), "");
 }
 
-TEST(ProgrammePbrain, Force1AndForce2AreChosenByOption) {
-  for (const std::vector<std::string> &options :
-       {std::vector<std::string>{"--force", "1"}, {"--force", "2"}, {"--force=1"}}) {
+// Force 3 is the default; the option chooses any of the three levels.
+TEST(ProgrammePbrain, EachLevelIsChosenByOption) {
+  for (const std::vector<std::string> &options : {std::vector<std::string>{"--force", "1"},
+                                                  {"--force", "2"},
+                                                  {"--force", "3"},
+                                                  {"--force=1"},
+                                                  {"--force=3"},
+                                                  {}}) {
     Programme p(options);
     p.ecrit("START 15\nBEGIN\nEND\n");
     EXPECT_EQ(p.ligne(), "OK");
@@ -154,7 +159,7 @@ TEST(ProgrammePbrain, Force1AndForce2AreChosenByOption) {
 
 TEST(ProgrammePbrain, BadOptionsAreRefusedInFrench) {
   for (const std::vector<std::string> &options :
-       {std::vector<std::string>{"--force", "3"}, {"--force"}, {"--vite"}}) {
+       {std::vector<std::string>{"--force", "4"}, {"--force", "0"}, {"--force"}, {"--vite"}}) {
     Programme p(options);
     EXPECT_EQ(p.statut(), 2);
     EXPECT_NE(p.erreurs().find("pbrain-quintarel : "), std::string::npos);

@@ -1,6 +1,7 @@
 // The protocol exchange by exchange: for each command and each fault, the
 // lines the manager sends and the lines the engine answers.
 
+#include "recherche.h"
 #include "session.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +267,39 @@ TEST(Protocole, BeginDrawsTheGamesOpening) {
     EXPECT_EQ(s.source.journal, "RD");
     EXPECT_EQ(s.source.bornes, std::vector<std::int32_t>{4});
   }
+}
+
+// Force 3 searches with the window's budget unless the manager's time
+// limits call for fewer nodes; a smaller limit never gives a larger budget.
+TEST(Protocole, TimeLimitsShrinkForce3sBudget) {
+  struct Cas {
+    std::vector<std::string> infos;
+    bool reduit;
+  };
+  const Cas cas[] = {
+      {{}, false},
+      {{"INFO timeout_turn 0"}, false},
+      {{"INFO timeout_turn 100000"}, false},
+      {{"INFO timeout_turn 50"}, true},
+      {{"INFO timeout_match 60000", "INFO time_left 400"}, true},
+      {{"INFO timeout_turn 1"}, true},
+  };
+  for (const Cas &c : cas) {
+    Session s(Niveau::Force3);
+    s.envoie("START 20");
+    s.envoie(c.infos);
+    s.envoie("TURN 9,9");
+    const std::int64_t budget = s.protocole.jeu().budget_recherche;
+    EXPECT_GE(budget, BUDGET_MIN);
+    EXPECT_LE(budget, BUDGET_FENETRE);
+    EXPECT_EQ(budget < BUDGET_FENETRE, c.reduit) << c.infos.size();
+    EXPECT_LE(s.protocole.jeu().noeuds_recherche, budget);
+  }
+  Session s(Niveau::Force3);
+  s.envoie({"START 20", "INFO timeout_turn 80", "TURN 9,9"});
+  const std::int64_t long_ = s.protocole.jeu().budget_recherche;
+  s.envoie({"RESTART", "INFO timeout_turn 40", "TURN 9,9"});
+  EXPECT_LE(s.protocole.jeu().budget_recherche, long_);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // pbrain-quintarel: the computer player of Quintarel as an engine for
 // Gomocup managers, on standard input and output.
 //
-//   pbrain-quintarel [--force 1|2]
+//   pbrain-quintarel [--force 1|2|3]
 
 #include "lignes.h"
 #include "protocole.h"
@@ -18,10 +18,10 @@ namespace {
 using namespace quintarel;
 using namespace quintarel::pbrain;
 
-constexpr std::string_view USAGE = "usage : pbrain-quintarel [--force 1|2]\n"
+constexpr std::string_view USAGE = "usage : pbrain-quintarel [--force 1|2|3]\n"
                                    "Moteur de cinq en ligne de Quintarel pour les gestionnaires "
                                    "de tournoi Gomocup (protocole des « brains »),\n"
-                                   "sur l'entrée et la sortie standard. Force 2 par défaut.\n";
+                                   "sur l'entrée et la sortie standard. Force 3 par défaut.\n";
 
 bool ecrit_tout(int fd, std::string_view texte) {
   while (!texte.empty()) {
@@ -65,8 +65,10 @@ bool lit_options(int argc, char **argv, Niveau &niveau, bool &fini) {
       niveau = Niveau::Force1;
     } else if (valeur == "2") {
       niveau = Niveau::Force2;
+    } else if (valeur == "3") {
+      niveau = Niveau::Force3;
     } else {
-      ecrit_tout(STDERR_FILENO, "pbrain-quintarel : la force est 1 ou 2\n");
+      ecrit_tout(STDERR_FILENO, "pbrain-quintarel : la force est 1, 2 ou 3\n");
       return false;
     }
   }
@@ -76,7 +78,7 @@ bool lit_options(int argc, char **argv, Niveau &niveau, bool &fini) {
 } // namespace
 
 int main(int argc, char **argv) {
-  Niveau niveau = Niveau::Force2;
+  Niveau niveau = Niveau::Force3;
   bool fini = false;
   if (!lit_options(argc, argv, niveau, fini)) {
     return 2;

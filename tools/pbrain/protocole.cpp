@@ -1,7 +1,10 @@
 #include "protocole.h"
 
+#include "recherche.h"
+
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 
 namespace quintarel::pbrain {
 
@@ -473,7 +476,14 @@ bool Protocole::repond_a(Case k, Reponse &r) {
   // would call over (no line left to complete) goes on until the board is full.
   jeu_.partie_finie = FAUX;
   jeu_.nb_coups = 0;
+  jeu_.budget_recherche = budget_selon_temps();
+  const auto debut = std::chrono::steady_clock::now();
   const CoupJoueur coup = jeu_.joue_croix(k, niveau_);
+  if (niveau_ == Niveau::Force3) {
+    const std::chrono::duration<double, std::milli> duree =
+        std::chrono::steady_clock::now() - debut;
+    mesure_vitesse(jeu_.noeuds_recherche, duree.count());
+  }
   switch (coup.issue) {
   case Issue::quatre_ordi:
     // Where the game declares its four a win, the engine lays the fifth stone.
@@ -497,6 +507,35 @@ bool Protocole::repond_a(Case k, Reponse &r) {
   jeu_.partie_finie = FAUX;
   ligne(coup.issue == Issue::cinq_joueur ? ERREUR_CINQ_ADVERSAIRE : ERREUR_PLATEAU_PLEIN, r);
   return false;
+}
+
+std::int64_t Protocole::budget_selon_temps() const {
+  // Half the time for a move goes to the search; the rest covers Force 2's
+  // evaluation, the answer's way back and a loaded machine. With the whole
+  // match's time, a move takes a twentieth of what is left.
+  constexpr double PART = 0.5;
+  constexpr double RESERVE_MS = 5.0;
+  double ms = -1.0;
+  if (infos_.timeout_turn > 0) {
+    ms = static_cast<double>(infos_.timeout_turn);
+  }
+  if (infos_.time_left > 0 && infos_.timeout_match > 0) {
+    const double part_du_reste = static_cast<double>(infos_.time_left) / 20.0;
+    ms = ms < 0.0 ? part_du_reste : std::min(ms, part_du_reste);
+  }
+  if (ms < 0.0) {
+    return BUDGET_FENETRE;
+  }
+  const double noeuds = (ms * PART - RESERVE_MS) * vitesse_;
+  return std::clamp(static_cast<std::int64_t>(noeuds), BUDGET_MIN, BUDGET_FENETRE);
+}
+
+void Protocole::mesure_vitesse(std::int64_t noeuds, double millisecondes) {
+  // Short searches say little about speed: they do not change the estimate.
+  if (noeuds < 1000 || millisecondes <= 0.0) {
+    return;
+  }
+  vitesse_ = std::min(static_cast<double>(noeuds) / millisecondes, 2.0 * vitesse_);
 }
 
 void Protocole::ouvre(Reponse &r) {

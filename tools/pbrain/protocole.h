@@ -36,8 +36,9 @@ private:
   std::size_t taille_ = 0;
 };
 
-// What the manager said in INFO that the engine keeps. Every answer comes in
-// well under a millisecond, so the time limits hold whatever they are.
+// What the manager said in INFO that the engine keeps. Force 1 and Force 2
+// answer in well under a millisecond; Force 3 fits its search into
+// timeout_turn and time_left (see Protocole::budget_selon_temps).
 struct Informations {
   std::int64_t timeout_turn = 0;
   std::int64_t timeout_match = 0;
@@ -96,6 +97,10 @@ private:
   void ouvre(Reponse &r);
   void ecrit_coup(Case k, Reponse &r) const;
   bool plateau_plein() const;
+  // Force 3's node budget for the next move: the window's, or fewer when the
+  // manager's time limits, at the speed measured so far, allow fewer.
+  std::int64_t budget_selon_temps() const;
+  void mesure_vitesse(std::int64_t noeuds, double millisecondes);
   bool cinq_sur_le_plateau();
 
   Unit1 jeu_;
@@ -105,6 +110,11 @@ private:
   bool cinq_ = false;
   std::string_view version_;
   Informations infos_;
+  // Force 3's nodes per millisecond, as measured on its own searches; it
+  // starts low and rises at most twofold a move, so that an estimate taken on
+  // a quick search never makes a later one late.
+  double vitesse_ = VITESSE_DEPART;
+  static constexpr double VITESSE_DEPART = 100.0;
 
   // A BOARD being received: its cells, apart from the game until DONE.
   bool dans_board_ = false;

@@ -1,0 +1,94 @@
+#pragma once
+
+// The searching level's search: the forced replies, a search of fours alone
+// for both sides, then an alpha-beta with principal variation, iterative
+// deepening and a transposition table, bounded by a number of nodes rather
+// than the clock, so that one position and one random source give one move.
+
+#include "menaces.h"
+#include "unit1.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace quintarel {
+
+// The window's budget: nodes per move, chosen so that a move on the largest
+// board comes well within the computer's flash (see bench/banc_recherche).
+inline constexpr std::int64_t BUDGET_FENETRE = 20000;
+// Fewer nodes than this and the search is not worth starting: the engine
+// plays the forced replies and the best-ordered move.
+inline constexpr std::int64_t BUDGET_MIN = 200;
+
+class Recherche {
+public:
+  // Allocates everything the search will ever use, once.
+  Recherche();
+  ~Recherche();
+  Recherche(const Recherche &) = delete;
+  Recherche &operator=(const Recherche &) = delete;
+
+  struct Resultat {
+    Case coup = 0;
+    std::int32_t valeur = 0;
+    std::int32_t profondeur = 0; // the deepest iteration completed
+    std::int64_t noeuds = 0;
+    bool gain_force = false; // a win found for the circles, whatever the crosses do
+  };
+
+  // The circles' move on the board of `u`, the circles to play. `force2`,
+  // when given, holds Force 2's scores of the same board, to order the first
+  // moves. Among moves of equal value, `u.hasard` chooses. Never more than
+  // `budget` nodes; reads only the board, its size and the random source.
+  Resultat choisit(Unit1 &u, const TableScores *force2, std::int64_t budget);
+
+  // The memory the search holds, in bytes.
+  static std::size_t memoire();
+
+  static constexpr std::int32_t GAIN = 100000000;
+
+private:
+  struct Coup {
+    std::int32_t p;
+    std::int32_t ordre;
+  };
+  struct Entree;
+
+  std::int32_t pvs(std::int32_t profondeur, std::int32_t alpha, std::int32_t beta,
+                   std::int32_t ply);
+  bool vcf(std::int32_t ply, std::int32_t ply_max);
+  std::int32_t evalue() const;
+  // The moves of the side to play at `ply`, forced replies only when there are
+  // some, best first; their number.
+  std::int32_t genere(std::int32_t ply, Coup *coups, std::int32_t p_table);
+  std::int32_t ordre(std::int32_t p) const;
+  void joue(std::int32_t p);
+  void retire();
+  bool compte_noeud();
+  // The opponent of the side to play has a search of fours that wins.
+  bool vcf_adverse(std::int64_t plafond);
+  bool vcf_cherche(std::int64_t plafond);
+
+  Entree *sonde(std::uint64_t empreinte);
+  void range(std::uint64_t empreinte, std::int32_t profondeur, std::int32_t valeur,
+             std::uint8_t borne, std::int32_t coup, std::int32_t ply);
+
+  menaces::Plateau plateau_;
+  int trait_ = 0; // the side to play: 0 the circles, 1 the crosses
+  // Boards up to this side are small: the leaves favour attack there.
+  static constexpr std::int32_t PETIT_PLATEAU = 14;
+  bool petit_plateau_ = false;
+  std::int64_t noeuds_ = 0;
+  std::int64_t budget_ = 0;
+  bool arret_ = false;
+  std::int32_t premier_vcf_ = 0;
+  std::uint16_t generation_ = 0;
+
+  static constexpr std::int32_t PLY_MAX = 64;
+  static constexpr std::int32_t COUPS_MAX = menaces::Plateau::COUPS_MAX;
+  std::unique_ptr<std::array<std::array<Coup, COUPS_MAX>, PLY_MAX + 1>> coups_;
+  std::unique_ptr<Entree[]> table_;
+};
+
+} // namespace quintarel
