@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <string>
 
 // The texts the main window shows, word for word.
@@ -62,6 +63,11 @@ inline QString fin_dite(const QString &texte, const std::string &debut, const st
          QStringLiteral(" à ") + QString::fromStdString(fin).left(3);
 }
 
+// A size change declined: the selector is back on the size in force.
+inline QString taille_gardee(std::int32_t taille) {
+  return QStringLiteral("Taille gardée : %1 sur %1").arg(taille);
+}
+
 inline const QString CASE_OCCUPEE = QStringLiteral("case occupée");
 inline const QString PARTIE_TERMINEE = QStringLiteral("partie terminée");
 
@@ -74,6 +80,11 @@ inline const QString REPRISE_ORDI = QStringLiteral("Ordi ");
 inline const QString RIEN_A_REPRENDRE = QStringLiteral("Rien à reprendre");
 inline const QString RIEN_A_REJOUER = QStringLiteral("Rien à rejouer");
 inline const QString CONSEIL = QStringLiteral("Conseil : ");
+// Ctrl+Z after "Nouveau jeu": the game it set aside is back.
+inline QString partie_rendue(std::int32_t coups, bool terminee) {
+  return QStringLiteral("Partie précédente reprise : coup %1").arg(coups) +
+         (terminee ? QStringLiteral(", partie terminée") : QString());
+}
 inline const QString MENU_REPRENDRE = QStringLiteral("Reprendre le coup\tCtrl+Z");
 inline const QString MENU_REJOUER = QStringLiteral("Rejouer le coup\tCtrl+Maj+Z");
 inline const QString MENU_CONSEIL = QStringLiteral("Conseil\tH");
@@ -88,6 +99,23 @@ inline const QString PARTIE_OUVERTE = QStringLiteral("Partie ouverte : ");
 inline const QString A_VOUS = QStringLiteral("à vous");
 inline const QString NON_ENREGISTREE =
     QStringLiteral("La partie n'a pas pu être enregistrée dans « %1 ».");
+
+// The tally's box: its title, its columns, each number as a screen reader
+// hears it ("Force 1, gagnées : 3"), and its reset.
+inline const QString STATISTIQUES = QStringLiteral("Statistiques");
+inline const QString COLONNES_STATISTIQUES[3] = {QStringLiteral("Gagnées"),
+                                                 QStringLiteral("Perdues"),
+                                                 QStringLiteral("Sans possibilité de gain")};
+inline QString compte_dit(int force, std::size_t colonne, std::int32_t nombre) {
+  static const QString colonnes_dites[3] = {QStringLiteral("gagnées"), QStringLiteral("perdues"),
+                                            QStringLiteral("sans possibilité de gain")};
+  return QStringLiteral("Force %1, %2 : %3").arg(force).arg(colonnes_dites[colonne]).arg(nombre);
+}
+inline const QString CONFIRME_REMISE_A_ZERO =
+    QStringLiteral("Les statistiques des deux niveaux vont être effacées, Voulez-vous continuer ?");
+inline const QString STATISTIQUES_REMISES_A_ZERO = QStringLiteral("Statistiques remises à zéro");
+inline const QString STATISTIQUES_NON_REMISES =
+    QStringLiteral("Les statistiques n'ont pas pu être remises à zéro.");
 
 // The board's keys, as a screen reader's description of the board says them.
 inline const QString TOUCHES_PLATEAU = QStringLiteral(
