@@ -38,9 +38,9 @@ TStatistiques::TStatistiques(std::filesystem::path fichier, Systeme &systeme, QW
   // each number is named with its level and its column.
   auto *boutons = new QDialogButtonBox(this);
   QPushButton *zero =
-      boutons->addButton(QStringLiteral("Remettre à zéro"), QDialogButtonBox::ResetRole);
+      boutons->addButton(QStringLiteral("&Remettre à zéro"), QDialogButtonBox::ResetRole);
   zero->setObjectName(QStringLiteral("RemettreAZero"));
-  QPushButton *fermer = boutons->addButton(QStringLiteral("Fermer"), QDialogButtonBox::AcceptRole);
+  QPushButton *fermer = boutons->addButton(QStringLiteral("&Fermer"), QDialogButtonBox::AcceptRole);
   fermer->setDefault(true);
   connect(zero, &QPushButton::clicked, this, &TStatistiques::remet_a_zero);
   connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
