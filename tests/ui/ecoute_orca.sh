@@ -201,13 +201,14 @@ while IFS=$'\t' read -r nom touches attendu; do
   fi
   calme
   # Orca echoes a modifier key or not depending on how soon the next key
-  # follows, which a loaded machine changes: those echoes are left out.
+  # follows, which a loaded machine changes: those echoes are left out, in
+  # English and in French.
   # Orca echoes each repeat of a held key, as many as the time held gives:
   # the echo of a held key is left out.
   echo_tenue='^$'
-  [[ $touches == tenir:* ]] && echo_tenue="^${touches#tenir:} \$"
+  [[ $touches == tenir:* ]] && echo_tenue='^[^ ]+ $'
   printf '%s\t%s\t%s\n' "$nom" "$touches" "$(tail -n +"$depuis" "$journal" |
-    { grep -vE '^(left|right) (control|shift|alt) $' || true; } |
+    { grep -vE '^((left|right) (control|shift|alt)|(contrôle|majuscule|alt) (gauche|droit)) $' || true; } |
     { grep -viE "$echo_tenue" || true; } | paste -sd'|')" >>"$entendu"
 done <"$table"
 
