@@ -8,10 +8,12 @@
 #include "platform/etiquette.h"
 #include "platform/forme.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <random>
@@ -484,6 +486,22 @@ void TestReprise::menu_contextuel() {
     QVERIFY(!f.action_reprendre->isEnabled());
     QVERIFY(!f.action_rejouer->isEnabled());
     QVERIFY(f.action_conseil->isEnabled());
+    // A screen reader hears the items without their dots, their keys as
+    // shortcuts, and a greyed item as unavailable.
+    QStringList noms;
+    for (QAction *a : f.menu_contextuel->actions()) {
+      if (!a->isSeparator()) {
+        noms.append(QAccessible::queryAccessibleInterface(a)->text(QAccessible::Name));
+      }
+    }
+    QCOMPARE(noms,
+             (QStringList{QStringLiteral("Reprendre le coup"), QStringLiteral("Rejouer le coup"),
+                          QStringLiteral("Conseil"), QStringLiteral("Enregistrer la partie"),
+                          QStringLiteral("Ouvrir une partie"), QStringLiteral("Statistiques")}));
+    QAccessibleInterface *grise = QAccessible::queryAccessibleInterface(f.action_reprendre);
+    QVERIFY(grise->state().disabled);
+    QCOMPARE(grise->text(QAccessible::Accelerator), QStringLiteral("Ctrl+Z"));
+    QCOMPARE(f.menu_contextuel->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled), 1);
     const Vue avant = vue_de(banc);
     ferme();
     COMPARE_VUES(vue_de(banc), avant);
