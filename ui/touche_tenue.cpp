@@ -6,7 +6,10 @@
 
 bool ToucheTenue::repetition(const QKeyEvent &touche) {
   const int cle = touche.key();
-  if (cle == cle_ && repetee_) {
+  // X gives a repeat's press the time of its release; a key let go and
+  // pressed again at once, while the release was still waiting, has
+  // another.
+  if (cle == cle_ && repetee_ && touche.timestamp() == lachee_a_) {
     repetee_ = false;
     return true;
   }
@@ -22,11 +25,13 @@ void ToucheTenue::lachee(const QKeyEvent &touche) {
   // Still held: this release and the press that follows are a repeat.
   const quint32 code = touche.nativeScanCode();
   repetee_ = code != 0 && (enfoncee ? enfoncee(code) : touche_enfoncee_x11(code));
+  lachee_a_ = touche.timestamp();
 }
 
 void ToucheTenue::oublie() {
   cle_ = 0;
   repetee_ = false;
+  lachee_a_ = 0;
 }
 
 bool touche_agissante(const QKeyEvent &touche) {

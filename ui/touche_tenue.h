@@ -10,7 +10,8 @@ class QKeyEvent;
 // release and a press, and Qt flags the pair as a repeat only when the
 // press has already arrived as the release is handled: on a loaded machine
 // some pairs come through as a real release and a new press. A release of
-// a key the keyboard still holds down is such a pair's.
+// a key the keyboard still holds down, followed by a press of the same time,
+// is such a pair's.
 class ToucheTenue {
 public:
   // For every key press and release of the window, in order. `repetition`
@@ -26,8 +27,9 @@ public:
 
 private:
   int cle_ = 0;
-  // The last release of that key was a repeat's.
+  // The last release of that key was a repeat's, and its time.
   bool repetee_ = false;
+  quint64 lachee_a_ = 0;
 };
 
 // The keys that act (play, say, take back, open a box...), which act once
