@@ -3,6 +3,8 @@
 
 #include "unit1.h"
 
+#include <utility>
+
 namespace quintarel {
 
 EtatPartie EtatPartie::de(const Unit1 &u) {
@@ -43,6 +45,43 @@ void Historique::vide(const Unit1 &u) {
   fait_ = 0;
   total_ = 0;
   depart_ = EtatPartie::de(u);
+  de_cote_.existe = false;
+}
+
+void Historique::met_de_cote(const Unit1 &u) {
+  if (total_ == 0) {
+    return;
+  }
+  std::swap(tours_, de_cote_.tours);
+  for (Case k = 1; k <= u.nb_cases; ++k) {
+    de_cote_.plateau[k] = u.plateau[k];
+  }
+  de_cote_.fait = fait_;
+  de_cote_.total = total_;
+  de_cote_.depart = depart_;
+  de_cote_.existe = true;
+}
+
+void Historique::recommence(const Unit1 &u) {
+  const bool garde = de_cote_.existe;
+  vide(u);
+  de_cote_.existe = garde;
+}
+
+bool Historique::rend_partie_de_cote(Unit1 &u) {
+  if (u.occupe != 0 || fait_ != 0 || !de_cote_.existe) {
+    return false;
+  }
+  std::swap(tours_, de_cote_.tours);
+  for (Case k = 1; k <= u.nb_cases; ++k) {
+    u.plateau[k] = de_cote_.plateau[k];
+  }
+  fait_ = de_cote_.fait;
+  total_ = de_cote_.total;
+  depart_ = de_cote_.depart;
+  de_cote_.existe = false;
+  (fait_ == 0 ? depart_ : tours_[fait_].apres).rend(u);
+  return true;
 }
 
 void Historique::note_tour(const Unit1 &u, Case croix, Case rond, Issue issue, Suite suite) {
@@ -59,7 +98,7 @@ void Historique::note_tour(const Unit1 &u, Case croix, Case rond, Issue issue, S
 }
 
 bool Historique::peut_reprendre(const Unit1 &u) const {
-  return u.occupe == 0 && fait_ > 0;
+  return u.occupe == 0 && (fait_ > 0 || de_cote_.existe);
 }
 
 bool Historique::peut_rejouer(const Unit1 &u) const {
@@ -67,7 +106,7 @@ bool Historique::peut_rejouer(const Unit1 &u) const {
 }
 
 const Tour *Historique::reprend(Unit1 &u) {
-  if (!peut_reprendre(u)) {
+  if (!peut_reprendre(u) || fait_ == 0) {
     return nullptr;
   }
   const Tour &t = tours_[fait_];
@@ -99,7 +138,8 @@ const Tour *Historique::rejoue(Unit1 &u) {
 }
 
 std::size_t Historique::memoire() const {
-  return sizeof(*this) + sizeof(Tour) * (static_cast<std::size_t>(tours_.capacite()) + 1);
+  const auto cases = static_cast<std::size_t>(tours_.capacite()) + 1;
+  return sizeof(*this) + (2 * sizeof(Tour) + sizeof(std::int32_t)) * cases;
 }
 
 } // namespace quintarel

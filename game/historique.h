@@ -57,10 +57,11 @@ struct Tour {
 // The turns of the game under way, from its reset, and those taken back
 // that can still be put back. Room for one turn per cell is taken once,
 // when the game is created: every turn lays at least one stone, so a game
-// never has more. Nothing is allocated afterwards.
+// never has more, and as much for a game set aside by "Nouveau jeu".
+// Nothing is allocated afterwards.
 class Historique {
 public:
-  explicit Historique(std::int32_t capacite) : tours_(capacite) {}
+  explicit Historique(std::int32_t capacite) : tours_(capacite), de_cote_(capacite) {}
 
   // Turns 1 .. nombre() have been played and are on the board; turns
   // nombre() + 1 .. total() were taken back and can be put back, in order.
@@ -75,6 +76,15 @@ public:
   // is laid, is written after the turns in play and drops what could be put
   // back.
   void vide(const Unit1 &u);
+  // Before a reset that sets the game aside ("Nouveau jeu"): the board and
+  // every turn of the game under way are kept, to be brought back by the
+  // next taking back from the fresh board. A game without a turn keeps the
+  // one set aside before it.
+  void met_de_cote(const Unit1 &u);
+  // After that reset: the fresh state, the game set aside kept.
+  void recommence(const Unit1 &u);
+  // Whether a game set aside waits to be brought back.
+  bool a_partie_de_cote() const { return de_cote_.existe; }
   void note_tour(const Unit1 &u, Case croix, Case rond, Issue issue, Suite suite);
 
   // Whether a turn can be taken back or put back now: not while a turn is
@@ -84,6 +94,10 @@ public:
   // Takes the last turn in play off the board and gives the game back the
   // state it had after the turn before; returns that turn, or nullptr.
   const Tour *reprend(Unit1 &u);
+  // From the fresh board of a game begun by "Nouveau jeu": the game set
+  // aside comes back as it was, its turns and those it could put back
+  // included, and the fresh game is forgotten. False when there is none.
+  bool rend_partie_de_cote(Unit1 &u);
   // Lays the next turn taken back as it was played, the computer not being
   // asked again, and gives back the state it left; returns it, or nullptr.
   const Tour *rejoue(Unit1 &u);
@@ -92,10 +106,23 @@ public:
   std::size_t memoire() const;
 
 private:
+  // A game set aside: its board and its turns, in room taken with the
+  // history's own so that setting aside allocates nothing.
+  struct PartieDeCote {
+    explicit PartieDeCote(std::int32_t capacite) : tours(capacite), plateau(capacite) {}
+    TableauCases<Tour> tours;
+    TableauCases<std::int32_t> plateau;
+    std::int32_t fait = 0;
+    std::int32_t total = 0;
+    EtatPartie depart;
+    bool existe = false;
+  };
+
   TableauCases<Tour> tours_;
   std::int32_t fait_ = 0;
   std::int32_t total_ = 0;
   EtatPartie depart_;
+  PartieDeCote de_cote_;
 };
 
 } // namespace quintarel

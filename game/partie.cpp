@@ -2,7 +2,7 @@
 
 namespace quintarel {
 
-void Unit1::reinitialise_partie() {
+void Unit1::vide_plateau() {
   for (Case k = 1; k <= nb_cases; ++k) {
     plateau[k] = VIDE;
   }
@@ -14,7 +14,17 @@ void Unit1::reinitialise_partie() {
   nb_coups = 0;
   derniere_croix = 0;
   dernier_rond = 0;
+}
+
+void Unit1::reinitialise_partie() {
+  vide_plateau();
   historique.vide(*this);
+}
+
+void Unit1::met_partie_de_cote() {
+  historique.met_de_cote(*this);
+  vide_plateau();
+  historique.recommence(*this);
 }
 
 } // namespace quintarel

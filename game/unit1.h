@@ -128,6 +128,9 @@ public:
   // The game reset: empty board, counters and flags back to a new game.
   // `occupe` and `demarrage` are left to the callers that own them.
   void reinitialise_partie();
+  // The same reset for "Nouveau jeu": the game under way is set aside in the
+  // history, and the first taking back brings it back.
+  void met_partie_de_cote();
 
   // A turn. The window owns `occupe`: it raises it once a cross or an
   // opening is accepted and lowers it when the player has seen the whole
@@ -182,6 +185,7 @@ public:
   void resemer();
 
 private:
+  void vide_plateau();
   Suite acheve_tour(const CoupJoueur &coup);
   // The computer's stone on `coup_ordi`, an empty cell.
   void place_rond();

@@ -14,6 +14,9 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
+#include <QRadioButton>
+
+#include <algorithm>
 #include <initializer_list>
 
 using namespace quintarel;
@@ -33,7 +36,16 @@ void TForm1::Nouveau_jeuClick(QObject *Sender) {
   if (Sender != nullptr) {
     annonce(*this, QCoreApplication::translate("commandes", "Nouveau jeu"));
   }
-  jeu.reinitialise_partie();
+  if (Sender != nullptr) {
+    // The player's "Nouveau jeu" asks nothing: the game it discards is set
+    // aside, and Ctrl+Z brings it back, its tally with it.
+    if (jeu.historique.total() > 0) {
+      partie_comptee_de_cote = partie_comptee;
+    }
+    jeu.met_partie_de_cote();
+  } else {
+    jeu.reinitialise_partie();
+  }
   partie_comptee = false;
   montre_partie_en_cours();
   for (Case k = 1; k <= jeu.nb_cases; ++k) {
@@ -83,8 +95,16 @@ void TForm1::RadioGroup1Click(QObject *) {
   if (jeu.demarrage || jeu.occupe) {
     return;
   }
-  // A "No" leaves the selector showing the new item over the old board.
+  const int item = RadioGroup1->ItemIndex();
+  const auto &tailles = edition.TAILLES;
+  // The selector put back after a "No" fires once more, on the size in
+  // force: nothing to ask then.
+  if (item >= 0 && item < static_cast<int>(tailles.size()) &&
+      tailles[static_cast<std::size_t>(item)] == jeu.taille) {
+    return;
+  }
   if (!systeme.confirme(this, textes::CONFIRME_TAILLE())) {
+    remet_selecteur_taille();
     return;
   }
   systeme.curseur_sablier();
@@ -96,9 +116,8 @@ void TForm1::RadioGroup1Click(QObject *) {
   }
   Efface_Cadre();
   std::int32_t n = jeu.taille;
-  const int item = RadioGroup1->ItemIndex();
-  if (item >= 0 && item < static_cast<int>(edition.TAILLES.size())) {
-    n = edition.TAILLES[static_cast<std::size_t>(item)];
+  if (item >= 0 && item < static_cast<int>(tailles.size())) {
+    n = tailles[static_cast<std::size_t>(item)];
   } else {
     systeme.bip();
   }
@@ -115,6 +134,23 @@ void TForm1::RadioGroup1Click(QObject *) {
   // After the question and the new board: the window comes first.
   annonce_au_calme(
       *this, QCoreApplication::translate("commandes", "Plateau %1 sur %1, vide").arg(jeu.taille));
+}
+
+void TForm1::remet_selecteur_taille() {
+  const auto &tailles = edition.TAILLES;
+  const auto en_vigueur = std::find(tailles.begin(), tailles.end(), jeu.taille);
+  if (en_vigueur == tailles.end()) {
+    return;
+  }
+  const int item = static_cast<int>(en_vigueur - tailles.begin());
+  // The keyboard was on the item refused: it follows the selection back, so
+  // that the arrows go on from the size in force.
+  const bool au_clavier = RadioGroup1->isAncestorOf(focusWidget());
+  RadioGroup1->setItemIndex(item);
+  if (au_clavier && RadioGroup1->bouton(item) != nullptr) {
+    RadioGroup1->bouton(item)->setFocus(Qt::OtherFocusReason);
+  }
+  systeme.annonce_au_calme(this, textes::taille_gardee(jeu.taille));
 }
 
 void TForm1::niveauClick(QObject *) {

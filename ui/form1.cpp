@@ -270,8 +270,18 @@ bool TForm1::eventFilter(QObject *objet, QEvent *evenement) {
       (objet == Quitte || objet == Nouveau_jeu || objet == Ordi_joue)) {
     return true;
   }
+  if (objet == windowHandle() && evenement->type() == QEvent::KeyRelease) {
+    touche_tenue.lachee(*static_cast<QKeyEvent *>(evenement));
+  }
+  if (objet == windowHandle() && evenement->type() == QEvent::FocusOut) {
+    touche_tenue.oublie();
+  }
   if (evenement->type() == QEvent::KeyPress && objet == windowHandle()) {
     const auto *touche = static_cast<QKeyEvent *>(evenement);
+    // A held Enter would play, then say "case occupée" at every repeat.
+    if (touche_tenue.repetition(*touche) && touche_agissante(*touche)) {
+      return true;
+    }
     std::uint16_t Key = code_touche(touche->key());
     FormKeyDown(this, Key, touche->modifiers());
     if (clavier->en_saisie() && clavier->touche(*touche)) {

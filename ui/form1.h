@@ -3,6 +3,7 @@
 #include "aspect_case.h"
 #include "platform/composants.h"
 #include "sleep_u.h"
+#include "touche_tenue.h"
 
 #include <conseil.h>
 #include <edition.h>
@@ -87,6 +88,8 @@ public:
   Sleep_u Sleep;
   // The board from the keyboard (F6), beside the design's controls.
   ClavierPlateau *clavier = nullptr;
+  // The key held down: a key that acts acts once, however long it is held.
+  ToucheTenue touche_tenue;
   // The hint for the crosses, and its blinking mark on the board.
   quintarel::Conseil conseil;
   MarqueConseil *marque_conseil = nullptr;
@@ -98,6 +101,8 @@ public:
   // Whether the game under way has had its end counted in the tally: only
   // its first end counts, whatever is taken back afterwards.
   bool partie_comptee = false;
+  // The same for the game "Nouveau jeu" set aside.
+  bool partie_comptee_de_cote = false;
   // The cell of the last move shown on the labels ("Joueur :", "Ordi :"),
   // where the keyboard's cursor starts.
   quintarel::Case case_montree_en_dernier = 0;
@@ -145,6 +150,9 @@ public:
   void Nouveau_jeuClick(QObject *Sender);
   void Ordi_joueClick(QObject *Sender);
   void RadioGroup1Click(QObject *Sender);
+  // After a "No" to the size question: the selector back on the size in
+  // force, and a screen reader told so.
+  void remet_selecteur_taille();
   void niveauClick(QObject *Sender);
   void QuitteClick(QObject *Sender);
   void FormCloseQuery(QObject *Sender, bool &CanClose);

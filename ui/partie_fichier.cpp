@@ -214,6 +214,6 @@ void TForm1::StatistiquesClick(QObject *) {
   if (!reprise_permise()) {
     return;
   }
-  TStatistiques boite(FormStorage1->IniFileName, this);
+  TStatistiques boite(FormStorage1->IniFileName, systeme, this);
   systeme.montre_modal(boite);
 }

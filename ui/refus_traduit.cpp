@@ -75,7 +75,8 @@ constexpr const char *MODELES[] = {
 // Words the variable parts may hold: the sides, the reasons a record stops,
 // the list of sizes.
 constexpr const char *MOTS[] = {
-    QT_TRANSLATE_NOOP("refus", "noir"), QT_TRANSLATE_NOOP("refus", "blanc"),
+    QT_TRANSLATE_NOOP("refus", "noir"),
+    QT_TRANSLATE_NOOP("refus", "blanc"),
     QT_TRANSLATE_NOOP("refus", "l'ordinateur a déjà gagné"),
     QT_TRANSLATE_NOOP("refus", "plus aucune ligne ne peut être complétée"),
     QT_TRANSLATE_NOOP("refus", " ou "),

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
 
 using namespace quintarel;
@@ -69,10 +70,31 @@ QString coup_dit(const Unit1 &jeu, const Tour &tour) {
   return parties.join(QStringLiteral(", "));
 }
 
+// The arrows stop on a greyed item too, so that a screen reader says it,
+// unavailable, rather than nothing at all; it still does nothing.
+class StyleMenuContextuel final : public QProxyStyle {
+public:
+  using QProxyStyle::QProxyStyle;
+
+  int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                QStyleHintReturn *retour) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) {
+      return 1;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, retour);
+  }
+};
+
 } // namespace
 
 void TForm1::ReprendreClick(QObject *) {
   if (!reprise_permise()) {
+    return;
+  }
+  if (jeu.historique.nombre() == 0 && jeu.historique.rend_partie_de_cote(jeu)) {
+    partie_comptee = partie_comptee_de_cote;
+    montre_tour_en_jeu();
+    systeme.annonce(this, textes::partie_rendue(jeu.nb_coups, jeu.partie_finie != FAUX));
     return;
   }
   const Tour *tour = jeu.historique.reprend(jeu);
@@ -182,6 +204,9 @@ void TForm1::MenuContextuel(const QPoint &global, bool par_clavier) {
   if (menu_contextuel == nullptr) {
     menu_contextuel = new QMenu(this);
     menu_contextuel->setObjectName(QStringLiteral("MenuContextuel"));
+    auto *style = new StyleMenuContextuel;
+    style->setParent(menu_contextuel);
+    menu_contextuel->setStyle(style);
     const auto action = [this](const QString &texte, const char *nom, auto methode) {
       QAction *a = menu_contextuel->addAction(texte);
       a->setObjectName(QLatin1String(nom));

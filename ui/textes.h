@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstdint>
 #include <string>
 
 // The texts the main window shows, word for word. The French texts are the
@@ -89,6 +90,11 @@ inline QString fin_dite(const QString &texte, const std::string &debut, const st
              .arg(QString::fromStdString(debut).left(3), QString::fromStdString(fin).left(3));
 }
 
+// A size change declined: the selector is back on the size in force.
+inline QString taille_gardee(std::int32_t taille) {
+  return QCoreApplication::translate("textes", "Taille gardée : %1 sur %1").arg(taille);
+}
+
 inline QString CASE_OCCUPEE() {
   return QCoreApplication::translate("textes", "case occupée");
 }
@@ -128,6 +134,13 @@ inline QString MENU_REJOUER() {
 inline QString MENU_CONSEIL() {
   return QCoreApplication::translate("textes", "Conseil\tH");
 }
+// Ctrl+Z after "Nouveau jeu": the game it set aside is back.
+inline QString partie_rendue(std::int32_t coups, bool terminee) {
+  return (terminee ? QCoreApplication::translate(
+                         "textes", "Partie précédente reprise : coup %1, partie terminée")
+                   : QCoreApplication::translate("textes", "Partie précédente reprise : coup %1"))
+      .arg(coups);
+}
 
 // Game records and the tally: the context menu's items, what a screen
 // reader is told, and the boxes' texts.
@@ -152,6 +165,39 @@ inline QString A_VOUS() {
 inline QString NON_ENREGISTREE() {
   return QCoreApplication::translate("textes",
                                      "La partie n'a pas pu être enregistrée dans « %1 ».");
+}
+
+// The tally's box: its title, its columns, each number as a screen reader
+// hears it ("Force 1, gagnées : 3"), and its reset.
+inline QString STATISTIQUES() {
+  return QCoreApplication::translate("statistiques", "Statistiques");
+}
+inline QString COLONNE_STATISTIQUES(std::size_t colonne) {
+  static const char *const COLONNES[3] = {
+      QT_TRANSLATE_NOOP("statistiques", "Gagnées"), QT_TRANSLATE_NOOP("statistiques", "Perdues"),
+      QT_TRANSLATE_NOOP("statistiques", "Sans possibilité de gain")};
+  return QCoreApplication::translate("statistiques", COLONNES[colonne]);
+}
+inline QString compte_dit(int force, std::size_t colonne, std::int32_t nombre) {
+  static const char *const COLONNES_DITES[3] = {
+      QT_TRANSLATE_NOOP("statistiques", "Force %1, gagnées : %2"),
+      QT_TRANSLATE_NOOP("statistiques", "Force %1, perdues : %2"),
+      QT_TRANSLATE_NOOP("statistiques", "Force %1, sans possibilité de gain : %2")};
+  return QCoreApplication::translate("statistiques", COLONNES_DITES[colonne])
+      .arg(force)
+      .arg(nombre);
+}
+inline QString CONFIRME_REMISE_A_ZERO() {
+  return QCoreApplication::translate(
+      "statistiques", "Les statistiques de tous les niveaux vont être effacées, Voulez-vous "
+                      "continuer ?");
+}
+inline QString STATISTIQUES_REMISES_A_ZERO() {
+  return QCoreApplication::translate("statistiques", "Statistiques remises à zéro");
+}
+inline QString STATISTIQUES_NON_REMISES() {
+  return QCoreApplication::translate("statistiques",
+                                     "Les statistiques n'ont pas pu être remises à zéro.");
 }
 
 // The board's keys, as a screen reader's description of the board says them.

@@ -611,12 +611,36 @@ Qt&apos;s options (-platform, -display, -style...) are accepted.
         <translation>Force %1</translation>
     </message>
     <message>
-        <source>Remettre à zéro</source>
-        <translation>Reset</translation>
+        <source>&amp;Remettre à zéro</source>
+        <translation>&amp;Reset</translation>
     </message>
     <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Force %1, gagnées : %2</source>
+        <translation>Force %1, won: %2</translation>
+    </message>
+    <message>
+        <source>Force %1, perdues : %2</source>
+        <translation>Force %1, lost: %2</translation>
+    </message>
+    <message>
+        <source>Force %1, sans possibilité de gain : %2</source>
+        <translation>Force %1, no win possible: %2</translation>
+    </message>
+    <message>
+        <source>Les statistiques de tous les niveaux vont être effacées, Voulez-vous continuer ?</source>
+        <translation>The statistics of every level will be cleared. Do you want to go on?</translation>
+    </message>
+    <message>
+        <source>Statistiques remises à zéro</source>
+        <translation>Statistics reset</translation>
+    </message>
+    <message>
+        <source>Les statistiques n&apos;ont pas pu être remises à zéro.</source>
+        <translation>The statistics could not be reset.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +854,18 @@ plusieurs coups à l&apos;avance.</source>
         <translation>The strongest level:
 the computer works out
 several moves ahead.</translation>
+    </message>
+    <message>
+        <source>Taille gardée : %1 sur %1</source>
+        <translation>Size kept: %1 by %1</translation>
+    </message>
+    <message>
+        <source>Partie précédente reprise : coup %1, partie terminée</source>
+        <translation>Previous game back: move %1, game over</translation>
+    </message>
+    <message>
+        <source>Partie précédente reprise : coup %1</source>
+        <translation>Previous game back: move %1</translation>
     </message>
 </context>
 </TS>

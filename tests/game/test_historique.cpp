@@ -425,6 +425,64 @@ TEST(Historique, NothingMovesWhileATurnIsShownAndAResetForgetsEverything) {
   }
 }
 
+// "Nouveau jeu" sets the game aside: the first taking back from the fresh
+// board brings it back whole, at any point of it, finished or not, with the
+// turns it could still put back; a game set aside goes once, and any other
+// reset forgets it.
+TEST(Historique, NewGameCanBeTakenBackToTheGameSetAside) {
+  for (const Cas &c : cas_au_hasard(2)) {
+    SCOPED_TRACE(nom(c));
+    for (const std::int32_t repris : {0, 1}) {
+      SCOPED_TRACE(repris);
+      Partie p(c);
+      joue_jusqu_au_bout(p);
+      for (std::int32_t i = 0; i < repris; ++i) {
+        ASSERT_NE(p.u.historique.reprend(p.u), nullptr);
+      }
+      const Photo avant = p.photo();
+      const std::int32_t fait = p.u.historique.nombre();
+      const std::int32_t total = p.u.historique.total();
+
+      p.u.met_partie_de_cote();
+      const Photo neuve = p.photo();
+      EXPECT_EQ(p.u.historique.nombre(), 0);
+      EXPECT_TRUE(p.u.historique.a_partie_de_cote());
+      EXPECT_TRUE(p.u.historique.peut_reprendre(p.u));
+      EXPECT_EQ(p.u.historique.reprend(p.u), nullptr) << "no turn of the fresh game";
+      p.u.occupe = VRAI;
+      EXPECT_FALSE(p.u.historique.rend_partie_de_cote(p.u)) << "not while a turn is shown";
+      EXPECT_FALSE(p.u.historique.peut_reprendre(p.u));
+      p.u.occupe = FAUX;
+      EXPECT_EQ(p.photo(), neuve);
+      // A second "Nouveau jeu" on the empty board keeps the game aside.
+      p.u.met_partie_de_cote();
+
+      ASSERT_TRUE(p.u.historique.rend_partie_de_cote(p.u));
+      EXPECT_EQ(p.photo(), avant);
+      EXPECT_EQ(p.u.historique.nombre(), fait);
+      EXPECT_EQ(p.u.historique.total(), total);
+      EXPECT_FALSE(p.u.historique.a_partie_de_cote());
+      EXPECT_FALSE(p.u.historique.rend_partie_de_cote(p.u)) << "brought back once";
+      EXPECT_EQ(p.u.historique.rejoue(p.u) != nullptr, repris > 0);
+    }
+  }
+  // A reset of any other kind (a size, a record, "Ordi joue...") forgets it.
+  // Turns played after "Nouveau jeu" are taken back first, then the game
+  // set aside comes back as one more step.
+  Partie p({16, Niveau::Force1, false, 5});
+  p.joue(p.cellule_au_hasard());
+  p.u.met_partie_de_cote();
+  p.u.reinitialise_partie();
+  EXPECT_FALSE(p.u.historique.a_partie_de_cote());
+  EXPECT_FALSE(p.u.historique.peut_reprendre(p.u));
+  p.joue(p.cellule_au_hasard());
+  p.u.met_partie_de_cote();
+  p.joue(p.cellule_au_hasard());
+  ASSERT_NE(p.u.historique.reprend(p.u), nullptr);
+  EXPECT_TRUE(p.u.historique.rend_partie_de_cote(p.u)) << "the fresh game taken back to its start";
+  EXPECT_EQ(p.u.historique.nombre(), 1);
+}
+
 TEST(Historique, TheComputersOpeningIsATurnWithoutACross) {
   Partie p({22, Niveau::Force1, true, 13});
   ASSERT_EQ(p.u.historique.nombre(), 1);

@@ -44,6 +44,11 @@ export HOME=$travail/maison XDG_CONFIG_HOME=$travail/maison/.config \
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# Orca's own words in another language (ECOUTE_ORCA_LANGUE=fr): its
+# translations are read whatever locales the system has made.
+if [[ -n ${ECOUTE_ORCA_LANGUE:-} ]]; then
+  export LANGUAGE=$ECOUTE_ORCA_LANGUE
+fi
 unset SESSION_MANAGER
 journal=$travail/entendu.txt
 : >"$journal"
@@ -92,7 +97,26 @@ export GTK_MODULES=gail:atk-bridge
 
 speech-dispatcher --spawn --timeout 0 >"$travail/speechd.out" 2>&1 || true
 mkdir -p "$travail/orca"
-orca --replace -u "$travail/orca" --debug-file "$travail/orca.debug" >"$travail/orca.out" 2>&1 &
+# Orca will not start beside another Orca of the same user, and its
+# --replace would end that one: the player's own screen reader, which no
+# test may touch. Ours runs in a process namespace of its own, where it sees
+# no other Orca (the buses and the display are the test's own already);
+# where the system gives none, it runs plainly when no other Orca runs, and
+# the test is skipped otherwise.
+autres_orcas=$(pgrep -u "$(id -u)" -x orca || true)
+orca_seul=(unshare --map-current-user --pid --mount-proc --kill-child)
+if ! "${orca_seul[@]}" true 2>/dev/null; then
+  if [[ -n $autres_orcas ]]; then
+    echo "SKIP: another Orca of this user is running (pid $(echo $autres_orcas)), and this" \
+      "system gives no private process namespace (unshare) to start the test's Orca beside it"
+    exit 77
+  fi
+  orca_seul=()
+fi
+# A shell stands first in the namespace, which a process namespace's first
+# process must (it ends every process in it as it ends); Orca runs under it.
+"${orca_seul[@]}" sh -c 'orca "$@"; exit $?' sh -u "$travail/orca" --debug-file "$travail/orca.debug" \
+  >"$travail/orca.out" 2>&1 &
 pids+=($!)
 
 # Waits until the journal, from line $1 on, holds a line matching $2: a
@@ -136,6 +160,8 @@ programme="$travail/$(basename "$1")"
 # Crosses on H4 to H7, circles on A1, A3, A5, A7 (column letter, then row).
 partie=$travail/partie.sgf
 printf '%s\n' '(;FF[4]GM[4]SZ[16];B[dh];W[aa];B[eh];W[ca];B[fh];W[ea];B[gh];W[ga])' >"$partie"
+# The same record where the open box looks first, for Ctrl+O.
+cp "$partie" "$HOME/partie.sgf"
 "$programme" "$partie" >"$travail/programme.out" 2>&1 &
 pids+=($!)
 fiche=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1)
@@ -158,16 +184,32 @@ while IFS=$'\t' read -r nom touches attendu; do
   # The first step is the start: what is said as the window opens.
   depuis=${premiere:-$(($(wc -l <"$journal") + 1))}
   premiere=""
-  # shellcheck disable=SC2086
-  [[ $touches == - ]] || xdotool key --delay 150 $touches
-  if [[ -z ${ECOUTE_ORCA_ECRIT:-} && -n $attendu ]]; then
+  # "tenir:KEY" holds the key down long enough for the X server to repeat
+  # it many times (the server's defaults: after 660 ms, 25 times a second).
+  if [[ $touches == tenir:* ]]; then
+    xdotool keydown "${touches#tenir:}"
+    sleep 1.5
+    xdotool keyup "${touches#tenir:}"
+  elif [[ $touches == ecrire:* ]]; then
+    xdotool type --delay 150 "${touches#ecrire:}"
+  elif [[ $touches != - ]]; then
+    # shellcheck disable=SC2086
+    xdotool key --delay 150 $touches
+  fi
+  if [[ -z ${ECOUTE_ORCA_ECRIT:-} && -n $attendu && $attendu != "*" ]]; then
     attend "$depuis" "^$(motif "${attendu##*|}")\$" || true
   fi
   calme
   # Orca echoes a modifier key or not depending on how soon the next key
-  # follows, which a loaded machine changes: those echoes are left out.
+  # follows, which a loaded machine changes: those echoes are left out, in
+  # English and in French.
+  # Orca echoes each repeat of a held key, as many as the time held gives:
+  # the echo of a held key is left out.
+  echo_tenue='^$'
+  [[ $touches == tenir:* ]] && echo_tenue='^[^ ]+ $'
   printf '%s\t%s\t%s\n' "$nom" "$touches" "$(tail -n +"$depuis" "$journal" |
-    { grep -vE '^(left|right) (control|shift|alt) $' || true; } | paste -sd'|')" >>"$entendu"
+    { grep -vE '^((left|right) (control|shift|alt)|(contrôle|majuscule|alt) (gauche|droit)) $' || true; } |
+    { grep -viE "$echo_tenue" || true; } | paste -sd'|')" >>"$entendu"
 done <"$table"
 
 cat "$entendu"
@@ -179,6 +221,8 @@ ecart=0
 while IFS=$'\t' read -r nom touches attendu; do
   [[ -z $nom || $nom == \#* ]] && continue
   IFS=$'\t' read -r _ _ ouie <&3 || ouie=""
+  # "*": whatever is said (the echo of a name typed into a file box).
+  [[ $attendu == "*" ]] && continue
   IFS='|' read -r -a voulues <<<"$attendu"
   IFS='|' read -r -a dites <<<"$ouie"
   juste=$(( ${#voulues[@]} == ${#dites[@]} ))
@@ -192,4 +236,7 @@ while IFS=$'\t' read -r nom touches attendu; do
   fi
 done <"$table" 3<"$entendu"
 ((ecart == 0)) || echoue "heard differs from $table"
+for pid in $autres_orcas; do
+  kill -0 "$pid" 2>/dev/null || echoue "the Orca that ran before the test (pid $pid) is gone"
+done
 echo "heard as expected"

@@ -711,13 +711,15 @@ void TestAccessibilite::items_des_selecteurs() {
   QVERIFY(bouton->actionInterface()->actionNames().contains(action));
 
   bouton->actionInterface()->doAction(action);
-  QTRY_COMPARE(selecteur->ItemIndex(), item);
+  // A "Non" puts the size selector back on the size in force, 16 x 16.
+  const int selection = questions > 0 && !oui ? 0 : item;
+  QTRY_COMPARE(selecteur->ItemIndex(), selection);
   QCoreApplication::processEvents();
   QCOMPARE(banc.systeme.journal.filter(QStringLiteral("confirme:")).size(), questions);
   QCOMPARE(banc.jeu().taille, taille);
   QCOMPARE(f.top_niveau->BrushColor().name(), couleur);
   for (int i = 0; i < selecteur->Items().size(); ++i) {
-    QCOMPARE(interface_de(selecteur->bouton(i))->state().checked, i == item);
+    QCOMPARE(interface_de(selecteur->bouton(i))->state().checked, i == selection);
   }
 }
 

@@ -485,6 +485,41 @@ void TestClavier::touche_tenue_une_fois() {
   tient(1);
   QCOMPARE(banc.systeme.bips(), 2);
   QCOMPARE(::ronds(banc), 1);
+
+  // X repeats a held key as a release and a press, which Qt does not
+  // always flag as a repeat: a release while the keyboard still holds the
+  // key down is a repeat's. Also for a key that says something (L), and not
+  // for one that moves (Right).
+  bool tenue = false;
+  f.touche_tenue.enfoncee = [&tenue](quint32) { return tenue; };
+  const auto envoie = [&f](QEvent::Type type, Qt::Key cle) {
+    QKeyEvent e(type, cle, Qt::NoModifier, 36, 36, 0);
+    QCoreApplication::sendEvent(f.windowHandle(), &e);
+  };
+  const auto tient_sous_x = [&](Qt::Key cle, int repetitions) {
+    tenue = true;
+    envoie(QEvent::KeyPress, cle);
+    for (int i = 1; i <= repetitions; ++i) {
+      envoie(QEvent::KeyRelease, cle);
+      envoie(QEvent::KeyPress, cle);
+    }
+    tenue = false;
+    envoie(QEvent::KeyRelease, cle);
+  };
+  tient_sous_x(Qt::Key_Return, 6);
+  QCOMPARE(banc.systeme.bips(), 3);
+  QCOMPARE(annonces(banc.systeme).count(QStringLiteral("case occupée")), 3);
+  const qsizetype dites = annonces(banc.systeme).size();
+  tient_sous_x(Qt::Key_L, 6);
+  QCOMPARE(annonces(banc.systeme).size(), dites + 1);
+  const QString depart = focus_de(f);
+  tient_sous_x(Qt::Key_Right, 3);
+  QCOMPARE(focus_de(f), coord(f, banc.numero("H12")));
+  QVERIFY(depart != focus_de(f));
+  // Held on an empty cell: one move, then nothing until let go.
+  tient_sous_x(Qt::Key_Return, 6);
+  QCOMPARE(::croix(banc).size(), 2);
+  QCOMPARE(banc.systeme.bips(), 3);
 }
 
 // After a move by key the cursor's cell is said again, the moves said
@@ -576,12 +611,13 @@ void TestClavier::selecteurs_aux_fleches_data() {
   QTest::newRow("size Down, Oui") << "RadioGroup1"
                                   << "Down" << QList<bool>{true} << 1 << "RadioGroup1.1" << 1 << 18
                                   << "#0000ff";
+  // "Non" puts the selection, and the keyboard, back on the size in force.
   QTest::newRow("size Down, Non") << "RadioGroup1"
-                                  << "Down" << QList<bool>{false} << 1 << "RadioGroup1.1" << 1 << 16
+                                  << "Down" << QList<bool>{false} << 0 << "RadioGroup1.0" << 1 << 16
                                   << "#0000ff";
   QTest::newRow("size Right, Non, Right, Oui")
       << "RadioGroup1"
-      << "Right Right" << QList<bool>{false, true} << 2 << "RadioGroup1.2" << 2 << 20 << "#0000ff";
+      << "Right Right" << QList<bool>{false, true} << 1 << "RadioGroup1.1" << 2 << 18 << "#0000ff";
   QTest::newRow("size Up from the first: the last")
       << "RadioGroup1"
       << "Up" << QList<bool>{true} << 3 << "RadioGroup1.3" << 1 << 22 << "#0000ff";

@@ -241,10 +241,14 @@ void TestCommandes::taille_refusee() {
   f.RadioGroup1->setItemIndex(3);
   QCOMPARE(
       banc.systeme.journal,
-      QStringList{QStringLiteral("confirme:") +
-                  QStringLiteral("Le plateau actuel va être effacé, Voulez-vous continuer ?")});
-  // The selector shows the refused item; board, game and tag keep the old size.
-  QCOMPARE(f.RadioGroup1->ItemIndex(), 3);
+      (QStringList{QStringLiteral("confirme:") +
+                       QStringLiteral("Le plateau actuel va être effacé, Voulez-vous continuer ?"),
+                   QStringLiteral("annonce:Taille gardée : 10 sur 10")}));
+  // The selector goes back to the size in force, and a screen reader hears
+  // it; board, game and tag keep the old size, and nothing asks again.
+  QCOMPARE(f.RadioGroup1->ItemIndex(), 1);
+  QCOMPARE(f.RadioGroup1->bouton(1)->isChecked(), true);
+  QCOMPARE(f.RadioGroup1->bouton(3)->isChecked(), false);
   QCOMPARE(f.RadioGroup1->Tag(), 10);
   QCOMPARE(banc.jeu().taille, 10);
   QCOMPARE(banc.f().nb_images(), 100);

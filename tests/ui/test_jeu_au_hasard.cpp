@@ -690,18 +690,24 @@ private:
 
   void verifie_taille(const Evenement &e, const Instantane &avant,
                       const QStringList &confirmations) {
-    QCOMPARE(f().RadioGroup1->ItemIndex(), e.item);
-    if (e.item == avant.item_taille) {
-      // The selected item clicked again raises nothing.
+    // A "No" puts the selector back on the size in play; choosing that size's
+    // item asks nothing, as there is nothing to change.
+    const auto &tailles = edition_.TAILLES;
+    const int item_en_jeu = static_cast<int>(
+        std::find(tailles.cbegin(), tailles.cend(), avant.taille) - tailles.cbegin());
+    if (e.item == avant.item_taille || e.item == item_en_jeu) {
       QVERIFY(confirmations.isEmpty());
+      QCOMPARE(f().RadioGroup1->ItemIndex(), e.item);
       verifie_meme_partie(avant);
       return;
     }
     QCOMPARE(confirmations, QStringList{QStringLiteral("confirme:") + CONFIRME});
     if (e.variante) {
+      QCOMPARE(f().RadioGroup1->ItemIndex(), item_en_jeu);
       verifie_meme_partie(avant);
       return;
     }
+    QCOMPARE(f().RadioGroup1->ItemIndex(), e.item);
     QCOMPARE(jeu().taille, edition_.TAILLES[static_cast<std::size_t>(e.item)]);
     QCOMPARE(lignes(systeme_.journal, QStringLiteral("sablier")).size(), qsizetype{1});
     verifie_partie_neuve();

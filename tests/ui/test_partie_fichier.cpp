@@ -343,14 +343,37 @@ private slots:
     joue_jusqu_a_la_fin(banc);
     QCOMPARE(statistiques_du_fichier(fichier).niveaux[1].perdues, 2);
 
+    // Each number is named for a screen reader with its level and column;
+    // "Remettre à zéro" asks first: "Non" keeps the tally, "Oui" clears it
+    // and says so.
     QString lu;
+    QStringList noms;
     banc.systeme.pendant_modal = [&](QDialog &boite) {
       lu = boite.findChild<QLabel *>(QStringLiteral("Force2_1"))->text();
-      boite.findChild<QPushButton *>(QStringLiteral("RemettreAZero"))->click();
+      for (const char *nom : {"Force1_0", "Force2_1", "Force2_2"}) {
+        noms.append(boite.findChild<QLabel *>(QLatin1String(nom))->accessibleName());
+      }
+      auto *zero = boite.findChild<QPushButton *>(QStringLiteral("RemettreAZero"));
+      banc.systeme.reponses = {false, true};
+      zero->click();
+      QCOMPARE(statistiques_du_fichier(fichier).niveaux[1].perdues, 2);
+      QCOMPARE(boite.findChild<QLabel *>(QStringLiteral("Force2_1"))->text(), QStringLiteral("2"));
+      zero->click();
+      QCOMPARE(boite.findChild<QLabel *>(QStringLiteral("Force2_1"))->accessibleName(),
+               QStringLiteral("Force 2, perdues : 0"));
     };
+    banc.systeme.journal.clear();
     banc.f().StatistiquesClick(nullptr);
     QCOMPARE(lu, QStringLiteral("2"));
-    QVERIFY(banc.systeme.journal.contains(QStringLiteral("modal:Statistiques")));
+    QCOMPARE(noms, (QStringList{QStringLiteral("Force 1, gagnées : 0"),
+                                QStringLiteral("Force 2, perdues : 2"),
+                                QStringLiteral("Force 2, sans possibilité de gain : 0")}));
+    const QString question =
+        QStringLiteral("confirme:Les statistiques de tous les niveaux vont être "
+                       "effacées, Voulez-vous continuer ?");
+    QCOMPARE(banc.systeme.journal,
+             (QStringList{QStringLiteral("modal:Statistiques"), question, question,
+                          QStringLiteral("annonce:Statistiques remises à zéro")}));
     QCOMPARE(statistiques_du_fichier(fichier), Statistiques{});
   }
 };

@@ -366,8 +366,9 @@ void TestReglages::restaurations() {
   QCOMPARE(banc->systeme.journal, (QStringList{"sablier", "defaut"}));
 }
 
-// A "No" to the size question leaves the tag at the old size and the
-// selector at the new item; the next run builds the old size again.
+// A "No" to the size question keeps the old size and puts the selector back
+// on it (the design left the selector on the item refused, and saved it so);
+// the next run builds the old size again and asks nothing.
 void TestReglages::changement_refuse_garde_la_taille() {
   QTemporaryDir dossier;
   const QString chemin = dossier.filePath(QStringLiteral("q.ini"));
@@ -377,11 +378,11 @@ void TestReglages::changement_refuse_garde_la_taille() {
   QCOMPARE(premier->jeu().taille, 16);
   ferme(premier);
   const QByteArray texte = lit(chemin);
-  QVERIFY(texte.contains("\nRadioGroup1_Tag=16\nRadioGroup1_ItemIndex=3\n"));
+  QVERIFY(texte.contains("\nRadioGroup1_Tag=16\nRadioGroup1_ItemIndex=0\n"));
 
   auto second = ouvre(EDITION_22, chemin);
   QCOMPARE(second->jeu().taille, 16);
-  QCOMPARE(second->f().RadioGroup1->ItemIndex(), 3);
+  QCOMPARE(second->f().RadioGroup1->ItemIndex(), 0);
   QCOMPARE(second->f().RadioGroup1->Tag(), 16);
   QVERIFY(second->systeme.journal.filter(QStringLiteral("confirme")).isEmpty());
 }

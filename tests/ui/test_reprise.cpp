@@ -8,10 +8,12 @@
 #include "platform/etiquette.h"
 #include "platform/forme.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <random>
@@ -322,8 +324,8 @@ void TestReprise::rien_pendant_un_tour_ni_une_boite() {
   QCOMPARE(f.jeu.nb_coups, 2);
 }
 
-// "Nouveau jeu", "Ordi joue..." and a size change leave nothing to take
-// back or put back.
+// "Ordi joue..." and a size change leave nothing to take back or put back;
+// "Nouveau jeu" leaves the game it discards, and nothing else.
 void TestReprise::historique_vide_apres_les_commandes() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
@@ -344,10 +346,28 @@ void TestReprise::historique_vide_apres_les_commandes() {
   const QStringList rien_a_reprendre{QStringLiteral("Rien à reprendre")};
   const QStringList rien_a_rejouer{QStringLiteral("Rien à rejouer")};
 
+  // "Nouveau jeu" sets the game aside: Ctrl+Z brings it back whole, the
+  // turn it could put back included, as one more step back; the menu
+  // offers it too.
   deux_tours();
   touche(f, Qt::Key_Z, Qt::ControlModifier);
+  const Vue un_tour = vue_de(banc);
   f.Nouveau_jeu->click();
+  const Vue neuve = vue_de(banc);
+  QCOMPARE(f.jeu.nb_coups, 0);
   QCOMPARE(dit(Qt::Key_Y, Qt::ControlModifier), rien_a_rejouer);
+  f.MenuContextuel(f.mapToGlobal(QPoint(10, 10)));
+  QVERIFY(f.action_reprendre->isEnabled());
+  f.menu_contextuel->hide();
+  COMPARE_VUES(vue_de(banc), neuve);
+  QCOMPARE(dit(Qt::Key_Z, Qt::ControlModifier),
+           QStringList{QStringLiteral("Partie précédente reprise : coup 1")});
+  COMPARE_VUES(vue_de(banc), un_tour);
+  QCOMPARE(dit(Qt::Key_Y, Qt::ControlModifier).size(), 1);
+  QCOMPARE(f.jeu.nb_coups, 2);
+  QCOMPARE(f.jeu.historique.nombre(), 2);
+  QVERIFY(dit(Qt::Key_Z, Qt::ControlModifier).constFirst().startsWith(u"Coup repris : Joueur C3"));
+  QVERIFY(dit(Qt::Key_Z, Qt::ControlModifier).constFirst().startsWith(u"Coup repris : Joueur H8"));
   QCOMPARE(dit(Qt::Key_Z, Qt::ControlModifier), rien_a_reprendre);
 
   deux_tours();
@@ -466,6 +486,22 @@ void TestReprise::menu_contextuel() {
     QVERIFY(!f.action_reprendre->isEnabled());
     QVERIFY(!f.action_rejouer->isEnabled());
     QVERIFY(f.action_conseil->isEnabled());
+    // A screen reader hears the items without their dots, their keys as
+    // shortcuts, and a greyed item as unavailable.
+    QStringList noms;
+    for (QAction *a : f.menu_contextuel->actions()) {
+      if (!a->isSeparator()) {
+        noms.append(QAccessible::queryAccessibleInterface(a)->text(QAccessible::Name));
+      }
+    }
+    QCOMPARE(noms,
+             (QStringList{QStringLiteral("Reprendre le coup"), QStringLiteral("Rejouer le coup"),
+                          QStringLiteral("Conseil"), QStringLiteral("Enregistrer la partie"),
+                          QStringLiteral("Ouvrir une partie"), QStringLiteral("Statistiques")}));
+    QAccessibleInterface *grise = QAccessible::queryAccessibleInterface(f.action_reprendre);
+    QVERIFY(grise->state().disabled);
+    QCOMPARE(grise->text(QAccessible::Accelerator), QStringLiteral("Ctrl+Z"));
+    QCOMPARE(f.menu_contextuel->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled), 1);
     const Vue avant = vue_de(banc);
     ferme();
     COMPARE_VUES(vue_de(banc), avant);

@@ -3,6 +3,7 @@
 #include "etiquettes_accessibles.h"
 #include "fiche_accessible.h"
 #include "form1.h"
+#include "menu_accessible.h"
 #include "plateau_accessible.h"
 #include "platform/etiquette.h"
 #include "platform/forme.h"
@@ -12,7 +13,9 @@
 #include "selecteurs_accessibles.h"
 #include "textes.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -29,6 +32,14 @@ QAccessibleInterface *fabrique(const QString &classe, QObject *objet) {
   if (classe == QLatin1String("QRadioButton") &&
       qobject_cast<TRadioGroup *>(objet->parent()) != nullptr) {
     return new ItemSelecteurAccessible(*static_cast<QRadioButton *>(objet));
+  }
+  if (classe == QLatin1String("QAction")) {
+    // The items of the main window's context menu.
+    auto *menu = qobject_cast<QMenu *>(objet->parent());
+    if (menu != nullptr && qobject_cast<TForm1 *>(menu->parentWidget()) != nullptr) {
+      return new ItemMenuAccessible(*menu, *static_cast<QAction *>(objet));
+    }
+    return nullptr;
   }
   if (fiche_de(objet) == nullptr) {
     return nullptr;

@@ -1,5 +1,6 @@
 #include "gestionnaire_fiches.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -65,34 +66,50 @@ void rend_visible(QWidget *fiche) {
   }
 }
 
+// Watches every window of the program: a dialog iconified (ours, or one Qt
+// opens inside a file box, such as its question before replacing a file)
+// comes back, and the windows under it too.
 class GardeHorsIcone final : public QObject {
 public:
-  explicit GardeHorsIcone(QWidget &dialogue) : QObject(&dialogue) {}
+  using QObject::QObject;
 
 protected:
   bool eventFilter(QObject *objet, QEvent *evenement) override {
-    auto *dialogue = static_cast<QWidget *>(objet);
-    if (evenement->type() == QEvent::WindowStateChange &&
-        (dialogue->windowState() & Qt::WindowMinimized)) {
-      // After the manager has iconified the whole family, which it does
-      // in one go: then both come back.
-      QTimer::singleShot(0, dialogue, [dialogue] {
-        QPointer<QWidget> dessous =
-            dialogue->parentWidget() != nullptr ? dialogue->parentWidget()->window() : nullptr;
-        rend_visible(dessous);
-        if (dialogue->isVisible()) {
-          rend_visible(dialogue);
-        }
-      });
+    if (evenement->type() != QEvent::WindowStateChange || !objet->isWidgetType()) {
+      return false;
     }
+    auto *dialogue = static_cast<QWidget *>(objet);
+    if (!dialogue->isWindow() || qobject_cast<QDialog *>(dialogue) == nullptr ||
+        !(dialogue->windowState() & Qt::WindowMinimized)) {
+      return false;
+    }
+    // After the manager has iconified the whole family, which it does in
+    // one go: then all come back, from the main window up.
+    QTimer::singleShot(0, dialogue, [dialogue] {
+      QList<QPointer<QWidget>> famille;
+      for (QWidget *w = dialogue; w != nullptr;
+           w = w->parentWidget() != nullptr ? w->parentWidget()->window() : nullptr) {
+        famille.prepend(w);
+      }
+      for (const QPointer<QWidget> &w : famille) {
+        if (w != nullptr && (w == famille.constFirst() || w->isVisible())) {
+          rend_visible(w);
+        }
+      }
+    });
     return false;
   }
 };
 
 } // namespace
 
-void garde_hors_icone(QWidget &dialogue) {
-  dialogue.installEventFilter(new GardeHorsIcone(dialogue));
+void garde_hors_icone(QWidget &) {
+  // One watcher for the whole program, whichever box asks first.
+  static const bool installe = [] {
+    qApp->installEventFilter(new GardeHorsIcone(qApp));
+    return true;
+  }();
+  (void)installe;
 }
 
 bool sans_gestionnaire_x11() {
@@ -121,4 +138,26 @@ void rend_clavier(QWidget *fiche) {
   if (fiche != nullptr && fiche->window()->isVisible() && sans_gestionnaire_x11()) {
     fiche->window()->activateWindow();
   }
+}
+
+void rend_clavier_apres_boite(QWidget *fiche) {
+  QWidget *dessous = fiche != nullptr ? fiche->window() : nullptr;
+  if (dessous == nullptr || !dessous->isVisible() || dessous->isActiveWindow()) {
+    return;
+  }
+  // Asked of the manager too: openbox, when a question and the file box
+  // under it close together, gives the keyboard to no window at all; and a
+  // screen reader hears the window again only once it is active again.
+  dessous->activateWindow();
+}
+
+bool touche_enfoncee_x11(unsigned int code) {
+  const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr || x11->connection() == nullptr || code > 255) {
+    return false;
+  }
+  xcb_connection_t *c = x11->connection();
+  const Reponse<xcb_query_keymap_reply_t> clavier(
+      xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr));
+  return clavier != nullptr && (clavier->keys[code / 8] & (1U << (code % 8))) != 0;
 }

@@ -18,8 +18,17 @@ QString nom_gestionnaire_x11();
 // its own way. Also for a dialog as it opens.
 void rend_clavier(QWidget *fiche);
 
+// When a box or a dialog has closed, the window under it takes the keyboard
+// again, with a window manager too: the manager, asked, gives it back.
+void rend_clavier_apres_boite(QWidget *fiche);
+
 // A window manager may offer a minimise box on a dialog whatever it asks
 // (openbox does, by choice), and iconifies the window it belongs to with it:
-// the game would seem gone. Once this is called, a dialog iconified comes
-// back at once, and the window under it too.
+// the game would seem gone. Once this is called for any box, every dialog of
+// the program iconified comes back at once, file boxes and Qt's own
+// questions included, and the windows under it too.
 void garde_hors_icone(QWidget &dialogue);
+
+// Whether the X keyboard holds down the key of that keycode now; false off
+// X11.
+bool touche_enfoncee_x11(unsigned int code);

@@ -48,7 +48,7 @@ protected:
 
 // The box or dialog has closed: the window under it takes the keyboard again.
 void apres_boite(QWidget *parent) {
-  rend_clavier(parent);
+  rend_clavier_apres_boite(parent);
 }
 
 } // namespace
@@ -146,6 +146,7 @@ QString choisit_fichier(QWidget *parent, QFileDialog::AcceptMode mode, const QSt
   const TraductionPassagere traduction;
   QFileDialog boite(parent, titre);
   boite.setOption(QFileDialog::DontUseNativeDialog);
+  garde_hors_icone(boite);
   boite.setAcceptMode(mode);
   boite.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                     : QFileDialog::ExistingFile);

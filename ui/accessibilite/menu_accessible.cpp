@@ -1,0 +1,115 @@
+#include "menu_accessible.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWindow>
+
+namespace accessibilite {
+
+QString nom_item_menu(const QString &texte) {
+  QString nom = texte.section(QLatin1Char('\t'), 0, 0);
+  nom.remove(QLatin1Char('&'));
+  while (nom.endsWith(QLatin1Char('.')) || nom.endsWith(QChar(0x2026))) {
+    nom.chop(1);
+  }
+  return nom.trimmed();
+}
+
+ItemMenuAccessible::ItemMenuAccessible(QMenu &menu, QAction &action)
+    : menu_(&menu), action_(&action) {}
+
+bool ItemMenuAccessible::isValid() const {
+  return menu_ != nullptr && action_ != nullptr;
+}
+
+QObject *ItemMenuAccessible::object() const {
+  return action_;
+}
+
+QWindow *ItemMenuAccessible::window() const {
+  return menu_ != nullptr ? menu_->windowHandle() : nullptr;
+}
+
+QAccessibleInterface *ItemMenuAccessible::parent() const {
+  return QAccessible::queryAccessibleInterface(menu_.data());
+}
+
+QString ItemMenuAccessible::text(QAccessible::Text t) const {
+  if (action_ == nullptr || action_->isSeparator()) {
+    return {};
+  }
+  switch (t) {
+  case QAccessible::Name:
+    return nom_item_menu(action_->text());
+  case QAccessible::Accelerator:
+    return action_->text().section(QLatin1Char('\t'), 1);
+  default:
+    return {};
+  }
+}
+
+QRect ItemMenuAccessible::rect() const {
+  if (!isValid()) {
+    return {};
+  }
+  const QRect place = menu_->actionGeometry(action_);
+  return QRect(menu_->mapToGlobal(place.topLeft()), place.size());
+}
+
+QAccessible::Role ItemMenuAccessible::role() const {
+  return action_ != nullptr && action_->isSeparator() ? QAccessible::Separator
+                                                      : QAccessible::MenuItem;
+}
+
+QAccessible::State ItemMenuAccessible::state() const {
+  QAccessible::State etat;
+  if (!isValid()) {
+    etat.invalid = true;
+    return etat;
+  }
+  etat.disabled = !action_->isEnabled();
+  etat.invisible = !action_->isVisible() || !menu_->isVisible();
+  if (action_->isSeparator()) {
+    return etat;
+  }
+  etat.focusable = true;
+  etat.selectable = true;
+  if (menu_->activeAction() == action_) {
+    etat.focused = menu_->isVisible();
+    etat.selected = true;
+  }
+  return etat;
+}
+
+void *ItemMenuAccessible::interface_cast(QAccessible::InterfaceType type) {
+  return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
+                                              : nullptr;
+}
+
+QStringList ItemMenuAccessible::actionNames() const {
+  if (action_ == nullptr || action_->isSeparator() || !action_->isEnabled()) {
+    return {};
+  }
+  return {pressAction()};
+}
+
+void ItemMenuAccessible::doAction(const QString &action) {
+  // As a click on the item: the menu closes, and a greyed item does nothing.
+  if (action != pressAction() || !isValid() || !action_->isEnabled()) {
+    return;
+  }
+  menu_->setActiveAction(action_);
+  QAction *a = action_;
+  menu_->hide();
+  a->trigger();
+}
+
+QStringList ItemMenuAccessible::keyBindingsForAction(const QString &action) const {
+  const QString touche = text(QAccessible::Accelerator);
+  if (action != pressAction() || touche.isEmpty()) {
+    return {};
+  }
+  return {touche};
+}
+
+} // namespace accessibilite

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAccessibleActionInterface>
+#include <QAccessibleInterface>
+#include <QPointer>
+
+class QAction;
+class QMenu;
+
+namespace accessibilite {
+
+// An item of the context menu as a screen reader hears it: its text without
+// the dots that announce a box, which a reader spells out ("points de
+// suspension"), and without its key, given as the item's shortcut. A greyed
+// item is reached by the arrows like the others and said unavailable; it
+// does nothing when pressed.
+class ItemMenuAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+  ItemMenuAccessible(QMenu &menu, QAction &action);
+
+  bool isValid() const override;
+  QObject *object() const override;
+  QWindow *window() const override;
+  QAccessibleInterface *parent() const override;
+  QAccessibleInterface *child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+  QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text, const QString &) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override;
+  QAccessible::State state() const override;
+  void *interface_cast(QAccessible::InterfaceType type) override;
+
+  QStringList actionNames() const override;
+  void doAction(const QString &action) override;
+  QStringList keyBindingsForAction(const QString &action) const override;
+
+private:
+  QPointer<QMenu> menu_;
+  QPointer<QAction> action_;
+};
+
+// The name a screen reader is given for a menu item's text: the part before
+// the key, "Enregistrer la partie..." read "Enregistrer la partie".
+QString nom_item_menu(const QString &texte);
+
+} // namespace accessibilite
