@@ -1,5 +1,7 @@
 #pragma once
 
+#include "version.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -39,7 +41,7 @@ inline constexpr Edition EDITION_22{
     .etiquettes_grasses = false,
     .largeur_fiche = 648,
     .hauteur_fiche = 492,
-    .version = "2.3.1.0",
+    .version = QUINTAREL_VERSION_FICHIER_22,
     .ligne_version = "",
     .lignes_plateaux = {"- 16 X 16", "- 18 X 18", "- 20 X 20", "- 22 X 22."},
 };
@@ -55,7 +57,7 @@ inline constexpr Edition EDITION_14{
     .etiquettes_grasses = true,
     .largeur_fiche = 652,
     .hauteur_fiche = 485,
-    .version = "2.3.0.0",
+    .version = QUINTAREL_VERSION_FICHIER_14,
     .ligne_version = "",
     .lignes_plateaux = {"-  8 X 8 pour les petits", "- 10 X 10 valeur par défaut",
                         "- 12 X 12 pour les passionnés", "- 14 X 14 pour les inconditionnels."},

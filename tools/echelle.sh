@@ -2,11 +2,11 @@
 # The ladder of the computer's levels: Force 1, Force 2 and Force 3 of
 # pbrain-quintarel against one another and against outside Gomocup engines,
 # through the match manager c-gomoku-cli, on each board size asked, with the
-# openings of tools/pbrain/ouvertures_libres.txt played from both sides
+# openings of moteur/ouvertures_libres.txt played from both sides
 # (-repeat). Each pairing's games go to OUT/<size>/<A>-<B>.txt (the
 # manager's output) and .sgf; tools/elo_echelle.py then prints the table:
 # each pairing's score with its Elo difference and 95 % interval
-# (tools/pbrain/elo_match.py), and each engine's rating on one scale,
+# (tools/elo_match.py), and each engine's rating on one scale,
 # Force 2 = 0.
 #
 # Nothing is downloaded here: the manager and the outside engines are built
@@ -54,7 +54,7 @@ done
 [[ -x $quintarel ]] || { echo "echelle: pbrain-quintarel not found at '$quintarel' (-q)" >&2; exit 2; }
 [[ $parties =~ ^[0-9]+$ && $((parties % 2)) -eq 0 && $parties -gt 0 ]] ||
   { echo "echelle: -n wants an even number of games" >&2; exit 2; }
-ouvertures=$racine/tools/pbrain/ouvertures_libres.txt
+ouvertures=$racine/moteur/ouvertures_libres.txt
 quintarel=$(cd "$(dirname "$quintarel")" && pwd)/$(basename "$quintarel")
 
 # Every engine as three fields: name, manager options, command. The levels

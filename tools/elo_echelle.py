@@ -7,7 +7,7 @@ OUT holds one folder per board size, and in it one file per pairing, the
 manager's output, whose last line "Score of A vs B: W - L - D" is A's result.
 For each size the script prints a Markdown table of the pairings (A's wins,
 losses, draws, score, and the Elo difference with its 95 % interval, from
-tools/pbrain/elo_match.py) and a table of ratings on one scale, Force 2 = 0:
+tools/elo_match.py) and a table of ratings on one scale, Force 2 = 0:
 the most likely ratings given every pairing at once (each game a win, a loss
 or half of each for a draw, one virtual draw per pairing so that a perfect
 score stays finite), with 95 % intervals from the curvature of the
@@ -52,7 +52,7 @@ def elo_direct(w, l, d):
         borne = 0.025 ** (1 / n)
         ecart = 400 * math.log10(borne / (1 - borne))
         return f"≥ {ecart:+.0f}" if w == n else f"≤ {-ecart:+.0f}"
-    elo_match = pathlib.Path(__file__).resolve().parent / "pbrain" / "elo_match.py"
+    elo_match = pathlib.Path(__file__).resolve().parent / "elo_match.py"
     sortie = subprocess.run([sys.executable, str(elo_match), str(w), str(l), str(d)],
                             capture_output=True, text=True, check=True).stdout
     m = re.search(r"Elo ([+-]\d+) \(95 %: ([+-]\d+) to ([+-]\d+)", sortie)

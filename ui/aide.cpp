@@ -7,6 +7,8 @@
 #include "police.h"
 #include "ui_form2.h"
 
+#include <version.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>

@@ -1,5 +1,7 @@
 #include "ligne_commande.h"
 
+#include <version.h>
+
 #include <QCoreApplication>
 #include <QString>
 

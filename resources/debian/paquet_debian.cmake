@@ -42,16 +42,22 @@ protocol, on boards of 5 to 22 cells a side.")
 # manual page for each program, the games' page in French too.
 set(doc_paquet ${CMAKE_INSTALL_DATADIR}/doc/quintarel)
 find_program(GZIP_PROGRAMME gzip REQUIRED)
-# Debian wants them compressed with gzip -9n (no name, no time stamp).
+# Debian wants them compressed with gzip -9n (no name, no time stamp). The
+# changelog's entry takes the version of the top CMakeLists.txt.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${CMAKE_BINARY_DIR}/debian/ecrits/changelog
+               @ONLY)
 set(comprimes)
 foreach(fichier changelog quintarel.6 quintarel.fr.6 pbrain-quintarel.6)
+  set(source ${CMAKE_CURRENT_LIST_DIR}/${fichier})
+  if(fichier STREQUAL changelog)
+    set(source ${CMAKE_BINARY_DIR}/debian/ecrits/changelog)
+  endif()
   set(comprime ${CMAKE_BINARY_DIR}/debian/${fichier}.gz)
   add_custom_command(
     OUTPUT ${comprime}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/${fichier}
-            ${CMAKE_BINARY_DIR}/debian/${fichier}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${CMAKE_BINARY_DIR}/debian/${fichier}
     COMMAND ${GZIP_PROGRAMME} -9nf ${CMAKE_BINARY_DIR}/debian/${fichier}
-    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${fichier}
+    DEPENDS ${source}
     VERBATIM)
   list(APPEND comprimes ${comprime})
 endforeach()

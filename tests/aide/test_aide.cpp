@@ -1,6 +1,8 @@
 #include "aide.h"
 #include "images.h"
 
+#include <version.h>
+
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>

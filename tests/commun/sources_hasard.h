@@ -1,6 +1,6 @@
 #pragma once
 
-// The random sources that tests, benchmarks and tools/partie_auto give the
+// The random sources that tests, benchmarks and autojeu/partie_auto give the
 // game in place of the clock-seeded one, each named after what it does.
 
 #include "source_hasard.h"

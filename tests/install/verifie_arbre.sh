@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks an installed tree: both programs, their desktop entries and
 # metainfo, the icons, and the engine for Gomocup managers, which must
-# answer a short game. Prints what is wrong and fails on it.
-#   verifie_arbre.sh PREFIX BINDIR DESKTOP-FILE-VALIDATE APPSTREAMCLI
+# answer a short game; the programs and the metainfo carry the version of
+# the top CMakeLists.txt. Prints what is wrong and fails on it.
+#   verifie_arbre.sh PREFIX BINDIR DESKTOP-FILE-VALIDATE APPSTREAMCLI VERSION VERSION14
 set -uo pipefail
-prefix=$1 bindir=$2 desktop_validate=$3 appstreamcli=$4
+prefix=$1 bindir=$2 desktop_validate=$3 appstreamcli=$4 version=$5 version14=$6
 
 status=0
 for programme in quintarel22 quintarel14; do
@@ -20,7 +21,12 @@ for programme in quintarel22 quintarel14; do
     { echo "$id.desktop: no Exec taking a file"; status=1; }
   grep -qx 'MimeType=application/x-go-sgf;application/x-quintarel-psq;' \
     "$prefix/share/applications/$id.desktop" || { echo "$id.desktop: no record types"; status=1; }
+  attendue=$version
+  [ "$programme" = quintarel14 ] && attendue=$version14
+  grep -q "<release version=\"$attendue\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    { echo "$id.metainfo.xml: no release $attendue"; status=1; }
 done
+"$(dirname "$0")/verifie_version.sh" "$prefix/$bindir" "$version" "$version14" || status=1
 mime=share/mime/packages/org.example.quintarel.xml
 if [ -e "$prefix/$mime" ]; then
   grep -q 'type="application/x-quintarel-psq"' "$prefix/$mime" || { echo "$mime: no PSQ type"; status=1; }

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Makes the Debian package of the build with CPack, unpacks it into a scratch
 # root and checks it: its name and fields, what lands under /usr, stripped
-# programs, and lintian's verdict (no error).
-#   verifie_paquet.sh BUILD VERSION DESKTOP-FILE-VALIDATE APPSTREAMCLI [LINTIAN]
+# programs, the version of the top CMakeLists.txt in its name, its control
+# file, its changelog, its programs and its metainfo, and lintian's verdict
+# (no error).
+#   verifie_paquet.sh BUILD VERSION VERSION14 DESKTOP-FILE-VALIDATE APPSTREAMCLI [LINTIAN]
 set -euo pipefail
-build=$1 version=$2 desktop_validate=$3 appstreamcli=$4 lintian=${5:-}
+build=$1 version=$2 version14=$3 desktop_validate=$4 appstreamcli=$5 lintian=${6:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -16,6 +18,7 @@ paquet=$scratch/sortie/quintarel_${version}_amd64.deb
 status=0
 champ() { dpkg-deb -f "$paquet" "$1"; }
 [ "$(champ Section)" = games ] || { echo "section: $(champ Section)"; status=1; }
+[ "$(champ Version)" = "$version" ] || { echo "version: $(champ Version)"; status=1; }
 [ -n "$(champ Maintainer)" ] || { echo "no maintainer"; status=1; }
 # The dependencies come from the binaries, so the toolkit's libraries are there.
 for bibliotheque in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
@@ -29,7 +32,10 @@ champ Recommends | grep -q '\bqt6-translations-l10n\b' ||
 
 racine=$scratch/racine
 dpkg-deb -x "$paquet" "$racine"
-"$(dirname "$0")/verifie_arbre.sh" "$racine/usr" games "$desktop_validate" "$appstreamcli" || status=1
+"$(dirname "$0")/verifie_arbre.sh" "$racine/usr" games "$desktop_validate" "$appstreamcli" \
+  "$version" "$version14" || status=1
+entree=$(zcat "$racine/usr/share/doc/quintarel/changelog.gz" | sed -n 1p)
+[[ $entree == "quintarel ($version) "* ]] || { echo "changelog: $entree"; status=1; }
 for programme in quintarel22 quintarel14 pbrain-quintarel; do
   if readelf -S "$racine/usr/games/$programme" | grep -q '\.symtab'; then
     echo "not stripped: usr/games/$programme"; status=1

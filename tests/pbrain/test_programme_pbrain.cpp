@@ -2,6 +2,7 @@
 // lines, END, the end of input, and a line longer than it keeps.
 
 #include <gtest/gtest.h>
+#include <version.h>
 
 #include <cerrno>
 #include <csignal>

@@ -6,6 +6,8 @@
 #include "lignes.h"
 #include "protocole.h"
 
+#include <version.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>

@@ -3,8 +3,8 @@
 draws (the first engine's), as c-gomoku-cli prints them in its last line
 "Score of A vs B: W - L - D".
 
-    tools/pbrain/elo_match.py W L D
-    tools/pbrain/elo_match.py < match.txt     (reads the last "Score of" line)
+    tools/elo_match.py W L D
+    tools/elo_match.py < match.txt     (reads the last "Score of" line)
 """
 import math
 import re
