@@ -322,6 +322,7 @@ bool Recherche::vcf_cherche(std::int64_t plafond) {
   premier_vcf_ = 0;
   arret_ = noeuds_ >= budget_;
   const bool trouve = !arret_ && vcf(0, PLY_VCF);
+  epuise_ = arret_;
   budget_ = budget;
   arret_ = false;
   return trouve;
@@ -406,19 +407,29 @@ Recherche::Resultat Recherche::choisit(Unit1 &u, const TableScores *force2, std:
   // The opponent's fours: when they would win, only the moves after which
   // they no longer do are searched, if any.
   if (vcf_adverse(budget_ / 8)) {
-    std::int32_t gardes = 0;
+    // A move whose search ran out of nodes is kept only when none was shown
+    // safe: a search cut short proves nothing.
+    std::int32_t surs = 0;
+    std::int32_t douteux = 0;
+    std::array<Coup, COUPS_MAX> incertains{};
     const std::int64_t fin = noeuds_ + budget_ / 4;
     for (std::int32_t i = 0; i < n && noeuds_ < fin; ++i) {
       joue(racine[i].p);
       const bool perdu =
           vcf_cherche(std::min<std::int64_t>(fin - noeuds_, budget_ / 32 + 1)) && premier_vcf_ != 0;
+      const bool epuise = epuise_;
       retire();
-      if (!perdu) {
-        racine[gardes++] = racine[i];
+      if (!perdu && !epuise) {
+        racine[surs++] = racine[i];
+      } else if (!perdu) {
+        incertains[static_cast<std::size_t>(douteux++)] = racine[i];
       }
     }
-    if (gardes > 0) {
-      n = gardes;
+    if (surs > 0) {
+      n = surs;
+    } else if (douteux > 0) {
+      std::copy(incertains.begin(), incertains.begin() + douteux, racine.begin());
+      n = douteux;
     }
   }
 
@@ -457,6 +468,18 @@ Recherche::Resultat Recherche::choisit(Unit1 &u, const TableScores *force2, std:
       if (v == meilleur) {
         egaux_ici[static_cast<std::size_t>(nb_ici++)] = p;
       }
+    }
+    if (!arret_ && meilleur < -GAIN_TROUVE) {
+      // Every move loses to a perfect opponent: keep the moves the last
+      // iteration preferred, or else the best-ordered one, which make the
+      // opponent find the win, rather than the one that only puts it off.
+      if (r.profondeur == 0) {
+        egaux[0] = racine[0].p;
+        nb_egaux = 1;
+        valeur = meilleur;
+        r.profondeur = profondeur;
+      }
+      break;
     }
     if (arret_) {
       if (r.profondeur == 0 && nb_ici > 0) {

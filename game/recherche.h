@@ -82,6 +82,8 @@ private:
   std::int64_t noeuds_ = 0;
   std::int64_t budget_ = 0;
   bool arret_ = false;
+  // The last search of fours ran out of nodes.
+  bool epuise_ = false;
   std::int32_t premier_vcf_ = 0;
   std::uint16_t generation_ = 0;
 

@@ -89,6 +89,17 @@ const Position POSITIONS[] = {
      {".....", "X...O", "....O", "....O", "XOOO."},
      {"D8"}},
     {"our five before their four", 22, 8, 8, {"XXXX.", ".....", "OOOO.", "....."}, {"K13"}},
+    // Two open threes: every move loses to perfect play, and all lose alike;
+    // blocking one still leaves a weaker opponent the other to see, where a
+    // move far away hands it the win.
+    {"two open threes, lost anyway: block one",
+     15,
+     3,
+     0,
+     {".....XXX.......", "...............", "...............", "...........X...", "...........X...",
+      "...........X...", "...............", "...............", "..O............", "...............",
+      ".........O....."},
+     {"D4", "D5", "D9", "D10", "E12", "F12", "J12", "K12"}},
 };
 
 // A case is named by its description in the test's output.
