@@ -5,6 +5,7 @@
 // offscreen with its first board built.
 
 #include "form1.h"
+#include "platform/etiquette.h"
 #include "platform/groupe_radio.h"
 #include "platform/image.h"
 #include "platform/stockage_fiche.h"
@@ -13,6 +14,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,14 +43,18 @@ public:
   QString fichier_choisi;
 
   int bips() const { return static_cast<int>(journal.count(QStringLiteral("bip"))); }
-  QStringList messages() const {
-    QStringList textes;
+  // The texts of the boxes shown, and of the notices given to the screen
+  // reader, in order.
+  QStringList messages() const { return textes(QStringLiteral("message:")); }
+  QStringList annonces() const { return textes(QStringLiteral("annonce:")); }
+  QStringList textes(const QString &genre) const {
+    QStringList choisis;
     for (const QString &ligne : journal) {
-      if (ligne.startsWith(QStringLiteral("message:"))) {
-        textes.append(ligne.mid(8));
+      if (ligne.startsWith(genre)) {
+        choisis.append(ligne.mid(genre.size()));
       }
     }
-    return textes;
+    return choisis;
   }
 
   void bip() override { journal.append(QStringLiteral("bip")); }
@@ -171,6 +177,27 @@ struct Banc {
       return -1;
     }
     return numero_modele(aspect);
+  }
+
+  // A fresh game, in the state and on the screen: no stone, no move, no end,
+  // a win still possible, the labels and `Ordi_joue` as at the start.
+  void verifie_partie_neuve() {
+    const quintarel::Unit1 &j = jeu();
+    QCOMPARE(j.partie_en_cours, quintarel::FAUX);
+    QCOMPARE(j.partie_finie, quintarel::FAUX);
+    QVERIFY(j.gain_possible != 0);
+    QCOMPARE(j.quatre_ordi, quintarel::FAUX);
+    QCOMPARE(j.cinq_joueur, quintarel::FAUX);
+    QCOMPARE(j.nb_coups, 0);
+    QVERIFY(fiche->Ordi_joue->isEnabled());
+    QVERIFY(fiche->Lbl_GP->isHidden());
+    QCOMPARE(fiche->Lbl_coup->text(), QStringLiteral("Coup : 0"));
+    QCOMPARE(fiche->Lbl_J->text(), QStringLiteral("Joueur : --"));
+    QCOMPARE(fiche->Lbl_O->text(), QStringLiteral("Ordi :      --"));
+    for (quintarel::Case k = 1; k <= j.nb_cases; ++k) {
+      QCOMPARE(j.plateau[k], quintarel::VIDE);
+      QCOMPARE(image_de(k), 0);
+    }
   }
 
   // Changes the board size through the selector, answering Yes.

@@ -7,15 +7,14 @@
 # main window has the keyboard again without a click.
 # Usage: boites_openbox.sh PROGRAM
 set -euo pipefail
+source "$(dirname "$0")/attente.sh"
 for outil in Xvfb xdotool xwininfo xprop openbox; do
   command -v "$outil" >/dev/null || { echo "missing $outil"; exit 1; }
 done
 
 travail=$(mktemp -d)
-pids=()
 nettoie() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  arrete_tout
   rm -rf "$travail"
 }
 trap nettoie EXIT
@@ -30,57 +29,27 @@ mkdir -p "$HOME/Documents"
 cp "$1" "$travail/"
 programme="$travail/$(basename "$1")"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$travail/xvfb.log" 2>&1 3>"$travail/display" &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $travail/display ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$travail/display")"
-openbox >"$travail/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 150); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || echoue "openbox did not start"
+demarre_xvfb "$travail" || echoue "Xvfb did not start"
+demarre_openbox "$travail" || echoue "openbox did not start"
 
-"$programme" >"$travail/programme.out" 2>&1 &
-pids+=($!)
-fiche=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1) || true
-[[ -n $fiche ]] || echoue "no window"
+lance "$programme" >"$travail/programme.out" 2>&1
+pid_prog=$!
+attend_que 60 fiche_principale || echoue "no window"
 
-visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-# Waits, up to 5 s, until window $1 has the keyboard.
-a_le_clavier() {
-  for _ in $(seq 50); do [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]] && return 0; sleep 0.1; done
-  return 1
-}
-# Waits, up to 15 s, for a shown window named $1 other than the main window.
-attend_fiche() {
-  local id
-  for _ in $(seq 150); do
-    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-      [[ $id != "$fiche" ]] && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-}
-attend_fermee() {
-  for _ in $(seq 150); do visible "$1" || return 0; sleep 0.1; done
-  return 1
-}
+attend_fermee() { attend_que 15 fenetre_cachee "$1"; }
 # Minimises box $1 (named $2): it and the game must both be back at once.
-minimise() {
-  xdotool windowminimize "$1" 2>/dev/null || true
-  for _ in $(seq 10); do visible "$1" || break; sleep 0.1; done
-  for _ in $(seq 50); do visible "$1" && visible "$fiche" && break; sleep 0.1; done
-  visible "$fiche" || echoue "minimising the box \"$2\" hid the game"
-  visible "$1" || echoue "the box \"$2\" stayed iconified"
+minimise_boite() {
+  minimise "$1"
+  fenetre_visible "$fiche" || echoue "minimising the box \"$2\" hid the game"
+  fenetre_visible "$1" || echoue "the box \"$2\" stayed iconified"
 }
 # The context menu's last item, "Statistiques...", from the keyboard: the
 # menu opens on "Conseil", the first item that can act on an empty board,
-# and Up goes through the two greyed items round to the last.
+# and Up goes through the two greyed items round to the last. The keys go
+# to the menu once it is on screen.
 statistiques() {
   xdotool key Menu
-  for _ in $(seq 50); do xdotool search --onlyvisible --class quintarel22 >/dev/null 2>&1 && break; sleep 0.1; done
+  attend_que 15 menu_montre "$pid_prog" || echoue "no context menu"
   xdotool key --delay 150 Up Up Up Return
 }
 
@@ -91,12 +60,12 @@ a_le_clavier "$fiche" || echoue "at start the keyboard is on $(xdotool getwindow
 statistiques
 boite=$(attend_fiche Statistiques)
 [[ -n $boite ]] || echoue "no tally box"
-minimise "$boite" Statistiques
+minimise_boite "$boite" Statistiques
 xdotool windowfocus --sync "$boite" 2>/dev/null || true
 xdotool key alt+r
 question=$(attend_fiche Confirmation)
 [[ -n $question ]] || echoue "\"Remettre à zéro\" asked nothing"
-minimise "$question" Confirmation
+minimise_boite "$question" Confirmation
 xdotool windowfocus --sync "$question" 2>/dev/null || true
 xdotool key n
 attend_fermee "$question" || echoue "the reset's question stayed open"
@@ -114,30 +83,30 @@ enregistre() {
   [[ -n $boite ]] || echoue "no save box"
 }
 enregistre
-minimise "$boite" "Enregistrer la partie"
+minimise_boite "$boite" "Enregistrer la partie"
 xdotool windowfocus --sync "$boite" 2>/dev/null || true
 xdotool key ctrl+a
 xdotool type "$HOME/Documents/essai.sgf"
 xdotool key Return
 attend_fermee "$boite" || echoue "the save box stayed open"
-for _ in $(seq 50); do [[ -s $HOME/Documents/essai.sgf ]] && break; sleep 0.1; done
-[[ -s $HOME/Documents/essai.sgf ]] || echoue "nothing saved"
+attend_que 5 test -s "$HOME/Documents/essai.sgf" || echoue "nothing saved"
 a_le_clavier "$fiche" || echoue "after the save box the keyboard is on $(xdotool getwindowfocus)"
 enregistre
 xdotool key ctrl+a
 xdotool type "$HOME/Documents/essai.sgf"
 xdotool key Return
-question=""
-for _ in $(seq 150); do
+# The question is the window shown that belongs to the save box.
+question_de() {
+  local id
+  question=""
   for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-    [[ $id != "$fiche" && $id != "$boite" ]] && xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null |
-      grep -q "$(printf '0x%x' "$boite")" && question=$id
+    [[ $id != "$fiche" && $id != "$1" ]] && xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null |
+      grep -q "$(printf '0x%x' "$1")" && question=$id
   done
-  [[ -n $question ]] && break
-  sleep 0.1
-done
-[[ -n $question ]] || echoue "no question before replacing the file"
-minimise "$question" "replace the file"
+  [[ -n $question ]]
+}
+attend_que 15 question_de "$boite" || echoue "no question before replacing the file"
+minimise_boite "$question" "replace the file"
 xdotool windowfocus --sync "$question" 2>/dev/null || true
 # "Oui" (Qt's question has "Non" for its default button).
 xdotool key alt+o
@@ -149,7 +118,7 @@ echo "save box and its question: come back from the icon, the keyboard back afte
 xdotool key ctrl+o
 boite=$(attend_fiche "Ouvrir une partie")
 [[ -n $boite ]] || echoue "no open box"
-minimise "$boite" "Ouvrir une partie"
+minimise_boite "$boite" "Ouvrir une partie"
 xdotool windowfocus --sync "$boite" 2>/dev/null || true
 xdotool type "$HOME/Documents/essai.sgf"
 xdotool key Return

@@ -14,15 +14,14 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 table=${2:-$here/ecoute_orca.attendu}
+source "$here/attente.sh"
 for outil in Xvfb xdotool dbus-daemon openbox orca speech-dispatcher; do
   command -v "$outil" >/dev/null || { echo "missing $outil"; exit 1; }
 done
 
 travail=$(mktemp -d)
-pids=()
 nettoie() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  arrete_tout
   # The speech server leaves by itself, and would stay: its pid is on file.
   [[ -s $travail/run/speech-dispatcher/pid/speech-dispatcher.pid ]] &&
     kill "$(cat "$travail/run/speech-dispatcher/pid/speech-dispatcher.pid")" 2>/dev/null || true
@@ -79,14 +78,10 @@ AddVoice "en" "MALE1" "en"
 AddVoice "fr" "MALE1" "fr"
 EOF
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$travail/xvfb.log" 2>&1 3>"$travail/display" &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $travail/display ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$travail/display")"
+demarre_xvfb "$travail" || echoue "Xvfb did not start"
 # A window manager gives the main window the keyboard back when a message
 # box closes, as on a desktop: without it, Orca hears nothing more of it.
-openbox >"$travail/openbox.log" 2>&1 &
-pids+=($!)
+demarre_openbox "$travail" || echoue "openbox did not start"
 
 eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
   { read -r adresse; read -r pid; echo "export DBUS_SESSION_BUS_ADDRESS='$adresse' DBUS_SESSION_BUS_PID=$pid"; })"
@@ -115,35 +110,31 @@ if ! "${orca_seul[@]}" true 2>/dev/null; then
 fi
 # A shell stands first in the namespace, which a process namespace's first
 # process must (it ends every process in it as it ends); Orca runs under it.
-"${orca_seul[@]}" sh -c 'orca "$@"; exit $?' sh -u "$travail/orca" --debug-file "$travail/orca.debug" \
-  >"$travail/orca.out" 2>&1 &
-pids+=($!)
+lance "${orca_seul[@]}" sh -c 'orca "$@"; exit $?' sh -u "$travail/orca" --debug-file "$travail/orca.debug" \
+  >"$travail/orca.out" 2>&1
 
 # Waits until the journal, from line $1 on, holds a line matching $2: a
 # minute at most, as a loaded machine makes Orca late.
-attend() {
-  local depuis=$1 motif=$2
-  for _ in $(seq 600); do
-    tail -n +"$depuis" "$journal" | grep -qE -- "$motif" && return 0
-    sleep 0.1
-  done
-  return 1
+entendu_depuis() { tail -n +"$1" "$journal" | grep -qE -- "$2"; }
+attend() { attend_que 60 entendu_depuis "$@"; }
+# Nothing said for `calme_dixiemes` tenths of a second (1.5 s unless told):
+# the journal has kept its size since it last changed.
+taille_vue=""
+silence_debut=0
+silence() {
+  local taille maintenant=${EPOCHREALTIME/[.,]/}
+  taille=$(stat -c %s "$journal")
+  if [[ $taille != "$taille_vue" ]]; then
+    taille_vue=$taille
+    silence_debut=$maintenant
+  fi
+  ((maintenant - silence_debut >= ${calme_dixiemes:-15} * 100000))
 }
 # Waits until nothing more is said for a while, so that a phrase said twice
-# is heard twice.
+# is heard twice; a minute at most.
 calme() {
-  local taille ancienne=-1 stables=0
-  for _ in $(seq 600); do
-    taille=$(stat -c %s "$journal")
-    if [[ $taille == "$ancienne" ]]; then
-      stables=$((stables + 1))
-      ((stables >= ${calme_dixiemes:-15})) && return 0
-    else
-      stables=0
-      ancienne=$taille
-    fi
-    sleep 0.1
-  done
+  taille_vue=""
+  attend_que -q 60 silence || true
 }
 
 attend 1 . || echoue "Orca said nothing at start"
@@ -162,10 +153,8 @@ partie=$travail/partie.sgf
 printf '%s\n' '(;FF[4]GM[4]SZ[16];B[dh];W[aa];B[eh];W[ca];B[fh];W[ea];B[gh];W[ga])' >"$partie"
 # The same record where the open box looks first, for Ctrl+O.
 cp "$partie" "$HOME/partie.sgf"
-"$programme" "$partie" >"$travail/programme.out" 2>&1 &
-pids+=($!)
-fiche=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quintarel$' | head -n1)
-[[ -n $fiche ]] || echoue "no window"
+lance "$programme" "$partie" >"$travail/programme.out" 2>&1
+attend_que 60 fiche_principale || echoue "no window"
 xdotool windowfocus --sync "$fiche"
 
 # The computer's reply may be any of several cells: "{case}" in the table
@@ -175,6 +164,9 @@ motif() {
 }
 entendu=$travail/entendu.table
 : >"$entendu"
+# The key held since journal line $1 has been echoed three times: pressed,
+# then repeated at least twice.
+repetee() { (($(tail -n +"$1" "$journal" | grep -cE '^[^ ]+ $') >= 3)); }
 # One step of the table: a name, the keys pressed (xdotool's names, "-" for
 # none), what is then said, phrase after phrase, parted by "|". The step ends once its last
 # phrase has been said and a moment has gone by with nothing more, so that
@@ -184,12 +176,14 @@ while IFS=$'\t' read -r nom touches attendu; do
   # The first step is the start: what is said as the window opens.
   depuis=${premiere:-$(($(wc -l <"$journal") + 1))}
   premiere=""
-  # "tenir:KEY" holds the key down long enough for the X server to repeat
-  # it many times (the server's defaults: after 660 ms, 25 times a second).
+  # "tenir:KEY" holds the key down until the X server has repeated it: Orca
+  # echoes the press and each repeat, a line with the key's name alone.
   if [[ $touches == tenir:* ]]; then
     xdotool keydown "${touches#tenir:}"
-    sleep 1.5
+    tenue=0
+    attend_que 30 repetee "$depuis" || tenue=$?
     xdotool keyup "${touches#tenir:}"
+    ((tenue == 0)) || echoue "${touches#tenir:} held: no repeat heard"
   elif [[ $touches == ecrire:* ]]; then
     xdotool type --delay 150 "${touches#ecrire:}"
   elif [[ $touches != - ]]; then

@@ -4,25 +4,23 @@
 # Wayland platform is missing.
 # Usage: sous_weston.sh <test program> <test function>...
 set -euo pipefail
+source "$(dirname "$0")/attente.sh"
 
 command -v weston >/dev/null || { echo "SKIP: no weston"; exit 77; }
 plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
 ls "$plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 || { echo "SKIP: no Qt Wayland platform"; exit 77; }
 
 travail=$(mktemp -d)
-pid_weston=""
 nettoie() {
-  [[ -n $pid_weston ]] && kill "$pid_weston" 2>/dev/null || true
+  arrete_tout
   rm -rf "$travail"
 }
 trap nettoie EXIT
 chmod 0700 "$travail"
 export XDG_RUNTIME_DIR=$travail
-weston --backend=headless-backend.so --socket=quintarel-essai --width=1280 --height=800 \
-  --idle-time=0 >"$travail/weston.log" 2>&1 &
-pid_weston=$!
-for _ in $(seq 100); do [[ -S $travail/quintarel-essai ]] && break; sleep 0.1; done
-[[ -S $travail/quintarel-essai ]] || { cat "$travail/weston.log"; echo "weston did not start"; exit 1; }
+lance weston --backend=headless-backend.so --socket=quintarel-essai --width=1280 --height=800 \
+  --idle-time=0 >"$travail/weston.log" 2>&1
+attend_que 10 test -S "$travail/quintarel-essai" || { cat "$travail/weston.log"; echo "weston did not start"; exit 1; }
 
 programme=$1
 shift

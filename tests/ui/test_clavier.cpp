@@ -89,16 +89,6 @@ int ronds(Banc &banc) {
   return n;
 }
 
-QStringList annonces(const SystemeEnregistreur &systeme) {
-  QStringList liste;
-  for (const QString &ligne : systeme.journal) {
-    if (ligne.startsWith(QLatin1String("annonce:"))) {
-      liste.append(ligne.mid(8));
-    }
-  }
-  return liste;
-}
-
 const AnneauCurseur *anneau_de(TForm1 &f) {
   return f.findChild<AnneauCurseur *>();
 }
@@ -313,7 +303,7 @@ void TestClavier::touches_du_plateau() {
   QCOMPARE(::ronds(banc), ronds_avant + ronds);
   QCOMPARE(banc.systeme.bips(), bips);
   QStringList paroles =
-      annonces(banc.systeme).filter(QRegularExpression(QStringLiteral("^(?!Ordi)")));
+      banc.systeme.annonces().filter(QRegularExpression(QStringLiteral("^(?!Ordi)")));
   QCOMPARE(paroles, dit);
   QCOMPARE(jeu.occupe, FAUX);
   QCOMPARE(jeu.nb_coups, croix.size());
@@ -444,20 +434,20 @@ void TestClavier::derniers_coups_dits() {
   Unit1 &jeu = banc.jeu();
   f.Quitte->setFocus();
   tape(f, QStringLiteral("F6 L"));
-  QCOMPARE(annonces(banc.systeme).last(), QStringLiteral("Joueur : --, Ordi : --, coup 0"));
+  QCOMPARE(banc.systeme.annonces().last(), QStringLiteral("Joueur : --, Ordi : --, coup 0"));
   tape(f, QStringLiteral("Enter Right Enter"));
   const QString ordi = coord(f, jeu.coup_ordi);
   tape(f, QStringLiteral("L"));
-  QCOMPARE(annonces(banc.systeme).last(),
+  QCOMPARE(banc.systeme.annonces().last(),
            QStringLiteral("Joueur : H9, Ordi : ") + ordi + QStringLiteral(", coup 2"));
   QCOMPARE(focus_de(f), QStringLiteral("H9"));
   jeu.partie_finie = VRAI;
   tape(f, QStringLiteral("S-L"));
-  QVERIFY(annonces(banc.systeme).last().endsWith(QStringLiteral(", coup 2, partie terminée")));
+  QVERIFY(banc.systeme.annonces().last().endsWith(QStringLiteral(", coup 2, partie terminée")));
   // L is a letter like any other off the board.
-  const qsizetype dits = annonces(banc.systeme).size();
+  const qsizetype dits = banc.systeme.annonces().size();
   tape(f, QStringLiteral("Esc L"));
-  QCOMPARE(annonces(banc.systeme).size(), dits);
+  QCOMPARE(banc.systeme.annonces().size(), dits);
 }
 
 // A held Enter is one press, whether or not its repeats are flagged as
@@ -480,7 +470,7 @@ void TestClavier::touche_tenue_une_fois() {
   QCOMPARE(banc.systeme.bips(), 0);
   tient(5);
   QCOMPARE(banc.systeme.bips(), 1);
-  QCOMPARE(annonces(banc.systeme).count(QStringLiteral("case occupée")), 1);
+  QCOMPARE(banc.systeme.annonces().count(QStringLiteral("case occupée")), 1);
   // Let go, pressed again: refused again.
   tient(1);
   QCOMPARE(banc.systeme.bips(), 2);
@@ -508,10 +498,10 @@ void TestClavier::touche_tenue_une_fois() {
   };
   tient_sous_x(Qt::Key_Return, 6);
   QCOMPARE(banc.systeme.bips(), 3);
-  QCOMPARE(annonces(banc.systeme).count(QStringLiteral("case occupée")), 3);
-  const qsizetype dites = annonces(banc.systeme).size();
+  QCOMPARE(banc.systeme.annonces().count(QStringLiteral("case occupée")), 3);
+  const qsizetype dites = banc.systeme.annonces().size();
   tient_sous_x(Qt::Key_L, 6);
-  QCOMPARE(annonces(banc.systeme).size(), dites + 1);
+  QCOMPARE(banc.systeme.annonces().size(), dites + 1);
   const QString depart = focus_de(f);
   tient_sous_x(Qt::Key_Right, 3);
   QCOMPARE(focus_de(f), coord(f, banc.numero("H12")));
@@ -569,13 +559,13 @@ void TestClavier::rangees_ordi_et_saisie() {
   f.Quitte->setFocus();
   tape(f, QStringLiteral("F6 R"));
   QCOMPARE(focus_de(f), QStringLiteral("H8"));
-  QCOMPARE(annonces(banc.systeme).last(),
+  QCOMPARE(banc.systeme.annonces().last(),
            QStringLiteral("ligne H : croix en 5 et 6, rond en 7, le reste vide"));
   tape(f, QStringLiteral("S-C"));
-  QCOMPARE(annonces(banc.systeme).last(), QStringLiteral("colonne 8 : rond en C, le reste vide"));
+  QCOMPARE(banc.systeme.annonces().last(), QStringLiteral("colonne 8 : rond en C, le reste vide"));
 
   tape(f, QStringLiteral("O"));
-  QCOMPARE(annonces(banc.systeme).last(), QStringLiteral("pas de coup de l'ordinateur"));
+  QCOMPARE(banc.systeme.annonces().last(), QStringLiteral("pas de coup de l'ordinateur"));
   QCOMPARE(focus_de(f), QStringLiteral("H8"));
   jeu.nb_coups = 5;
   jeu.coup_ordi = banc.numero("H7");

@@ -24,26 +24,6 @@ const QColor BLEU(0x00, 0x00, 0xFF);
 const QColor OLIVE(0x80, 0x80, 0x00);
 const QColor ROUGE(0xFF, 0x00, 0x00);
 
-void verifie_partie_neuve(Banc &banc) {
-  TForm1 &f = banc.f();
-  Unit1 &jeu = banc.jeu();
-  QCOMPARE(jeu.partie_en_cours, FAUX);
-  QCOMPARE(jeu.partie_finie, FAUX);
-  QVERIFY(jeu.gain_possible != 0);
-  QCOMPARE(jeu.quatre_ordi, FAUX);
-  QCOMPARE(jeu.cinq_joueur, FAUX);
-  QCOMPARE(jeu.nb_coups, 0);
-  QVERIFY(f.Ordi_joue->isEnabled());
-  QVERIFY(f.Lbl_GP->isHidden());
-  QCOMPARE(f.Lbl_coup->text(), QStringLiteral("Coup : 0"));
-  QCOMPARE(f.Lbl_J->text(), QStringLiteral("Joueur : --"));
-  QCOMPARE(f.Lbl_O->text(), QStringLiteral("Ordi :      --"));
-  for (Case k = 1; k <= jeu.nb_cases; ++k) {
-    QCOMPARE(jeu.plateau[k], VIDE);
-    QCOMPARE(banc.image_de(k), 0);
-  }
-}
-
 // A game that ended with no win possible, written into the state as a game
 // would leave it.
 void partie_finie_sans_gain(Banc &banc) {
@@ -96,7 +76,7 @@ void TestCommandes::nouveau_jeu() {
   banc.f().niveau->setItemIndex(0);
   const Case coup_ordi = banc.jeu().coup_ordi;
   banc.f().Nouveau_jeu->click();
-  verifie_partie_neuve(banc);
+  banc.verifie_partie_neuve();
   // Neither the level nor the computer's last move are touched.
   QCOMPARE(banc.f().niveau->ItemIndex(), 0);
   QCOMPARE(banc.jeu().coup_ordi, coup_ordi);
@@ -224,7 +204,7 @@ void TestCommandes::taille_confirmee() {
   QCOMPARE(banc.jeu().taille, 20);
   QCOMPARE(banc.f().nb_images(), 400);
   QCOMPARE(f.RadioGroup1->Tag(), 20);
-  verifie_partie_neuve(banc);
+  banc.verifie_partie_neuve();
   for (QWidget *w : {static_cast<QWidget *>(f.Btnaide), static_cast<QWidget *>(f.RadioGroup1),
                      static_cast<QWidget *>(f.Nouveau_jeu), static_cast<QWidget *>(f.Quitte)}) {
     QVERIFY(w->isEnabled());
@@ -266,7 +246,7 @@ void TestCommandes::taille_sans_item() {
   QCOMPARE(banc.systeme.bips(), 1);
   QCOMPARE(banc.jeu().taille, 16);
   QCOMPARE(banc.f().RadioGroup1->Tag(), 16);
-  verifie_partie_neuve(banc);
+  banc.verifie_partie_neuve();
 }
 
 void TestCommandes::taille_fiche_agrandie_revient_normale() {

@@ -438,23 +438,14 @@ void TestFiche::demarrage_pret() {
     QCOMPARE(jeu.taille, edition->tag_defaut);
     QCOMPARE(jeu.demarrage, 0);
     QCOMPARE(jeu.occupe, 0);
-    QCOMPARE(jeu.partie_en_cours, 0);
-    QCOMPARE(jeu.partie_finie, 0);
-    QVERIFY(jeu.gain_possible != 0);
-    QCOMPARE(jeu.nb_coups, 0);
-    QVERIFY(f.Ordi_joue->isEnabled());
-    QVERIFY(f.Lbl_GP->isHidden());
-    QCOMPARE(f.Lbl_coup->text(), QStringLiteral("Coup : 0"));
-    QCOMPARE(f.Lbl_J->text(), QStringLiteral("Joueur : --"));
-    QCOMPARE(f.Lbl_O->text(), QStringLiteral("Ordi :      --"));
+    banc.verifie_partie_neuve();
+    if (QTest::currentTestFailed()) {
+      return;
+    }
     QCOMPARE(f.top_niveau->BrushColor(), QColor(0x00, 0x00, 0xFF));
     QCOMPARE(f.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized), Qt::WindowNoState);
     // The hourglass was shown for the restore only.
     QCOMPARE(banc.systeme.journal, (QStringList{"sablier", "defaut"}));
-    for (Case k = 1; k <= jeu.nb_cases; ++k) {
-      QCOMPARE(jeu.plateau[k], VIDE);
-      QCOMPARE(banc.image_de(k), 0);
-    }
   }
 }
 

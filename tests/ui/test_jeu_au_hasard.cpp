@@ -53,6 +53,9 @@ const QString PLUS_DE_GAIN = QStringLiteral("Plus de possibilité de gain.\r\nPa
 const QString CONFIRME =
     QStringLiteral("Le plateau actuel va être effacé, Voulez-vous continuer ?");
 
+// Long enough for every kind of end and pause to come up.
+constexpr std::int64_t EVENEMENTS_PAR_DEFAUT = 3000;
+
 std::uint64_t variable(const char *nom, std::uint64_t defaut) {
   bool ok = false;
   const qulonglong valeur = qEnvironmentVariable(nom).toULongLong(&ok);
@@ -203,15 +206,38 @@ public:
     }
   }
 
+  // What the run went through. Every event was played, and every turn
+  // the computer answered, its opening included, paused on its flash. A run
+  // of the default length or longer also saw what it is there to provoke:
+  // events during a flash, a pause waited out, games lost, the program
+  // closed and started again. Won games are too rare to be sure of: with
+  // the default seed the large board sees none.
+  void verifie_bilan() const {
+    QCOMPARE(evenements_, total_);
+    QCOMPARE(pauses_, reponses_ + ouvertures_);
+    QVERIFY(pendant_flash_ <= evenements_);
+    QVERIFY(pauses_entieres_ <= pauses_);
+    if (total_ < EVENEMENTS_PAR_DEFAUT) {
+      return;
+    }
+    QVERIFY(pendant_flash_ > 0);
+    QVERIFY(pauses_entieres_ > 0);
+    QVERIFY(perdues_ > 0);
+    QVERIFY(lancements_ > 1);
+  }
+
   QString bilan() const {
-    return QStringLiteral("%1: %2 events, %3 during a flash, %4 pauses (%5 waited out), "
-                          "%6 games won, %7 lost, %8 with no win possible, %9 program runs")
+    return QStringLiteral("%1: %2 events, %3 during a flash, %4 pauses (%5 waited out) for %6 "
+                          "replies and %7 openings, %8 games won, %9 lost, %10 with no win "
+                          "possible, %11 program runs")
         .arg(QString::fromUtf8(edition_.programme.data(),
                                static_cast<qsizetype>(edition_.programme.size())))
         .arg(evenements_)
         .arg(pendant_flash_)
         .arg(pauses_)
         .arg(pauses_entieres_)
+        .arg(reponses_)
+        .arg(ouvertures_)
         .arg(gagnees_)
         .arg(perdues_)
         .arg(sans_gain_)
@@ -646,6 +672,7 @@ private:
     QCOMPARE(j.partie_en_cours, VRAI);
     QStringList attendus;
     if (rond != 0) {
+      ++reponses_;
       QCOMPARE(rond, j.coup_ordi);
       attendu_o_ = ORDI + QString::fromStdString(j.coord_case(rond));
     } else {
@@ -683,6 +710,7 @@ private:
     QCOMPARE(j.nb_coups, 1);
     QCOMPARE(j.partie_finie, FAUX);
     QCOMPARE(j.partie_en_cours, VRAI);
+    ++ouvertures_;
     attendu_j_ = JOUEUR + AUCUN;
     attendu_o_ = ORDI + QString::fromStdString(j.coord_case(j.coup_ordi));
     ouverture_ = true;
@@ -818,6 +846,8 @@ private:
   std::int64_t perdues_ = 0;
   std::int64_t sans_gain_ = 0;
   std::int64_t lancements_ = 0;
+  std::int64_t reponses_ = 0;
+  std::int64_t ouvertures_ = 0;
 };
 
 // The settings file the windows would keep beside this test program: removed
@@ -850,7 +880,8 @@ void TestJeuAuHasard::session_au_hasard_data() {
 void TestJeuAuHasard::session_au_hasard() {
   QFETCH(const Edition *, edition);
   const std::uint64_t graine = variable("QUINTAREL_GRAINE", 20240611);
-  const auto total = static_cast<std::int64_t>(variable("QUINTAREL_EVENEMENTS", 3000));
+  const auto total = static_cast<std::int64_t>(
+      variable("QUINTAREL_EVENEMENTS", static_cast<std::uint64_t>(EVENEMENTS_PAR_DEFAUT)));
   // Each program keeps its own settings file; both sessions run here.
   efface_reglages();
   Session session(*edition, graine, total);
@@ -859,6 +890,9 @@ void TestJeuAuHasard::session_au_hasard() {
   }
   session.joue();
   qInfo("%s", qPrintable(session.bilan()));
+  if (!QTest::currentTestFailed()) {
+    session.verifie_bilan();
+  }
 }
 
 int main(int argc, char **argv) {

@@ -203,9 +203,8 @@ private slots:
               .arg(c.chemin, c.raison);
       QVERIFY2(banc.systeme.journal.contains(attendu),
                qPrintable(banc.systeme.journal.join(QLatin1Char('\n'))));
-      for (const QString &ligne : banc.systeme.journal) {
-        QVERIFY2(!ligne.startsWith(QStringLiteral("annonce:")), qPrintable(ligne));
-      }
+      QVERIFY2(banc.systeme.annonces().isEmpty(),
+               qPrintable(banc.systeme.annonces().join(QLatin1Char('\n'))));
     }
     struct stat etat {};
     QCOMPARE(::lstat(QFile::encodeName(tube).constData(), &etat), 0);

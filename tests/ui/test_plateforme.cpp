@@ -18,6 +18,46 @@
 
 #include <cstdlib>
 
+namespace {
+
+// The boxes of the real system, and the help window when asked: one row
+// each.
+void lignes_des_boites(bool avec_aide) {
+  QTest::addColumn<int>("boite");
+  QTest::newRow("message") << 0;
+  QTest::newRow("confirmation") << 1;
+  QTest::newRow("erreur") << 2;
+  if (avec_aide) {
+    QTest::newRow("help window") << 3;
+  }
+}
+
+// The window the boxes belong to, away from the screen's corner.
+bool montre_principale(QWidget &principale) {
+  principale.setGeometry(150, 90, 640, 465);
+  principale.show();
+  return QTest::qWaitForWindowExposed(&principale);
+}
+
+// Opens the box of row `boite` over `principale` as the program does, and
+// returns once something has closed it.
+void ouvre_boite(int boite, QWidget &principale) {
+  SystemeQt systeme;
+  const QString texte = QStringLiteral("Vous avez gagné !!!\r\nBravo...");
+  if (boite == 0) {
+    systeme.message(&principale, texte, texte);
+  } else if (boite == 1) {
+    systeme.confirme(&principale, texte);
+  } else if (boite == 2) {
+    systeme.erreur(&principale, texte);
+  } else {
+    TForm2 aide(quintarel::EDITION_22, &principale);
+    systeme.montre_modal(aide);
+  }
+}
+
+} // namespace
+
 class TestPlateforme : public QObject {
   Q_OBJECT
 
@@ -157,10 +197,7 @@ void TestPlateforme::textes_affiches() {
 }
 
 void TestPlateforme::boites_centrees_data() {
-  QTest::addColumn<int>("boite");
-  QTest::newRow("message") << 0;
-  QTest::newRow("confirmation") << 1;
-  QTest::newRow("erreur") << 2;
+  lignes_des_boites(false);
 }
 
 void TestPlateforme::boites_centrees() {
@@ -168,9 +205,7 @@ void TestPlateforme::boites_centrees() {
   // middle of the window they belong to, wherever that window is.
   QFETCH(int, boite);
   QWidget principale;
-  principale.setGeometry(150, 90, 640, 465);
-  principale.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&principale));
+  QVERIFY(montre_principale(principale));
 
   QRect vue;
   QTimer guetteur;
@@ -184,15 +219,7 @@ void TestPlateforme::boites_centrees() {
     ouverte->done(0);
   });
   guetteur.start();
-  SystemeQt systeme;
-  const QString texte = QStringLiteral("Vous avez gagné !!!\r\nBravo...");
-  if (boite == 0) {
-    systeme.message(&principale, texte, texte);
-  } else if (boite == 1) {
-    systeme.confirme(&principale, texte);
-  } else {
-    systeme.erreur(&principale, texte);
-  }
+  ouvre_boite(boite, principale);
   guetteur.stop();
   QVERIFY(vue.isValid());
   QVERIFY2(principale.frameGeometry().contains(vue), qPrintable(QStringLiteral("%1,%2 %3x%4")
@@ -248,11 +275,7 @@ void TestPlateforme::ligne_sans_affichage() {
 }
 
 void TestPlateforme::clavier_rendu_data() {
-  QTest::addColumn<int>("boite");
-  QTest::newRow("message") << 0;
-  QTest::newRow("confirmation") << 1;
-  QTest::newRow("erreur") << 2;
-  QTest::newRow("help window") << 3;
+  lignes_des_boites(true);
 }
 
 // With no window manager, X gives the keyboard to the root window when the
@@ -264,9 +287,7 @@ void TestPlateforme::clavier_rendu() {
   }
   QFETCH(int, boite);
   QWidget principale;
-  principale.setGeometry(150, 90, 640, 465);
-  principale.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&principale));
+  QVERIFY(montre_principale(principale));
   principale.activateWindow();
   QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), principale.windowHandle(), 20000);
 
@@ -286,18 +307,7 @@ void TestPlateforme::clavier_rendu() {
     }
   });
   guetteur.start();
-  SystemeQt systeme;
-  const QString texte = QStringLiteral("Vous avez gagné !!!\r\nBravo...");
-  if (boite == 0) {
-    systeme.message(&principale, texte, texte);
-  } else if (boite == 1) {
-    systeme.confirme(&principale, texte);
-  } else if (boite == 2) {
-    systeme.erreur(&principale, texte);
-  } else {
-    TForm2 aide(quintarel::EDITION_22, &principale);
-    systeme.montre_modal(aide);
-  }
+  ouvre_boite(boite, principale);
   guetteur.stop();
   QVERIFY(clavier_a_l_ouverture);
   QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), principale.windowHandle(), 20000);

@@ -101,16 +101,6 @@ private:
   QTimer minuterie_;
 };
 
-QStringList annonces(const SystemeEnregistreur &s) {
-  QStringList liste;
-  for (const QString &ligne : s.journal) {
-    if (ligne.startsWith(QStringLiteral("annonce:"))) {
-      liste.append(ligne.mid(8));
-    }
-  }
-  return liste;
-}
-
 } // namespace
 
 class TestReprise : public QObject {
@@ -193,7 +183,7 @@ void TestReprise::partie_reprise_et_rejouee() {
   banc.systeme.journal.clear();
   touche(f, Qt::Key_Z, Qt::ControlModifier);
   COMPARE_VUES(vue_de(banc), vues[0]);
-  QCOMPARE(annonces(banc.systeme), QStringList{QStringLiteral("Rien à reprendre")});
+  QCOMPARE(banc.systeme.annonces(), QStringList{QStringLiteral("Rien à reprendre")});
 
   for (std::size_t i = 1; i <= n; ++i) {
     if (i % 2 == 0) {
@@ -206,7 +196,7 @@ void TestReprise::partie_reprise_et_rejouee() {
   banc.systeme.journal.clear();
   touche(f, Qt::Key_Y, Qt::ControlModifier);
   COMPARE_VUES(vue_de(banc), vues[n]);
-  QCOMPARE(annonces(banc.systeme), QStringList{QStringLiteral("Rien à rejouer")});
+  QCOMPARE(banc.systeme.annonces(), QStringList{QStringLiteral("Rien à rejouer")});
   QVERIFY(!banc.systeme.journal.contains(QStringLiteral("bip")));
 }
 
@@ -255,7 +245,7 @@ void TestReprise::fin_de_partie_rouverte() {
   QVERIFY(!f.Ordi_joue->isEnabled());
   QCOMPARE(f.niveau->ItemIndex(), item);
   QCOMPARE(f.top_niveau->BrushColor(), couleur);
-  QCOMPARE(annonces(banc.systeme),
+  QCOMPARE(banc.systeme.annonces(),
            QStringList{QStringLiteral("Coup repris : Joueur A1, Ordi ") + coord});
   for (Case k = 1; k <= f.jeu.nb_cases; ++k) {
     QVERIFY(banc.image_de(k) != 3);
@@ -263,7 +253,8 @@ void TestReprise::fin_de_partie_rouverte() {
 
   touche(f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   COMPARE_VUES(vue_de(banc), perdue);
-  QCOMPARE(annonces(banc.systeme).last(), QStringLiteral("Coup rejoué : Joueur A1, Ordi ") + coord);
+  QCOMPARE(banc.systeme.annonces().last(),
+           QStringLiteral("Coup rejoué : Joueur A1, Ordi ") + coord);
   QCOMPARE(banc.systeme.messages().count(), 0);
   QCOMPARE(f.niveau->ItemIndex(), item);
 }
@@ -296,7 +287,7 @@ void TestReprise::rien_pendant_un_tour_ni_une_boite() {
     essaye = f.jeu.occupe != FAUX;
     banc.systeme.journal.clear();
     essaie_tout();
-    pendant = annonces(banc.systeme);
+    pendant = banc.systeme.annonces();
     essaye = essaye && (f.menu_contextuel == nullptr || !f.menu_contextuel->isVisible()) &&
              f.marque_conseil->case_marquee() == 0 && f.jeu.nb_coups == coups;
   });
@@ -315,7 +306,7 @@ void TestReprise::rien_pendant_un_tour_ni_une_boite() {
     fiche.show();
     banc.systeme.journal.clear();
     essaie_tout();
-    QVERIFY(annonces(banc.systeme).isEmpty());
+    QVERIFY(banc.systeme.annonces().isEmpty());
     fiche.hide();
   };
   touche(f, Qt::Key_F1);
@@ -341,7 +332,7 @@ void TestReprise::historique_vide_apres_les_commandes() {
   const auto dit = [&](Qt::Key cle, Qt::KeyboardModifiers mods) {
     banc.systeme.journal.clear();
     touche(f, cle, mods);
-    return annonces(banc.systeme);
+    return banc.systeme.annonces();
   };
   const QStringList rien_a_reprendre{QStringLiteral("Rien à reprendre")};
   const QStringList rien_a_rejouer{QStringLiteral("Rien à rejouer")};
@@ -420,7 +411,7 @@ void TestReprise::conseil_marque_sans_jouer() {
   COMPARE_VUES(vue_de(banc), avant);
   QCOMPARE(static_cast<int>(banc.source.tirages.size()), tirages);
   QCOMPARE(banc.source.resemences, resemences);
-  QCOMPARE(annonces(banc.systeme), QStringList{QStringLiteral("Conseil : B5")});
+  QCOMPARE(banc.systeme.annonces(), QStringList{QStringLiteral("Conseil : B5")});
   auto *cadre = f.findChild<QWidget *>(QStringLiteral("CadreConseil"));
   QVERIFY(cadre != nullptr);
   QVERIFY(cadre->isVisible());
@@ -445,7 +436,7 @@ void TestReprise::conseil_marque_sans_jouer() {
   QTRY_COMPARE(f.marque_conseil->case_marquee(), 0);
   banc.systeme.journal.clear();
   touche(f, Qt::Key_H);
-  QCOMPARE(annonces(banc.systeme), QStringList{QStringLiteral("partie terminée")});
+  QCOMPARE(banc.systeme.annonces(), QStringList{QStringLiteral("partie terminée")});
 }
 
 // A right click anywhere, the Menu key and Shift+F10 open the menu; its
