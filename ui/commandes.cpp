@@ -2,7 +2,6 @@
 // level, quitting and the help window.
 #include "aide.h"
 #include "form1.h"
-#include "platform/annonce_accessible.h"
 #include "platform/etiquette.h"
 #include "platform/groupe_radio.h"
 #include "platform/image.h"
@@ -34,7 +33,7 @@ void TForm1::Nouveau_jeuClick(QObject *Sender) {
   // The button's own press says only its key to a screen reader; the
   // computer's opening goes on to say its move.
   if (Sender != nullptr) {
-    annonce(*this, QCoreApplication::translate("commandes", "Nouveau jeu"));
+    systeme.annonce(this, QCoreApplication::translate("commandes", "Nouveau jeu"));
   }
   if (Sender != nullptr) {
     // The player's "Nouveau jeu" asks nothing: the game it discards is set
@@ -132,8 +131,8 @@ void TForm1::RadioGroup1Click(QObject *) {
   }
   systeme.curseur_defaut();
   // After the question and the new board: the window comes first.
-  annonce_au_calme(
-      *this, QCoreApplication::translate("commandes", "Plateau %1 sur %1, vide").arg(jeu.taille));
+  systeme.annonce_au_calme(
+      this, QCoreApplication::translate("commandes", "Plateau %1 sur %1, vide").arg(jeu.taille));
 }
 
 void TForm1::remet_selecteur_taille() {

@@ -95,8 +95,11 @@ void TestCommandes::nouveau_jeu() {
   partie_finie_sans_gain(banc);
   banc.f().niveau->setItemIndex(0);
   const Case coup_ordi = banc.jeu().coup_ordi;
+  banc.systeme.journal.clear();
   banc.f().Nouveau_jeu->click();
   verifie_partie_neuve(banc);
+  // The button's press says its name, and nothing else is said or asked.
+  QCOMPARE(banc.systeme.journal, QStringList{QStringLiteral("annonce:Nouveau jeu")});
   // Neither the level nor the computer's last move are touched.
   QCOMPARE(banc.f().niveau->ItemIndex(), 0);
   QCOMPARE(banc.jeu().coup_ordi, coup_ordi);
@@ -220,7 +223,7 @@ void TestCommandes::taille_confirmee() {
       banc.systeme.journal,
       (QStringList{QStringLiteral("confirme:") +
                        QStringLiteral("Le plateau actuel va être effacé, Voulez-vous continuer ?"),
-                   "sablier", "defaut"}));
+                   "sablier", "defaut", "annonce:Plateau 20 sur 20, vide"}));
   QCOMPARE(banc.jeu().taille, 20);
   QCOMPARE(banc.f().nb_images(), 400);
   QCOMPARE(f.RadioGroup1->Tag(), 20);
