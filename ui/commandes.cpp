@@ -27,7 +27,7 @@ void TForm1::affiche_textes_reinitialises() {
 }
 
 void TForm1::Nouveau_jeuClick(QObject *Sender) {
-  if (jeu.occupe) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   // The button's own press says only its key to a screen reader; the
@@ -55,7 +55,7 @@ void TForm1::Nouveau_jeuClick(QObject *Sender) {
 }
 
 void TForm1::Ordi_joueClick(QObject *) {
-  if (jeu.occupe) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   Nouveau_jeuClick(nullptr);
@@ -91,7 +91,7 @@ void TForm1::bati_plateau(std::int32_t n) {
 }
 
 void TForm1::RadioGroup1Click(QObject *) {
-  if (jeu.demarrage || jeu.occupe) {
+  if (!peut_agir(Commande::taille)) {
     return;
   }
   const int item = RadioGroup1->ItemIndex();
@@ -157,11 +157,14 @@ void TForm1::niveauClick(QObject *) {
 }
 
 void TForm1::QuitteClick(QObject *) {
+  if (!peut_agir(Commande::partie)) {
+    return;
+  }
   close();
 }
 
 void TForm1::FormCloseQuery(QObject *, bool &CanClose) {
-  if (jeu.occupe) {
+  if (!peut_agir(Commande::fermeture)) {
     CanClose = false;
     return;
   }
@@ -171,6 +174,9 @@ void TForm1::FormCloseQuery(QObject *, bool &CanClose) {
 }
 
 void TForm1::BtnaideClick(QObject *) {
+  if (!peut_agir(Commande::aide)) {
+    return;
+  }
   // Ends a pause under way as soon as the help window is closed.
   Sleep.fin_attente = true;
   QCoreApplication::processEvents();

@@ -159,10 +159,30 @@ public:
   void BtnaideClick(QObject *Sender);
   void FormKeyDown(QObject *Sender, std::uint16_t &Key, Qt::KeyboardModifiers Shift);
 
+  // What a command waits for before it acts (peut_agir).
+  enum class Commande {
+    // Nouveau jeu, Ordi joue..., Quitter, taking back and putting back, the
+    // hint, the context menu, the records and the tally.
+    partie,
+    // The size selector: besides, not while the board is built, at start-up
+    // or for a record, when the selector only follows the size.
+    taille,
+    // The help: during a turn too, whose pause it ends.
+    aide,
+    // A cell or a selector's item pressed by a screen reader: during a turn
+    // too, as the mouse's click on them; a cell is then the game's to refuse.
+    choix,
+    // Closing the window: only a turn holds it back.
+    fermeture,
+  };
+  // The one rule of when a command may act: not while a box of ours or the
+  // help window waits for the player (it has the player's answer first, as
+  // it has the mouse), nor while a turn is shown (its flash and its boxes),
+  // save the exceptions `Commande` names. Every handler asks it first
+  // (form1.cpp).
+  bool peut_agir(Commande commande) const;
+
   // Taking back, putting back, the hint and the context menu (reprise.cpp).
-  // None of them is refused by the game alone: also while a box or the help
-  // window is open.
-  bool reprise_permise() const;
   void ReprendreClick(QObject *Sender);
   void RejouerClick(QObject *Sender);
   void ConseilClick(QObject *Sender);
@@ -222,8 +242,6 @@ private:
   void applique_edition();
   void ordre_tabulation();
   void relie_evenements();
-  // A modal box or question of ours is open over this window.
-  bool bloquee_par_une_boite() const;
 
   // `Ordi_joue` is enabled exactly when no game is under way.
   void montre_partie_en_cours();

@@ -100,7 +100,7 @@ void TForm1::ajoute_actions_fichier(QMenu &menu) {
 }
 
 void TForm1::EnregistrerClick(QObject *) {
-  if (!reprise_permise()) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   const QString nom = QStringLiteral("quintarel-") +
@@ -125,7 +125,7 @@ void TForm1::EnregistrerClick(QObject *) {
 }
 
 void TForm1::OuvrirClick(QObject *) {
-  if (!reprise_permise()) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   const QString choisi = systeme.fichier_a_ouvrir(this, dossier_des_parties());
@@ -211,7 +211,7 @@ void TForm1::compte_fin(Issue issue, Niveau force) {
 }
 
 void TForm1::StatistiquesClick(QObject *) {
-  if (!reprise_permise()) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   TStatistiques boite(FormStorage1->IniFileName, systeme, this);

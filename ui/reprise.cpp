@@ -21,13 +21,6 @@
 
 using namespace quintarel;
 
-bool TForm1::reprise_permise() const {
-  // Dropped, as a click is, while a turn is shown (its flash and its
-  // message boxes) and while a box or the help window waits for the player.
-  return jeu.occupe == FAUX && QApplication::activeModalWidget() == nullptr &&
-         (Form2 == nullptr || !Form2->isVisible());
-}
-
 bool TForm1::touche_reprise(const QKeyEvent &touche) {
   const Qt::KeyboardModifiers mods = touche.modifiers() & ~Qt::KeypadModifier;
   const int cle = touche.key();
@@ -88,7 +81,7 @@ public:
 } // namespace
 
 void TForm1::ReprendreClick(QObject *) {
-  if (!reprise_permise()) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   if (jeu.historique.nombre() == 0 && jeu.historique.rend_partie_de_cote(jeu)) {
@@ -107,7 +100,7 @@ void TForm1::ReprendreClick(QObject *) {
 }
 
 void TForm1::RejouerClick(QObject *) {
-  if (!reprise_permise()) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   const Tour *tour = jeu.historique.rejoue(jeu);
@@ -120,7 +113,7 @@ void TForm1::RejouerClick(QObject *) {
 }
 
 void TForm1::ConseilClick(QObject *) {
-  if (!reprise_permise()) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   const Case k = conseil.pour_les_croix(jeu);
@@ -198,7 +191,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event) {
 }
 
 void TForm1::MenuContextuel(const QPoint &global, bool par_clavier) {
-  if (!reprise_permise()) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   if (menu_contextuel == nullptr) {

@@ -239,10 +239,9 @@ void ImageAccessible::doAction(const QString &action) {
   // ends in a message box that waits for the player. And like the mouse's,
   // it does not reach a window that a modal box or window blocks.
   QTimer::singleShot(0, &image(), [cellule = &image()] {
-    const QWidget *modale = QApplication::activeModalWidget();
     TForm1 *fiche = fiche_de(cellule);
     if (fiche != nullptr && fiche->cellule(cellule->Tag()) == cellule &&
-        (modale == nullptr || modale == cellule->window())) {
+        fiche->peut_agir(TForm1::Commande::choix)) {
       fiche->joue_case(cellule->Tag());
     }
   });
