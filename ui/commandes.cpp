@@ -20,12 +20,6 @@
 
 using namespace quintarel;
 
-void TForm1::affiche_textes_reinitialises() {
-  Lbl_coup->setCaption(textes::COUP() + QString::number(jeu.nb_coups));
-  Lbl_J->setCaption(textes::JOUEUR() + textes::PAS_DE_COUP);
-  Lbl_O->setCaption(textes::ORDI() + textes::PAS_DE_COUP);
-}
-
 void TForm1::Nouveau_jeuClick(QObject *Sender) {
   if (!peut_agir(Commande::partie)) {
     return;
@@ -46,12 +40,7 @@ void TForm1::Nouveau_jeuClick(QObject *Sender) {
     jeu.reinitialise_partie();
   }
   partie_comptee = false;
-  montre_partie_en_cours();
-  for (Case k = 1; k <= jeu.nb_cases; ++k) {
-    montre_case(k, Aspect::vide);
-  }
-  Lbl_GP->hide();
-  affiche_textes_reinitialises();
+  montre_tour_en_jeu();
 }
 
 void TForm1::Ordi_joueClick(QObject *) {
@@ -70,24 +59,25 @@ void TForm1::Ordi_joueClick(QObject *) {
   jeu.occupe = FAUX;
 }
 
-// The board of side n, in place of the one erased, the window fitted to it
-// and the size selector's tag following.
+// The board of side n, in place of the one erased, the window fitted to it.
+// The size selector's tag is its callers' to set.
 void TForm1::bati_plateau(std::int32_t n) {
   jeu.fixe_taille(n);
-  limites_cadre();
+  jeu.limites_cadre();
   // Maximised, the board is built out of sight of the small window on X11.
   // Under Wayland the state of a window on screen is the compositor's, which
   // answers both requests late and leaves the window maximised: the board is
-  // built in place there. Either way it ends in the normal state, a window
-  // the player maximised too.
-  if (!isVisible() || !QGuiApplication::platformName().startsWith(u"wayland")) {
+  // built in place there. At start-up the window is not on screen yet: its
+  // show event builds the board before it maps. Either way it ends in the
+  // normal state, a window the player maximised too.
+  const bool a_l_ecran = isVisible() && jeu.demarrage == FAUX;
+  if (!a_l_ecran || !QGuiApplication::platformName().startsWith(u"wayland")) {
     setWindowState(windowState() | Qt::WindowMaximized);
   }
   Trace_Cadre();
   place_commandes(*this);
   setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
   agrandit_pour_plateau(*this);
-  RadioGroup1->setTag(jeu.taille);
 }
 
 void TForm1::RadioGroup1Click(QObject *) {
@@ -121,11 +111,10 @@ void TForm1::RadioGroup1Click(QObject *) {
     systeme.bip();
   }
   bati_plateau(n);
+  RadioGroup1->setTag(jeu.taille);
   jeu.reinitialise_partie();
   partie_comptee = false;
-  montre_partie_en_cours();
-  Lbl_GP->hide();
-  affiche_textes_reinitialises();
+  montre_tour_en_jeu();
   for (QWidget *commande : commandes) {
     commande->setEnabled(true);
   }

@@ -79,15 +79,14 @@ QAccessibleInterface *PlateauAccessible::entete_ligne(int ligne) const {
   if (!fiche_ || ligne < 0 || ligne >= rowCount()) {
     return nullptr;
   }
-  return interface_de(fiche_->composants.FindComponent(noms_cadre::lettre(ligne + 1)));
+  return interface_de(fiche_->etiquette_ligne(ligne + 1));
 }
 
 QAccessibleInterface *PlateauAccessible::entete_colonne(int colonne) const {
   if (!fiche_ || colonne < 0 || colonne >= columnCount()) {
     return nullptr;
   }
-  return interface_de(
-      fiche_->composants.FindComponent(noms_cadre::numero(rowCount() + colonne + 1)));
+  return interface_de(fiche_->etiquette_colonne(colonne + 1));
 }
 
 QString PlateauAccessible::rowDescription(int row) const {
