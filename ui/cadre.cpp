@@ -55,6 +55,18 @@ Aspect TForm1::aspect(Case k) const {
   return k >= 1 && k <= nb_images() ? aspects_[static_cast<std::size_t>(k)] : Aspect::vide;
 }
 
+TLabel *TForm1::etiquette_ligne(std::int32_t j) const {
+  return j >= 1 && j <= static_cast<std::int32_t>(etiquettes_lignes_.size())
+             ? etiquettes_lignes_[static_cast<std::size_t>(j - 1)]
+             : nullptr;
+}
+
+TLabel *TForm1::etiquette_colonne(std::int32_t i) const {
+  return i >= 1 && i <= static_cast<std::int32_t>(etiquettes_colonnes_.size())
+             ? etiquettes_colonnes_[static_cast<std::size_t>(i - 1)]
+             : nullptr;
+}
+
 const TImage &TForm1::modele_de(Aspect a) const {
   const TImage *const modeles[] = {Image_0, Image1, Image2, Image3, Image4, Image5};
   return *modeles[numero_modele(a)];
@@ -100,11 +112,13 @@ void TForm1::Trace_Cadre() {
     image->show();
   }
   for (std::int32_t j = 1; j <= jeu.nb_lignes; ++j) {
-    cree_etiquette(*this, QRect(0, H * j, W, H), noms_cadre::lettre(j), QString(QChar(64 + j)));
+    etiquettes_lignes_.push_back(cree_etiquette(*this, QRect(0, H * j, W, H), noms_cadre::lettre(j),
+                                                QString(QChar(64 + j))));
   }
   for (std::int32_t i = 1; i <= jeu.taille; ++i) {
-    cree_etiquette(*this, QRect(W * i, W * (jeu.nb_lignes + 1), W, H),
-                   noms_cadre::numero(jeu.nb_lignes + i), QString::number(i));
+    etiquettes_colonnes_.push_back(
+        cree_etiquette(*this, QRect(W * i, W * (jeu.nb_lignes + 1), W, H),
+                       noms_cadre::numero(jeu.nb_lignes + i), QString::number(i)));
   }
 }
 
@@ -117,11 +131,11 @@ void TForm1::Efface_Cadre() {
     aspects_.pop_back();
     delete image;
   }
-  for (std::int32_t j = 1; j <= jeu.nb_lignes; ++j) {
-    delete composants.FindComponent(noms_cadre::lettre(j));
-  }
-  for (std::int32_t i = 1; i <= jeu.taille; ++i) {
-    delete composants.FindComponent(noms_cadre::numero(jeu.nb_lignes + i));
+  for (auto *etiquettes : {&etiquettes_lignes_, &etiquettes_colonnes_}) {
+    for (TLabel *etiquette : *etiquettes) {
+      delete etiquette;
+    }
+    etiquettes->clear();
   }
 }
 
@@ -152,10 +166,10 @@ void agrandit_pour_plateau(TForm1 &Form1) {
   if (const TImage *derniere = Form1.cellule(Form1.nb_images())) {
     besoin |= derniere->geometry();
   }
-  for (const QString &nom :
-       {noms_cadre::lettre(jeu.nb_lignes), noms_cadre::numero(jeu.nb_lignes + jeu.taille)}) {
-    if (const auto *composant = Form1.composants.trouve<QWidget>(nom)) {
-      besoin |= composant->geometry();
+  for (const TLabel *etiquette :
+       {Form1.etiquette_ligne(jeu.nb_lignes), Form1.etiquette_colonne(jeu.taille)}) {
+    if (etiquette != nullptr) {
+      besoin |= etiquette->geometry();
     }
   }
   const auto couvre = [&besoin](QSize base) {

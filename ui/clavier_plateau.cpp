@@ -4,7 +4,6 @@
 
 #include "accessibilite/accessibilite.h"
 #include "form1.h"
-#include "platform/annonce_accessible.h"
 #include "platform/etiquette.h"
 #include "platform/image.h"
 #include "platform/systeme.h"
@@ -209,7 +208,7 @@ void ClavierPlateau::deplace(std::int32_t lignes, std::int32_t colonnes) {
   const Case k = ligne * n + colonne + 1;
   if (k == curseur_) {
     // No focus moves: a screen reader would say nothing.
-    annonce(fiche_, QCoreApplication::translate("clavier", "bord"));
+    fiche_.systeme.annonce(&fiche_, QCoreApplication::translate("clavier", "bord"));
     return;
   }
   place(k);
@@ -307,7 +306,7 @@ void ClavierPlateau::saisit(const QKeyEvent &touche) {
     return;
   }
   saisie_.clear();
-  annonce(fiche_, QCoreApplication::translate("clavier", "annulé"));
+  fiche_.systeme.annonce(&fiche_, QCoreApplication::translate("clavier", "annulé"));
 }
 
 void ClavierPlateau::va_saisie() {
@@ -336,7 +335,7 @@ void ClavierPlateau::appuie(const QKeyEvent &touche) {
   // the focus back, and would be heard twice.
   if (actif() && fiche_.jeu.nb_coups != coups && fiche_.jeu.partie_finie == quintarel::FAUX) {
     if (QAccessibleInterface *cellule = QAccessible::queryAccessibleInterface(cellule_.data())) {
-      annonce(fiche_, cellule->text(QAccessible::Name));
+      fiche_.systeme.annonce(&fiche_, cellule->text(QAccessible::Name));
     }
   }
   if (!lachee_pendant_) {

@@ -2,7 +2,6 @@
 // level, quitting and the help window.
 #include "aide.h"
 #include "form1.h"
-#include "platform/annonce_accessible.h"
 #include "platform/etiquette.h"
 #include "platform/groupe_radio.h"
 #include "platform/image.h"
@@ -21,20 +20,14 @@
 
 using namespace quintarel;
 
-void TForm1::affiche_textes_reinitialises() {
-  Lbl_coup->setCaption(textes::COUP() + QString::number(jeu.nb_coups));
-  Lbl_J->setCaption(textes::JOUEUR() + textes::PAS_DE_COUP);
-  Lbl_O->setCaption(textes::ORDI() + textes::PAS_DE_COUP);
-}
-
 void TForm1::Nouveau_jeuClick(QObject *Sender) {
-  if (jeu.occupe) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   // The button's own press says only its key to a screen reader; the
   // computer's opening goes on to say its move.
   if (Sender != nullptr) {
-    annonce(*this, QCoreApplication::translate("commandes", "Nouveau jeu"));
+    systeme.annonce(this, QCoreApplication::translate("commandes", "Nouveau jeu"));
   }
   if (Sender != nullptr) {
     // The player's "Nouveau jeu" asks nothing: the game it discards is set
@@ -47,16 +40,11 @@ void TForm1::Nouveau_jeuClick(QObject *Sender) {
     jeu.reinitialise_partie();
   }
   partie_comptee = false;
-  montre_partie_en_cours();
-  for (Case k = 1; k <= jeu.nb_cases; ++k) {
-    montre_case(k, Aspect::vide);
-  }
-  Lbl_GP->hide();
-  affiche_textes_reinitialises();
+  montre_tour_en_jeu();
 }
 
 void TForm1::Ordi_joueClick(QObject *) {
-  if (jeu.occupe) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   Nouveau_jeuClick(nullptr);
@@ -71,28 +59,29 @@ void TForm1::Ordi_joueClick(QObject *) {
   jeu.occupe = FAUX;
 }
 
-// The board of side n, in place of the one erased, the window fitted to it
-// and the size selector's tag following.
+// The board of side n, in place of the one erased, the window fitted to it.
+// The size selector's tag is its callers' to set.
 void TForm1::bati_plateau(std::int32_t n) {
   jeu.fixe_taille(n);
-  limites_cadre();
+  jeu.limites_cadre();
   // Maximised, the board is built out of sight of the small window on X11.
   // Under Wayland the state of a window on screen is the compositor's, which
   // answers both requests late and leaves the window maximised: the board is
-  // built in place there. Either way it ends in the normal state, a window
-  // the player maximised too.
-  if (!isVisible() || !QGuiApplication::platformName().startsWith(u"wayland")) {
+  // built in place there. At start-up the window is not on screen yet: its
+  // show event builds the board before it maps. Either way it ends in the
+  // normal state, a window the player maximised too.
+  const bool a_l_ecran = isVisible() && jeu.demarrage == FAUX;
+  if (!a_l_ecran || !QGuiApplication::platformName().startsWith(u"wayland")) {
     setWindowState(windowState() | Qt::WindowMaximized);
   }
   Trace_Cadre();
   place_commandes(*this);
   setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
   agrandit_pour_plateau(*this);
-  RadioGroup1->setTag(jeu.taille);
 }
 
 void TForm1::RadioGroup1Click(QObject *) {
-  if (jeu.demarrage || jeu.occupe) {
+  if (!peut_agir(Commande::taille)) {
     return;
   }
   const int item = RadioGroup1->ItemIndex();
@@ -122,18 +111,17 @@ void TForm1::RadioGroup1Click(QObject *) {
     systeme.bip();
   }
   bati_plateau(n);
+  RadioGroup1->setTag(jeu.taille);
   jeu.reinitialise_partie();
   partie_comptee = false;
-  montre_partie_en_cours();
-  Lbl_GP->hide();
-  affiche_textes_reinitialises();
+  montre_tour_en_jeu();
   for (QWidget *commande : commandes) {
     commande->setEnabled(true);
   }
   systeme.curseur_defaut();
   // After the question and the new board: the window comes first.
-  annonce_au_calme(
-      *this, QCoreApplication::translate("commandes", "Plateau %1 sur %1, vide").arg(jeu.taille));
+  systeme.annonce_au_calme(
+      this, QCoreApplication::translate("commandes", "Plateau %1 sur %1, vide").arg(jeu.taille));
 }
 
 void TForm1::remet_selecteur_taille() {
@@ -158,11 +146,14 @@ void TForm1::niveauClick(QObject *) {
 }
 
 void TForm1::QuitteClick(QObject *) {
+  if (!peut_agir(Commande::partie)) {
+    return;
+  }
   close();
 }
 
 void TForm1::FormCloseQuery(QObject *, bool &CanClose) {
-  if (jeu.occupe) {
+  if (!peut_agir(Commande::fermeture)) {
     CanClose = false;
     return;
   }
@@ -172,6 +163,9 @@ void TForm1::FormCloseQuery(QObject *, bool &CanClose) {
 }
 
 void TForm1::BtnaideClick(QObject *) {
+  if (!peut_agir(Commande::aide)) {
+    return;
+  }
   // Ends a pause under way as soon as the help window is closed.
   Sleep.fin_attente = true;
   QCoreApplication::processEvents();

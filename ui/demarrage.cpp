@@ -57,13 +57,12 @@ void TForm1::FormStorage1RestorePlacement(QObject *) {
   jeu.fixe_taille(jeu.taille_demarrage(RadioGroup1->Tag()));
   jeu.occupe = FAUX;
   jeu.reinitialise_partie();
-  affiche_textes_reinitialises();
-  limites_cadre();
-  setWindowState(windowState() | Qt::WindowMaximized);
-  Trace_Cadre();
-  setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-  place_commandes(*this);
-  agrandit_pour_plateau(*this);
+  // The labels show the fresh game before the board is built: the window is
+  // fitted to them, not to the design's texts.
+  montre_tour_en_jeu();
+  // The size selector's tag stays as the settings file gave it, even one
+  // out of range: the file is written back as it was read.
+  bati_plateau(jeu.taille);
   jeu.demarrage = FAUX;
   peint_niveau(niveau_choisi());
   systeme.curseur_defaut();

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -182,28 +183,12 @@ void TForm1::relie_evenements() {
   connect(Image_0, &TImage::OnClick, this, &TForm1::Image_0Click);
   connect(Image_0, &TImage::OnMouseMove, this, &TForm1::Image_0MouseMove);
   // A click that reaches a button while a modal box or question blocks this
-  // window comes from no mouse (a screen reader's press): the box waits for
-  // the player's answer first, as it makes the mouse wait.
-  connect(Quitte, &QPushButton::clicked, this, [this] {
-    if (!bloquee_par_une_boite()) {
-      QuitteClick(Quitte);
-    }
-  });
-  connect(Nouveau_jeu, &QPushButton::clicked, this, [this] {
-    if (!bloquee_par_une_boite()) {
-      Nouveau_jeuClick(Nouveau_jeu);
-    }
-  });
-  connect(Ordi_joue, &QPushButton::clicked, this, [this] {
-    if (!bloquee_par_une_boite()) {
-      Ordi_joueClick(Ordi_joue);
-    }
-  });
-  connect(Btnaide, &QPushButton::clicked, this, [this] {
-    if (!bloquee_par_une_boite()) {
-      BtnaideClick(Btnaide);
-    }
-  });
+  // window comes from no mouse (a screen reader's press): each handler asks
+  // `peut_agir` first, and the box waits for the player's answer first.
+  connect(Quitte, &QPushButton::clicked, this, [this] { QuitteClick(Quitte); });
+  connect(Nouveau_jeu, &QPushButton::clicked, this, [this] { Nouveau_jeuClick(Nouveau_jeu); });
+  connect(Ordi_joue, &QPushButton::clicked, this, [this] { Ordi_joueClick(Ordi_joue); });
+  connect(Btnaide, &QPushButton::clicked, this, [this] { BtnaideClick(Btnaide); });
   // A button's shortcut animates a click that lands a tenth of a second
   // later, possibly after the computer's flash: a shortcut pressed during
   // the flash is dropped at once, as a mouse click then is.
@@ -260,13 +245,27 @@ void TForm1::setVisible(bool visible) {
   }
 }
 
-bool TForm1::bloquee_par_une_boite() const {
+bool TForm1::peut_agir(Commande commande) const {
   const QWidget *modale = QApplication::activeModalWidget();
-  return modale != nullptr && modale != this;
+  const bool boite =
+      (modale != nullptr && modale != this) || (Form2 != nullptr && Form2->isVisible());
+  const bool tour = jeu.occupe != quintarel::FAUX;
+  switch (commande) {
+  case Commande::partie:
+    return !boite && !tour;
+  case Commande::taille:
+    return !boite && !tour && jeu.demarrage == quintarel::FAUX;
+  case Commande::aide:
+  case Commande::choix:
+    return !boite;
+  case Commande::fermeture:
+    return !tour;
+  }
+  return false;
 }
 
 bool TForm1::eventFilter(QObject *objet, QEvent *evenement) {
-  if (evenement->type() == QEvent::Shortcut && jeu.occupe &&
+  if (evenement->type() == QEvent::Shortcut && !peut_agir(Commande::partie) &&
       (objet == Quitte || objet == Nouveau_jeu || objet == Ordi_joue)) {
     return true;
   }

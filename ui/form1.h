@@ -40,11 +40,10 @@ class Form1;
 }
 
 // The main window: the board, the side controls and every handler of the
-// game. It owns the game's state (`jeu`) and the board view built from it.
+// game. It holds the game (`jeu`) and the board view built from it, and
+// shows what the game decides: the rules of a turn are the game's.
 // Handlers keep the names of the design's events and take the sender first;
-// their bodies live in one file per purpose (cadre, tour_joueur, commandes,
-// demarrage, niveau_indicateur). The rules of a turn are the game's (`jeu`);
-// the handlers show what they decide.
+// their bodies live in one file per purpose, named beside each group below.
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -130,6 +129,10 @@ public:
   // cells that build made.
   TImage *cellule(quintarel::Case k) const;
   Aspect aspect(quintarel::Case k) const;
+  // The margin's label of row j ("A" for 1), left of the board, and of
+  // column i, under it, both from 1; nullptr past the board built last.
+  TLabel *etiquette_ligne(std::int32_t j) const;
+  TLabel *etiquette_colonne(std::int32_t i) const;
   std::int32_t nb_images() const { return static_cast<std::int32_t>(cellules_.size()) - 1; }
   // Paints cell k with its template's picture, and keeps what it now shows:
   // the one place either changes. A cell that is not there is passed over.
@@ -159,10 +162,30 @@ public:
   void BtnaideClick(QObject *Sender);
   void FormKeyDown(QObject *Sender, std::uint16_t &Key, Qt::KeyboardModifiers Shift);
 
+  // What a command waits for before it acts (peut_agir).
+  enum class Commande {
+    // Nouveau jeu, Ordi joue..., Quitter, taking back and putting back, the
+    // hint, the context menu, the records and the tally.
+    partie,
+    // The size selector: besides, not while the board is built, at start-up
+    // or for a record, when the selector only follows the size.
+    taille,
+    // The help: during a turn too, whose pause it ends.
+    aide,
+    // A cell or a selector's item pressed by a screen reader: during a turn
+    // too, as the mouse's click on them; a cell is then the game's to refuse.
+    choix,
+    // Closing the window: only a turn holds it back.
+    fermeture,
+  };
+  // The one rule of when a command may act: not while a box of ours or the
+  // help window waits for the player (it has the player's answer first, as
+  // it has the mouse), nor while a turn is shown (its flash and its boxes),
+  // save the exceptions `Commande` names. Every handler asks it first
+  // (form1.cpp).
+  bool peut_agir(Commande commande) const;
+
   // Taking back, putting back, the hint and the context menu (reprise.cpp).
-  // None of them is refused by the game alone: also while a box or the help
-  // window is open.
-  bool reprise_permise() const;
   void ReprendreClick(QObject *Sender);
   void RejouerClick(QObject *Sender);
   void ConseilClick(QObject *Sender);
@@ -170,7 +193,9 @@ public:
   // Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y, H, the Menu key and Shift+F10; true when
   // the key was one of them.
   bool touche_reprise(const QKeyEvent &touche);
-  // The whole window as the game played to the turn in play shows it.
+  // The whole window as the game played to the turn in play shows it: the
+  // one way a fresh game, a take-back, an opened record and a new board are
+  // painted.
   void montre_tour_en_jeu();
 
   // Saving and opening game records, and the tally of games
@@ -186,7 +211,8 @@ public:
   // size; one that cannot be played is refused with a box that says why,
   // and the game on screen stays as it was. True when it was opened.
   bool ouvre_partie(const std::filesystem::path &chemin);
-  // The board of another size, for a size change and a record alike.
+  // The board of side n, the window fitted to it: the one way a board is
+  // built, at start-up, for a size change and for a record.
   void bati_plateau(std::int32_t n);
   void reconstruit_plateau(std::int32_t taille);
   // The first end of each game goes into the tally, at the level it was
@@ -196,8 +222,6 @@ public:
   // The pause's timer event (form1.cpp, beside the timer).
   void Timer1Timer(QObject *Sender);
 
-  // The game's neighbour table for the size in force.
-  void limites_cadre();
   // The level selected in `niveau`: item 1 is Force 2, item 2 Force 3,
   // anything else Force 1 (niveau_indicateur.cpp).
   quintarel::Niveau niveau_choisi() const;
@@ -217,17 +241,17 @@ private:
   // no cell), as long as the last build made cells.
   std::vector<TImage *> cellules_{nullptr};
   std::vector<Aspect> aspects_{Aspect::vide};
+  // The margin's labels of the last build: rows, then columns, from 0.
+  std::vector<TLabel *> etiquettes_lignes_;
+  std::vector<TLabel *> etiquettes_colonnes_;
 
   QPoint position_menu_clavier() const;
   void applique_edition();
   void ordre_tabulation();
   void relie_evenements();
-  // A modal box or question of ours is open over this window.
-  bool bloquee_par_une_boite() const;
 
   // `Ordi_joue` is enabled exactly when no game is under way.
   void montre_partie_en_cours();
-  void affiche_textes_reinitialises();
   // What a click came to, shown in turn: a refusal; the cross with its
   // labels and the level that ran; the outcome (the winning line and its
   // message, or the flash of the reply); then, once the game has ended the
@@ -235,6 +259,10 @@ private:
   void montre_refus(quintarel::Issue refus);
   void montre_croix(quintarel::Case k, quintarel::Niveau force);
   void montre_issue(const quintarel::CoupJoueur &coup);
+  // The line that ended the game: the player's five, or the computer's four
+  // with its winning stone, `dessinee`, only drawn.
+  void montre_ligne_gagnante(quintarel::Issue issue, std::span<const quintarel::Case> ligne,
+                             quintarel::Case dessinee);
   void montre_suite(const quintarel::CoupJoueur &coup, quintarel::Suite suite);
   // The computer's move on cell k: the flash, painted at once before the
   // pause; then the circle; the move's label, also said to a screen reader.

@@ -1,4 +1,5 @@
-// The level: which one the selector holds, and the indicator's colour for it.
+// The level: which one the selector holds, its name, and the indicator's
+// colour for it.
 #include "form1.h"
 #include "platform/forme.h"
 #include "platform/groupe_radio.h"
@@ -6,10 +7,6 @@
 #include <QCoreApplication>
 
 using namespace quintarel;
-
-void TForm1::limites_cadre() {
-  jeu.limites_cadre();
-}
 
 Niveau TForm1::niveau_choisi() const {
   switch (niveau->ItemIndex()) {

@@ -3,6 +3,7 @@
 // designed control: keys that did nothing, and the context menu.
 #include "fiche_statistiques.h"
 #include "form1.h"
+#include "marque_conseil.h"
 #include "platform/groupe_radio.h"
 #include "platform/stockage_fiche.h"
 #include "platform/systeme.h"
@@ -100,7 +101,7 @@ void TForm1::ajoute_actions_fichier(QMenu &menu) {
 }
 
 void TForm1::EnregistrerClick(QObject *) {
-  if (!reprise_permise()) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   const QString nom = QStringLiteral("quintarel-") +
@@ -125,7 +126,7 @@ void TForm1::EnregistrerClick(QObject *) {
 }
 
 void TForm1::OuvrirClick(QObject *) {
-  if (!reprise_permise()) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   const QString choisi = systeme.fichier_a_ouvrir(this, dossier_des_parties());
@@ -140,6 +141,7 @@ void TForm1::reconstruit_plateau(std::int32_t taille) {
   systeme.curseur_sablier();
   Efface_Cadre();
   bati_plateau(taille);
+  RadioGroup1->setTag(jeu.taille);
   const auto &tailles = edition.TAILLES;
   // Showing the record's size on the selector raises its click event, which
   // must not ask for a size change: the start-up flag keeps it quiet.
@@ -180,6 +182,7 @@ bool TForm1::ouvre_partie(const std::filesystem::path &chemin) {
   rejoue_enregistrement(jeu, partie, force);
   // A game that opens finished was not played here: it is not counted.
   partie_comptee = jeu.partie_finie != FAUX;
+  marque_conseil->efface();
   montre_tour_en_jeu();
   // After the file box, or as the program starts: the window comes first.
   systeme.annonce_au_calme(this,
@@ -211,7 +214,7 @@ void TForm1::compte_fin(Issue issue, Niveau force) {
 }
 
 void TForm1::StatistiquesClick(QObject *) {
-  if (!reprise_permise()) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   TStatistiques boite(FormStorage1->IniFileName, systeme, this);

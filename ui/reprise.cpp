@@ -21,13 +21,6 @@
 
 using namespace quintarel;
 
-bool TForm1::reprise_permise() const {
-  // Dropped, as a click is, while a turn is shown (its flash and its
-  // message boxes) and while a box or the help window waits for the player.
-  return jeu.occupe == FAUX && QApplication::activeModalWidget() == nullptr &&
-         (Form2 == nullptr || !Form2->isVisible());
-}
-
 bool TForm1::touche_reprise(const QKeyEvent &touche) {
   const Qt::KeyboardModifiers mods = touche.modifiers() & ~Qt::KeypadModifier;
   const int cle = touche.key();
@@ -88,11 +81,12 @@ public:
 } // namespace
 
 void TForm1::ReprendreClick(QObject *) {
-  if (!reprise_permise()) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   if (jeu.historique.nombre() == 0 && jeu.historique.rend_partie_de_cote(jeu)) {
     partie_comptee = partie_comptee_de_cote;
+    marque_conseil->efface();
     montre_tour_en_jeu();
     systeme.annonce(this, textes::partie_rendue(jeu.nb_coups, jeu.partie_finie != FAUX));
     return;
@@ -102,12 +96,13 @@ void TForm1::ReprendreClick(QObject *) {
     systeme.annonce(this, textes::RIEN_A_REPRENDRE());
     return;
   }
+  marque_conseil->efface();
   montre_tour_en_jeu();
   systeme.annonce(this, textes::COUP_REPRIS() + coup_dit(jeu, *tour));
 }
 
 void TForm1::RejouerClick(QObject *) {
-  if (!reprise_permise()) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   const Tour *tour = jeu.historique.rejoue(jeu);
@@ -115,12 +110,13 @@ void TForm1::RejouerClick(QObject *) {
     systeme.annonce(this, textes::RIEN_A_REJOUER());
     return;
   }
+  marque_conseil->efface();
   montre_tour_en_jeu();
   systeme.annonce(this, textes::COUP_REJOUE() + coup_dit(jeu, *tour));
 }
 
 void TForm1::ConseilClick(QObject *) {
-  if (!reprise_permise()) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   const Case k = conseil.pour_les_croix(jeu);
@@ -136,9 +132,9 @@ void TForm1::ConseilClick(QObject *) {
 }
 
 // Every cell, the labels and the buttons as the game played to the turn in
-// play left them; the level stays the player's latest choice.
+// play left them; the level stays the player's latest choice, and the hint's
+// mark is its caller's to keep or take away.
 void TForm1::montre_tour_en_jeu() {
-  marque_conseil->efface();
   // Only the cells that change are painted again: a turn is two cells of a
   // board of up to 484.
   for (Case k = 1; k <= jeu.nb_cases; ++k) {
@@ -151,14 +147,9 @@ void TForm1::montre_tour_en_jeu() {
   const Historique &h = jeu.historique;
   const Tour *dernier = h.nombre() > 0 ? &h.tour(h.nombre()) : nullptr;
   if (dernier != nullptr && dernier->issue == Issue::cinq_joueur) {
-    for (const Case c : jeu.fenetre_cinq) {
-      montre_case(c, Aspect::croix_gagnante);
-    }
+    montre_ligne_gagnante(dernier->issue, jeu.fenetre_cinq, 0);
   } else if (dernier != nullptr && dernier->issue == Issue::quatre_ordi) {
-    // The winning stone is only drawn, as when the game ended.
-    for (const Case c : jeu.fenetre_quatre) {
-      montre_case(c, c == dernier->rond ? Aspect::rond_dessine : Aspect::rond_gagnant);
-    }
+    montre_ligne_gagnante(dernier->issue, jeu.fenetre_quatre, dernier->rond);
   }
   Lbl_coup->setCaption(textes::COUP() + QString::number(jeu.nb_coups));
   Lbl_J->setCaption(jeu.derniere_croix != 0
@@ -198,7 +189,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event) {
 }
 
 void TForm1::MenuContextuel(const QPoint &global, bool par_clavier) {
-  if (!reprise_permise()) {
+  if (!peut_agir(Commande::partie)) {
     return;
   }
   if (menu_contextuel == nullptr) {

@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <string>
 
-// The texts the main window shows, word for word. The French texts are the
-// source texts of the translations (context "textes"): each is a function,
-// translated when used, since a translator is installed only once the
-// program has started.
+// The main window's texts that more than a line of code shows or says, word
+// for word: labels, boxes, what a screen reader is told. The French texts are
+// the source texts of the translations (context "textes"): each is a
+// function, translated when used, since a translator is installed only once
+// the program has started.
 namespace textes {
 
 inline QString COUP() {
@@ -59,8 +60,7 @@ inline QString annonce_ordi(const std::string &coordonnee) {
          QString::fromStdString(coordonnee).left(3);
 }
 
-// What a screen reader is told of the player's move, "Joueur : H8", and of a
-// move refused with a beep.
+// What a screen reader is told of the player's move: "Joueur : H8".
 inline QString annonce_joueur(const std::string &coordonnee) {
   return QCoreApplication::translate("textes", "Joueur : ") +
          QString::fromStdString(coordonnee).left(3);

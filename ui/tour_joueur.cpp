@@ -76,16 +76,11 @@ void TForm1::montre_croix(Case k, Niveau force) {
 void TForm1::montre_issue(const CoupJoueur &coup) {
   switch (coup.issue) {
   case Issue::cinq_joueur:
-    for (const Case c : coup.fenetre) {
-      montre_case(c, Aspect::croix_gagnante);
-    }
+    montre_ligne_gagnante(coup.issue, coup.fenetre, 0);
     montre_message(textes::BRAVO(), coup.fenetre);
     break;
   case Issue::quatre_ordi:
-    // The winning stone is only drawn: its cell stays empty on the board.
-    for (const Case c : coup.fenetre) {
-      montre_case(c, c == coup.case_ordi ? Aspect::rond_dessine : Aspect::rond_gagnant);
-    }
+    montre_ligne_gagnante(coup.issue, coup.fenetre, coup.case_ordi);
     if (coup.case_ordi != 0) {
       montre_coup_ordi(coup.case_ordi);
     }
@@ -99,6 +94,16 @@ void TForm1::montre_issue(const CoupJoueur &coup) {
     break;
   default: // refusals are not shown here
     break;
+  }
+}
+
+void TForm1::montre_ligne_gagnante(Issue issue, std::span<const Case> ligne, Case dessinee) {
+  for (const Case c : ligne) {
+    // The computer's winning stone is only drawn: its cell stays empty on
+    // the board.
+    montre_case(c, issue == Issue::cinq_joueur ? Aspect::croix_gagnante
+                   : c == dessinee             ? Aspect::rond_dessine
+                                               : Aspect::rond_gagnant);
   }
 }
 

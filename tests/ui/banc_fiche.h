@@ -5,6 +5,7 @@
 // offscreen with its first board built.
 
 #include "form1.h"
+#include "platform/annonce_accessible.h"
 #include "platform/etiquette.h"
 #include "platform/groupe_radio.h"
 #include "platform/image.h"
@@ -41,6 +42,9 @@ public:
   QPoint position_modal;
   // The file the player picks in the file boxes; empty cancels.
   QString fichier_choisi;
+  // Notices also reach the window's real notifications, as the program's
+  // system sends them, for a test of what a screen reader gets to read.
+  bool relaie_annonces = false;
 
   int bips() const { return static_cast<int>(journal.count(QStringLiteral("bip"))); }
   // The texts of the boxes shown, and of the notices given to the screen
@@ -83,8 +87,17 @@ public:
       pendant_modal(fiche);
     }
   }
-  void annonce(QWidget *, const QString &texte) override {
+  void annonce(QWidget *fiche, const QString &texte) override {
     journal.append(QStringLiteral("annonce:") + texte);
+    if (relaie_annonces && fiche != nullptr) {
+      ::annonce(*fiche->window(), texte);
+    }
+  }
+  void annonce_au_calme(QWidget *fiche, const QString &texte) override {
+    journal.append(QStringLiteral("annonce:") + texte);
+    if (relaie_annonces && fiche != nullptr) {
+      ::annonce_au_calme(*fiche->window(), texte);
+    }
   }
   QString fichier_a_enregistrer(QWidget *, const QString &propose) override {
     journal.append(QStringLiteral("enregistrer:") + propose);

@@ -229,6 +229,7 @@ void TestAccessibilite::forme_apres_changement_de_taille() {
 // on one of the window's notifications, once the window has settled.
 void TestAccessibilite::changement_de_taille_dit() {
   Banc banc(EDITION_22);
+  banc.systeme.relaie_annonces = true;
   QAccessibleInterface *barre = barre_des_annonces(banc.f());
   const auto dit = [barre](const QString &texte) {
     for (int i = 0; i < barre->childCount(); ++i) {
@@ -239,6 +240,9 @@ void TestAccessibilite::changement_de_taille_dit() {
     return false;
   };
   banc.change_taille(1);
+  // Asked of the window's system, after the new board's cursor came back.
+  QCOMPARE(banc.systeme.journal.last(), QStringLiteral("annonce:Plateau 18 sur 18, vide"));
+  QCOMPARE(banc.systeme.journal.count(QStringLiteral("annonce:Plateau 18 sur 18, vide")), 1);
   QTRY_VERIFY_WITH_TIMEOUT(dit(QStringLiteral("Plateau 18 sur 18, vide")), 20000);
 }
 

@@ -149,12 +149,13 @@ void TestClavier::touches_du_plateau_data() {
                                  << "F6 C-Home Left Up"
                                  << ""
                                  << "A1"
-                                 << "A1" << rien << 0 << 0 << rien;
-  QTest::newRow("bottom-right edge") << ""
-                                     << "F6 C-End Right Down PgDown"
-                                     << ""
-                                     << "P16"
-                                     << "P16" << rien << 0 << 0 << rien;
+                                 << "A1" << rien << 0 << 0 << QStringList{"bord", "bord"};
+  QTest::newRow("bottom-right edge")
+      << ""
+      << "F6 C-End Right Down PgDown"
+      << ""
+      << "P16"
+      << "P16" << rien << 0 << 0 << QStringList{"bord", "bord", "bord"};
   QTest::newRow("Home") << ""
                         << "F6 Home"
                         << ""
@@ -190,19 +191,19 @@ void TestClavier::touches_du_plateau_data() {
       << "F6 Enter Tab"
       << ""
       << ""
-      << "Btnaide" << QStringList{"H8"} << 1 << 0 << QStringList{"Joueur : H8"};
+      << "Btnaide" << QStringList{"H8"} << 1 << 0 << QStringList{"Joueur : H8", "H8, croix"};
   QTest::newRow("from a control disabled since: Shift+Tab")
       << "ordi"
       << "F6 Enter S-Tab"
       << ""
       << ""
-      << "Nouveau_jeu" << QStringList{"H8"} << 1 << 0 << QStringList{"Joueur : H8"};
+      << "Nouveau_jeu" << QStringList{"H8"} << 1 << 0 << QStringList{"Joueur : H8", "H8, croix"};
   QTest::newRow("from a control disabled since: Esc")
       << "ordi"
       << "F6 Enter Esc"
       << ""
       << ""
-      << "Btnaide" << QStringList{"H8"} << 1 << 0 << QStringList{"Joueur : H8"};
+      << "Btnaide" << QStringList{"H8"} << 1 << 0 << QStringList{"Joueur : H8", "H8, croix"};
   QTest::newRow("Tab after Esc: the Tab cycle") << ""
                                                 << "F6 Esc Tab"
                                                 << ""
@@ -212,18 +213,20 @@ void TestClavier::touches_du_plateau_data() {
                                << "F6 Up Enter"
                                << ""
                                << "G8"
-                               << "G8" << QStringList{"G8"} << 1 << 0 << QStringList{"Joueur : G8"};
+                               << "G8" << QStringList{"G8"} << 1 << 0
+                               << QStringList{"Joueur : G8", "G8, croix"};
   QTest::newRow("Space plays") << ""
                                << "F6 Space"
                                << ""
                                << "H8"
-                               << "H8" << QStringList{"H8"} << 1 << 0 << QStringList{"Joueur : H8"};
+                               << "H8" << QStringList{"H8"} << 1 << 0
+                               << QStringList{"Joueur : H8", "H8, croix"};
   QTest::newRow("keypad Enter plays")
       << ""
       << "F6 Right Enter"
       << ""
       << "H9"
-      << "H9" << QStringList{"H9"} << 1 << 0 << QStringList{"Joueur : H9"};
+      << "H9" << QStringList{"H9"} << 1 << 0 << QStringList{"Joueur : H9", "H9, croix"};
   QTest::newRow("Enter on a circle") << "H8 rond"
                                      << "F6 Esc F6 Enter"
                                      << ""
@@ -234,7 +237,7 @@ void TestClavier::touches_du_plateau_data() {
                                << ""
                                << "H8"
                                << "H8" << QStringList{"H8"} << 1 << 1
-                               << QStringList{"Joueur : H8", "case occupée"};
+                               << QStringList{"Joueur : H8", "H8, croix", "case occupée"};
   QTest::newRow("Enter after the end") << "finie"
                                        << "F6 Enter"
                                        << ""
@@ -245,13 +248,14 @@ void TestClavier::touches_du_plateau_data() {
       << "F6 Enter"
       << "C-Home Enter"
       << "A1"
-      << "A1" << QStringList{"H8"} << 1 << 0 << QStringList{"Joueur : H8"};
+      << "A1" << QStringList{"H8"} << 1 << 0 << QStringList{"Joueur : H8", "A1, vide"};
   QTest::newRow("during the flash: own cross beeps")
       << ""
       << "F6 Enter"
       << "Enter"
       << "H8"
-      << "H8" << QStringList{"H8"} << 1 << 1 << QStringList{"Joueur : H8", "case occupée"};
+      << "H8" << QStringList{"H8"} << 1 << 1
+      << QStringList{"Joueur : H8", "case occupée", "H8, croix"};
   QTest::newRow("keys do nothing off the board") << ""
                                                  << "PgDown L Home"
                                                  << ""
@@ -517,6 +521,7 @@ void TestClavier::touche_tenue_une_fois() {
 // back to the cell, which a screen reader then says by itself.
 void TestClavier::case_redite_sauf_apres_la_fin() {
   Banc banc(EDITION_22);
+  banc.systeme.relaie_annonces = true;
   TForm1 &f = banc.f();
   const auto dite = [&f](const QString &texte) {
     QAccessibleInterface *barre = barre_des_annonces(f);
@@ -535,6 +540,11 @@ void TestClavier::case_redite_sauf_apres_la_fin() {
   tape(f, QStringLiteral("F6 Left Return"));
   QCOMPARE(::croix(banc).size(), 4);
   QVERIFY(dite(QStringLiteral("H7, croix")));
+  // After the player's move and the computer's, through the window's system.
+  const QStringList dites = annonces(banc.systeme);
+  QCOMPARE(dites.last(), QStringLiteral("H7, croix"));
+  QVERIFY(dites.indexOf(QStringLiteral("Joueur : H7")) >= 0);
+  QVERIFY(dites.indexOf(QStringLiteral("Joueur : H7")) < dites.size() - 2);
 
   // The computer's reply may have closed the line: the five goes where it
   // is still open.
@@ -544,6 +554,7 @@ void TestClavier::case_redite_sauf_apres_la_fin() {
   QCOMPARE(banc.systeme.messages(), QStringList{QStringLiteral("Bravo, vous avez gagné !")});
   const QString gagnante = ouverte ? QStringLiteral("H8") : QStringLiteral("H3");
   QVERIFY(!dite(gagnante + QStringLiteral(", croix gagnante")));
+  QVERIFY(!annonces(banc.systeme).contains(gagnante + QStringLiteral(", croix gagnante")));
 }
 
 // R and C say the cursor's row and column shortly, O goes to the
@@ -584,6 +595,7 @@ void TestClavier::rangees_ordi_et_saisie() {
   // Given up on a letter off the board; the next key is the board's again.
   tape(f, QStringLiteral("G Z Right"));
   QCOMPARE(focus_de(f), QStringLiteral("A10"));
+  QCOMPARE(annonces(banc.systeme).last(), QStringLiteral("annulé"));
   QCOMPARE(::croix(banc).size(), 2);
 }
 

@@ -68,6 +68,8 @@ private slots:
   void raccourcis_pendant_le_flash();
   void actions_accessibles_bloquees_par_une_boite_data();
   void actions_accessibles_bloquees_par_une_boite();
+  void une_regle_par_commande_data();
+  void une_regle_par_commande();
 };
 
 void TestCommandes::nouveau_jeu() {
@@ -75,8 +77,11 @@ void TestCommandes::nouveau_jeu() {
   partie_finie_sans_gain(banc);
   banc.f().niveau->setItemIndex(0);
   const Case coup_ordi = banc.jeu().coup_ordi;
+  banc.systeme.journal.clear();
   banc.f().Nouveau_jeu->click();
   banc.verifie_partie_neuve();
+  // The button's press says its name, and nothing else is said or asked.
+  QCOMPARE(banc.systeme.journal, QStringList{QStringLiteral("annonce:Nouveau jeu")});
   // Neither the level nor the computer's last move are touched.
   QCOMPARE(banc.f().niveau->ItemIndex(), 0);
   QCOMPARE(banc.jeu().coup_ordi, coup_ordi);
@@ -200,7 +205,7 @@ void TestCommandes::taille_confirmee() {
       banc.systeme.journal,
       (QStringList{QStringLiteral("confirme:") +
                        QStringLiteral("Le plateau actuel va être effacé, Voulez-vous continuer ?"),
-                   "sablier", "defaut"}));
+                   "sablier", "defaut", "annonce:Plateau 20 sur 20, vide"}));
   QCOMPARE(banc.jeu().taille, 20);
   QCOMPARE(banc.f().nb_images(), 400);
   QCOMPARE(f.RadioGroup1->Tag(), 20);
@@ -493,6 +498,52 @@ void TestCommandes::actions_accessibles_bloquees_par_une_boite() {
   QVERIFY(!banc.systeme.journal.contains(QStringLiteral("termine:0")));
   QVERIFY(f.isVisible());
   question.close();
+}
+
+void TestCommandes::une_regle_par_commande_data() {
+  QTest::addColumn<QString>("etat");
+  // Whether each kind acts: partie, taille, aide, choix, fermeture.
+  QTest::addColumn<QList<bool>>("agit");
+  QTest::newRow("idle") << "" << QList<bool>{true, true, true, true, true};
+  QTest::newRow("a turn shown") << "tour" << QList<bool>{false, false, true, true, false};
+  QTest::newRow("a modal box") << "boite" << QList<bool>{false, false, false, false, true};
+  QTest::newRow("the help window") << "aide" << QList<bool>{false, false, false, false, true};
+  QTest::newRow("the board being built")
+      << "demarrage" << QList<bool>{true, false, true, true, true};
+}
+
+// Where the handlers of every command look: a turn holds back all but the
+// help and a choice, a box all but closing, the board's build the size.
+void TestCommandes::une_regle_par_commande() {
+  QFETCH(QString, etat);
+  QFETCH(QList<bool>, agit);
+  Banc banc(EDITION_22);
+  TForm1 &f = banc.f();
+  QDialog boite(&f);
+  boite.setWindowModality(Qt::ApplicationModal);
+  QDialog aide(&f);
+  f.Form2 = &aide;
+  if (etat == "tour") {
+    banc.jeu().occupe = VRAI;
+  } else if (etat == "boite") {
+    boite.show();
+    QCOMPARE(QApplication::activeModalWidget(), &boite);
+  } else if (etat == "aide") {
+    aide.show();
+  } else if (etat == "demarrage") {
+    banc.jeu().demarrage = VRAI;
+  }
+  using C = TForm1::Commande;
+  const C commandes[] = {C::partie, C::taille, C::aide, C::choix, C::fermeture};
+  for (std::size_t i = 0; i < std::size(commandes); ++i) {
+    QVERIFY2(f.peut_agir(commandes[i]) == agit[static_cast<qsizetype>(i)],
+             qPrintable(QStringLiteral("kind %1").arg(i)));
+  }
+  banc.jeu().occupe = FAUX;
+  banc.jeu().demarrage = FAUX;
+  boite.hide();
+  aide.hide();
+  f.Form2 = nullptr;
 }
 
 QTEST_MAIN(TestCommandes)

@@ -524,11 +524,15 @@ void TestFiche::plateau_par_taille() {
     QVERIFY(lettre->alignment() & Qt::AlignHCenter);
     auto *numero = f.findChild<TLabel *>(QStringLiteral("Ligne_%1").arg(n + j));
     QVERIFY(numero != nullptr);
+    // The labels the window holds are the ones named.
+    QCOMPARE(f.etiquette_ligne(j), lettre);
+    QCOMPARE(f.etiquette_colonne(j), numero);
     QCOMPARE(numero->text(), QString::number(j));
     QCOMPARE(numero->geometry(), QRect(w * j, w * (n + 1), w, w));
     QCOMPARE(numero->font().bold(), edition.etiquettes_grasses);
   }
   QVERIFY(f.findChild<QObject *>(QStringLiteral("Colonne_%1").arg(n + 1)) == nullptr);
+  QVERIFY(f.etiquette_ligne(n + 1) == nullptr && f.etiquette_colonne(n + 1) == nullptr);
 
   for (QWidget *controle :
        {static_cast<QWidget *>(f.Btnaide), static_cast<QWidget *>(f.Lbl_coup),

@@ -31,7 +31,13 @@ QAccessibleInterface *fabrique(const QString &classe, QObject *objet) {
   }
   if (classe == QLatin1String("QRadioButton") &&
       qobject_cast<TRadioGroup *>(objet->parent()) != nullptr) {
-    return new ItemSelecteurAccessible(*static_cast<QRadioButton *>(objet));
+    // Asked through the window's rule, which this file knows and the
+    // selector's own does not.
+    return new ItemSelecteurAccessible(
+        *static_cast<QRadioButton *>(objet), [](const QWidget &fenetre) {
+          const auto *fiche = qobject_cast<const TForm1 *>(&fenetre);
+          return fiche != nullptr && fiche->peut_agir(TForm1::Commande::choix);
+        });
   }
   if (classe == QLatin1String("QAction")) {
     // The items of the main window's context menu.

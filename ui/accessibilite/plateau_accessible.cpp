@@ -79,15 +79,14 @@ QAccessibleInterface *PlateauAccessible::entete_ligne(int ligne) const {
   if (!fiche_ || ligne < 0 || ligne >= rowCount()) {
     return nullptr;
   }
-  return interface_de(fiche_->composants.FindComponent(noms_cadre::lettre(ligne + 1)));
+  return interface_de(fiche_->etiquette_ligne(ligne + 1));
 }
 
 QAccessibleInterface *PlateauAccessible::entete_colonne(int colonne) const {
   if (!fiche_ || colonne < 0 || colonne >= columnCount()) {
     return nullptr;
   }
-  return interface_de(
-      fiche_->composants.FindComponent(noms_cadre::numero(rowCount() + colonne + 1)));
+  return interface_de(fiche_->etiquette_colonne(colonne + 1));
 }
 
 QString PlateauAccessible::rowDescription(int row) const {
@@ -239,10 +238,9 @@ void ImageAccessible::doAction(const QString &action) {
   // ends in a message box that waits for the player. And like the mouse's,
   // it does not reach a window that a modal box or window blocks.
   QTimer::singleShot(0, &image(), [cellule = &image()] {
-    const QWidget *modale = QApplication::activeModalWidget();
     TForm1 *fiche = fiche_de(cellule);
     if (fiche != nullptr && fiche->cellule(cellule->Tag()) == cellule &&
-        (modale == nullptr || modale == cellule->window())) {
+        fiche->peut_agir(TForm1::Commande::choix)) {
       fiche->joue_case(cellule->Tag());
     }
   });

@@ -1,14 +1,13 @@
 #include "selecteurs_accessibles.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QRadioButton>
 #include <QTimer>
 
 namespace accessibilite {
 
-ItemSelecteurAccessible::ItemSelecteurAccessible(QRadioButton &bouton)
-    : QAccessibleWidget(&bouton, QAccessible::RadioButton) {}
+ItemSelecteurAccessible::ItemSelecteurAccessible(QRadioButton &bouton, Permis permis)
+    : QAccessibleWidget(&bouton, QAccessible::RadioButton), permis_(permis) {}
 
 QRadioButton &ItemSelecteurAccessible::bouton() const {
   return *static_cast<QRadioButton *>(widget());
@@ -48,9 +47,8 @@ void ItemSelecteurAccessible::doAction(const QString &action) {
   // Through the event loop, as the mouse's click comes: the screen reader
   // gets its answer before the size question waits for the player, and a
   // window that a modal box blocks is not reached.
-  QTimer::singleShot(0, &bouton(), [item = &bouton()] {
-    const QWidget *modale = QApplication::activeModalWidget();
-    if (item->isEnabled() && (modale == nullptr || modale == item->window())) {
+  QTimer::singleShot(0, &bouton(), [item = &bouton(), permis = permis_] {
+    if (item->isEnabled() && permis(*item->window())) {
       item->click();
     }
   });

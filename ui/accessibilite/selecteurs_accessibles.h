@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 class QRadioButton;
+class QWidget;
 
 namespace accessibilite {
 
@@ -12,7 +13,10 @@ namespace accessibilite {
 // and all, and never ticks two items.
 class ItemSelecteurAccessible final : public QAccessibleWidget {
 public:
-  explicit ItemSelecteurAccessible(QRadioButton &bouton);
+  // Whether the item's window lets a press act now.
+  using Permis = bool (*)(const QWidget &fenetre);
+
+  ItemSelecteurAccessible(QRadioButton &bouton, Permis permis);
 
   QAccessible::State state() const override;
   QString text(QAccessible::Text t) const override;
@@ -22,6 +26,7 @@ public:
 
 private:
   QRadioButton &bouton() const;
+  Permis permis_;
 };
 
 } // namespace accessibilite

@@ -4,10 +4,11 @@
 #include <QObject>
 #include <QString>
 
-// Finds a window's components by name, as the board view addresses its cells
-// ("Image_" + k). Names given through `nomme` are indexed, so that building
-// or clearing a board of 484 cells does not walk every child per lookup;
-// any other child is found by a plain search.
+// A window's components by name: the board view names its cells and margin
+// labels as the design did ("Image_" + k), for whatever finds them by name,
+// though it holds them itself. Names given through `nomme` are indexed, so
+// that a board of 484 cells is not walked child by child per lookup; any
+// other child is found by a plain search.
 class Composants {
 public:
   explicit Composants(QObject &proprietaire) : proprietaire_(proprietaire) {}
