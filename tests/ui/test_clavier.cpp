@@ -541,7 +541,7 @@ void TestClavier::case_redite_sauf_apres_la_fin() {
   QCOMPARE(::croix(banc).size(), 4);
   QVERIFY(dite(QStringLiteral("H7, croix")));
   // After the player's move and the computer's, through the window's system.
-  const QStringList dites = annonces(banc.systeme);
+  const QStringList dites = banc.systeme.annonces();
   QCOMPARE(dites.last(), QStringLiteral("H7, croix"));
   QVERIFY(dites.indexOf(QStringLiteral("Joueur : H7")) >= 0);
   QVERIFY(dites.indexOf(QStringLiteral("Joueur : H7")) < dites.size() - 2);
@@ -554,7 +554,7 @@ void TestClavier::case_redite_sauf_apres_la_fin() {
   QCOMPARE(banc.systeme.messages(), QStringList{QStringLiteral("Bravo, vous avez gagné !")});
   const QString gagnante = ouverte ? QStringLiteral("H8") : QStringLiteral("H3");
   QVERIFY(!dite(gagnante + QStringLiteral(", croix gagnante")));
-  QVERIFY(!annonces(banc.systeme).contains(gagnante + QStringLiteral(", croix gagnante")));
+  QVERIFY(!banc.systeme.annonces().contains(gagnante + QStringLiteral(", croix gagnante")));
 }
 
 // R and C say the cursor's row and column shortly, O goes to the
@@ -595,7 +595,7 @@ void TestClavier::rangees_ordi_et_saisie() {
   // Given up on a letter off the board; the next key is the board's again.
   tape(f, QStringLiteral("G Z Right"));
   QCOMPARE(focus_de(f), QStringLiteral("A10"));
-  QCOMPARE(annonces(banc.systeme).last(), QStringLiteral("annulé"));
+  QCOMPARE(banc.systeme.annonces().last(), QStringLiteral("annulé"));
   QCOMPARE(::croix(banc).size(), 2);
 }
 
