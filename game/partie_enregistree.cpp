@@ -8,7 +8,7 @@ namespace quintarel {
 namespace {
 
 Case case_de(const Pierre &p, std::int32_t taille) {
-  return (p.ligne - 1) * taille + p.colonne;
+  return Coordonnee::en(p.ligne, p.colonne, taille).numero;
 }
 
 // The computer's opening, as choisit_ouverture and pose_rond play it, on

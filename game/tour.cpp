@@ -6,16 +6,6 @@ namespace quintarel {
 
 namespace {
 
-// The empty cell of the computer's four, where its winning stone goes.
-Case case_libre(const Unit1 &u, const std::array<Case, 5> &fenetre) {
-  for (const Case c : fenetre) {
-    if (c != 0 && u.plateau[c] == VIDE) {
-      return c;
-    }
-  }
-  return 0;
-}
-
 // The opening cells: the 2 x 2 block at the centre of an even board; on an
 // odd board the centre cell, the one left of it and the two below these.
 std::array<Case, 4> candidats_ouverture(const Unit1 &u) {
@@ -24,6 +14,15 @@ std::array<Case, 4> candidats_ouverture(const Unit1 &u) {
 }
 
 } // namespace
+
+Case Unit1::case_du_quatre() const {
+  for (const Case c : fenetre_quatre) {
+    if (c != 0 && plateau[c] == VIDE) {
+      return c;
+    }
+  }
+  return 0;
+}
 
 Issue Unit1::refus_croix(Case k) const {
   if (partie_finie) {
@@ -76,7 +75,7 @@ CoupJoueur Unit1::joue_croix(Case k, Niveau niveau) {
   }
   if (quatre_ordi) {
     partie_finie = VRAI;
-    const Case gagnante = case_libre(*this, fenetre_quatre);
+    const Case gagnante = case_du_quatre();
     if (gagnante != 0) {
       dernier_rond = gagnante;
     }

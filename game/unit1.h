@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coordonnee.h"
 #include "edition.h"
 #include "historique.h"
 #include "source_hasard.h"
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace quintarel {
-
-using Case = std::int32_t; // a cell number, 1 .. nb_cases; 0 is no cell at all
 
 // Flags are 32-bit integers: false is 0, true is stored as -1 and any
 // non-zero value reads as true.
@@ -78,17 +77,12 @@ public:
 
   // Board size and what derives from it; only fixe_taille changes them.
   std::int32_t taille = 0;
-  std::int32_t nb_lignes = 0;
-  std::int32_t nb_colonnes = 0;
   std::int32_t nb_cases = 0;
-  std::int32_t derniere_case = 0;
-  std::int32_t pas_montant = 0;
-  std::int32_t pas_descendant = 0;
 
   void fixe_taille(std::int32_t n);
   // The size the start-up restore builds from the stored tag.
   std::int32_t taille_demarrage(std::int32_t tag) const;
-  // "H8": row letter then column number, for the current size.
+  // "H8": row letter then column number, for the current size (Coordonnee).
   std::string coord_case(Case k) const;
 
   // Neighbour table, cell x direction 0..7 clockwise from up.
@@ -120,6 +114,9 @@ public:
   Case dernier_rond = 0;
   std::array<Case, 5> fenetre_quatre{};
   std::array<Case, 5> fenetre_cinq{};
+  // The empty cell of the computer's four in `fenetre_quatre`, where its
+  // winning stone goes; 0 when there is none.
+  Case case_du_quatre() const;
 
   // The turns of this game, written by the reset, termine_tour and
   // choisit_ouverture, to take them back and put them back.

@@ -1,5 +1,6 @@
 #include "protocole.h"
 
+#include "alignement.h"
 #include "recherche.h"
 
 #include <algorithm>
@@ -23,8 +24,11 @@ constexpr std::string_view ERREUR_CINQ_ADVERSAIRE =
 constexpr std::string_view ERREUR_LIGNE_TROP_LONGUE = "ERROR ligne trop longue";
 constexpr std::string_view ERREUR_ARGUMENTS = "ERROR cette commande ne prend pas d'argument";
 
-// A board's line of five: what ends a game, for either side.
-constexpr std::int32_t VALEURS[] = {CROIX, ROND};
+// The protocol's x,y, both from 0, x the column: on the board once checked.
+Case case_en(std::int64_t x, std::int64_t y, std::int32_t taille) {
+  return Coordonnee::en(static_cast<std::int32_t>(y) + 1, static_cast<std::int32_t>(x) + 1, taille)
+      .numero;
+}
 
 constexpr bool est_blanc(char c) {
   return c == ' ' || c == '\t' || c == '\r';
@@ -382,7 +386,7 @@ void Protocole::entree_board(std::string_view l) {
                               : "ERROR BOARD : champ inconnu, 1 ou 2 attendu";
     return;
   }
-  const auto k = static_cast<Case>(n[1] * N + n[0] + 1);
+  const Case k = case_en(n[0], n[1], jeu_.taille);
   auto &valeur = board_[static_cast<std::size_t>(k)];
   if (valeur != VIDE) {
     erreur_board_ = "ERROR BOARD : case donnée deux fois";
@@ -468,7 +472,7 @@ Case Protocole::lit_case(std::string_view args, Reponse &r) const {
     ligne(ERREUR_HORS_PLATEAU, r);
     return 0;
   }
-  return static_cast<Case>(n[1] * N + n[0] + 1);
+  return case_en(n[0], n[1], jeu_.taille);
 }
 
 bool Protocole::repond_a(Case k, Reponse &r) {
@@ -547,9 +551,10 @@ void Protocole::ouvre(Reponse &r) {
 }
 
 void Protocole::ecrit_coup(Case k, Reponse &r) const {
-  r.ajoute_entier((k - 1) % jeu_.taille);
+  const Coordonnee c = Coordonnee::de(k, jeu_.taille);
+  r.ajoute_entier(c.colonne - 1);
   r.ajoute(",");
-  r.ajoute_entier((k - 1) / jeu_.taille);
+  r.ajoute_entier(c.ligne - 1);
   r.fin_de_ligne();
 }
 
@@ -562,22 +567,10 @@ bool Protocole::plateau_plein() const {
   return true;
 }
 
-bool Protocole::cinq_sur_le_plateau() {
-  for (Case k = 1; k <= jeu_.derniere_case; ++k) {
-    for (std::uint8_t axe = 0; axe < 4; ++axe) {
-      jeu_.prend_fenetre(k, axe);
-      if (jeu_.fenetre[0] == 0) {
-        continue;
-      }
-      for (const std::int32_t v : VALEURS) {
-        bool cinq = true;
-        for (const Case c : jeu_.fenetre) {
-          cinq = cinq && jeu_.plateau[c] == v;
-        }
-        if (cinq) {
-          return true;
-        }
-      }
+bool Protocole::cinq_sur_le_plateau() const {
+  for (Case k = 1; k <= jeu_.nb_cases; ++k) {
+    if (cinq_par(jeu_.plateau, jeu_.taille, k)) {
+      return true;
     }
   }
   return false;
