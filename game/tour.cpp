@@ -109,11 +109,15 @@ Suite Unit1::acheve_tour(const CoupJoueur &coup) {
 }
 
 Case Unit1::choisit_ouverture() {
-  partie_en_cours = VRAI;
   resemer();
-  coup_ordi = candidats_ouverture(*this)[static_cast<std::size_t>(hasard(4) - 1)];
-  ++nb_coups;
+  ouvre_sur(candidats_ouverture(*this)[static_cast<std::size_t>(hasard(4) - 1)]);
   return coup_ordi;
+}
+
+void Unit1::ouvre_sur(Case k) {
+  partie_en_cours = VRAI;
+  coup_ordi = k;
+  ++nb_coups;
 }
 
 Case Unit1::pose_rond() {
@@ -121,6 +125,21 @@ Case Unit1::pose_rond() {
   // The opening is a turn of its own, without a cross.
   historique.note_tour(*this, 0, coup_ordi, Issue::reponse, Suite::a_vous);
   return coup_ordi;
+}
+
+void Unit1::rouvre() {
+  partie_finie = FAUX;
+  nb_coups = 0;
+}
+
+void Unit1::pose_le_cinquieme(const CoupJoueur &coup) {
+  coup_ordi = coup.case_ordi;
+  place_rond();
+  historique.note_tour(*this, coup.croix, coup_ordi, Issue::reponse, Suite::terminee);
+}
+
+void Unit1::pose(Case k, std::int32_t valeur) {
+  plateau[k] = valeur;
 }
 
 void Unit1::place_rond() {

@@ -288,7 +288,7 @@ void ClavierPlateau::saisit(const QKeyEvent &touche) {
   const int cle = touche.key();
   const bool lettre = saisie_.size() == 1;
   if (lettre && cle >= Qt::Key_A && cle < Qt::Key_A + jeu.taille) {
-    saisie_ += QChar(u'A' + (cle - Qt::Key_A));
+    saisie_ += QChar(Coordonnee::lettre(cle - Qt::Key_A + 1));
     return;
   }
   const QString nombre = saisie_.mid(2);

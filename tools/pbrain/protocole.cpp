@@ -311,7 +311,7 @@ void Protocole::takeback(std::string_view args, Reponse &r) {
     ligne("ERROR TAKEBACK : la case est vide", r);
     return;
   }
-  jeu_.plateau[k] = VIDE;
+  jeu_.pose(k, VIDE);
   if (cinq_) {
     cinq_ = cinq_sur_le_plateau();
   }
@@ -425,13 +425,13 @@ void Protocole::done(Reponse &r) {
   std::array<std::int8_t, CASES_MAX_TOUTES_EDITIONS + 1> garde{};
   for (Case k = 1; k <= jeu_.nb_cases; ++k) {
     garde[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(jeu_.plateau[k]);
-    jeu_.plateau[k] = board_[static_cast<std::size_t>(k)];
+    jeu_.pose(k, board_[static_cast<std::size_t>(k)]);
   }
   // After an ERROR the game is as it was before the BOARD.
   const bool cinq_avant = cinq_;
   const auto remet = [this, &garde, cinq_avant] {
     for (Case k = 1; k <= jeu_.nb_cases; ++k) {
-      jeu_.plateau[k] = garde[static_cast<std::size_t>(k)];
+      jeu_.pose(k, garde[static_cast<std::size_t>(k)]);
     }
     cinq_ = cinq_avant;
   };
@@ -447,7 +447,7 @@ void Protocole::done(Reponse &r) {
   }
   // The opponent's last stone is played again through the game's turn, which
   // evaluates the very same position.
-  jeu_.plateau[derniere_croix_board_] = VIDE;
+  jeu_.pose(derniere_croix_board_, VIDE);
   if (!repond_a(derniere_croix_board_, r)) {
     remet();
   }
@@ -478,8 +478,7 @@ Case Protocole::lit_case(std::string_view args, Reponse &r) const {
 bool Protocole::repond_a(Case k, Reponse &r) {
   // The engine never ends a game itself: the manager does. What the game
   // would call over (no line left to complete) goes on until the board is full.
-  jeu_.partie_finie = FAUX;
-  jeu_.nb_coups = 0;
+  jeu_.rouvre();
   jeu_.budget_recherche = budget_selon_temps();
   const auto debut = std::chrono::steady_clock::now();
   const CoupJoueur coup = jeu_.joue_croix(k, niveau_);
@@ -491,8 +490,7 @@ bool Protocole::repond_a(Case k, Reponse &r) {
   switch (coup.issue) {
   case Issue::quatre_ordi:
     // Where the game declares its four a win, the engine lays the fifth stone.
-    jeu_.coup_ordi = coup.case_ordi;
-    jeu_.pose_rond();
+    jeu_.pose_le_cinquieme(coup);
     cinq_ = true;
     ecrit_coup(coup.case_ordi, r);
     return true;
@@ -506,9 +504,9 @@ bool Protocole::repond_a(Case k, Reponse &r) {
   // An ERROR changes nothing: the manager's stone comes off again, and the
   // game is as it was before the command.
   if (!coup.refuse()) {
-    jeu_.plateau[k] = VIDE;
+    jeu_.pose(k, VIDE);
   }
-  jeu_.partie_finie = FAUX;
+  jeu_.rouvre();
   ligne(coup.issue == Issue::cinq_joueur ? ERREUR_CINQ_ADVERSAIRE : ERREUR_PLATEAU_PLEIN, r);
   return false;
 }
