@@ -90,10 +90,8 @@ Case coup_des_croix(Unit1 &u, Joueur croix, SourceHasard &source) {
   if (u.quatre_ordi) {
     // The program ends the game on the computer's four; a level playing the
     // crosses completes its four instead, whatever the scores say.
-    for (const Case c : u.fenetre_quatre) {
-      if (u.plateau[c] == VIDE) {
-        return c;
-      }
+    if (const Case c = u.case_du_quatre(); c != 0) {
+      return c;
     }
   }
   return u.coup_ordi;

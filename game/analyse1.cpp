@@ -39,7 +39,7 @@ Niveau Unit1::analyse1() {
   bool gain = false; // the member would be stored at every window: the board might alias it
   TableScores scores{};
 
-  for (Case k = 1; k <= derniere_case; ++k) {
+  for (Case k = 1; k <= nb_cases; ++k) {
 #pragma GCC unroll 4
     for (std::uint8_t axe = 0; axe < 4; ++axe) {
       prend_fenetre(k, axe);

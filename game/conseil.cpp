@@ -23,10 +23,8 @@ Case Conseil::pour_les_croix(const Unit1 &jeu) {
   }
   if (copie_.quatre_ordi) {
     // The crosses' four, seen as the computer's: its empty cell wins.
-    for (const Case c : copie_.fenetre_quatre) {
-      if (copie_.plateau[c] == VIDE) {
-        return c;
-      }
+    if (const Case c = copie_.case_du_quatre(); c != 0) {
+      return c;
     }
   }
   if (copie_.coup_ordi != 0 && copie_.plateau[copie_.coup_ordi] == VIDE) {

@@ -18,14 +18,7 @@ public:
   Case pour_les_croix(const Unit1 &jeu);
 
 private:
-  // Never random: a tie goes to the first of the cells of equal value.
-  class SansHasard final : public SourceHasard {
-  public:
-    void resemer_horloge() override {}
-    std::int32_t tirer(std::int32_t) override { return 0; }
-  };
-
-  SansHasard source_;
+  SourceFixe source_;
   Unit1 copie_;
 };
 

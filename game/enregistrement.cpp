@@ -2,6 +2,7 @@
 // program as a record.
 #include "enregistrement.h"
 
+#include "alignement.h"
 #include "formats_partie.h"
 #include "unit1.h"
 
@@ -22,8 +23,7 @@ std::string texte_taille(std::int32_t n) {
 
 // The cell in the program's own notation, "H8", for a refusal's text.
 std::string coordonnee(const Pierre &p) {
-  std::string texte(1, static_cast<char>('A' + p.ligne - 1));
-  return texte + std::to_string(p.colonne);
+  return Coordonnee{0, p.ligne, p.colonne}.nom();
 }
 
 std::string nom_camp(Camp camp) {
@@ -34,47 +34,32 @@ std::string nom_camp(Camp camp) {
 class Grille {
 public:
   explicit Grille(std::int32_t taille)
-      : taille_(taille), cases_(static_cast<std::size_t>(taille * taille)) {}
+      : taille_(taille), cases_(static_cast<std::size_t>(taille * taille) + 1) {}
   bool sur_le_plateau(const Pierre &p) const {
     return p.colonne >= 1 && p.colonne <= taille_ && p.ligne >= 1 && p.ligne <= taille_;
   }
-  // 0 empty, 1 black, 2 white; 0 off the board.
-  int camp(std::int32_t colonne, std::int32_t ligne) const {
-    if (colonne < 1 || colonne > taille_ || ligne < 1 || ligne > taille_) {
-      return 0;
-    }
-    return cases_[static_cast<std::size_t>((ligne - 1) * taille_ + colonne - 1)];
-  }
-  void pose(const Pierre &p) {
-    cases_[static_cast<std::size_t>((p.ligne - 1) * taille_ + p.colonne - 1)] =
-        p.camp == Camp::noir ? 1 : 2;
-  }
+  // 0 empty, 1 black, 2 white.
+  int camp(const Pierre &p) const { return cases_[case_de(p)]; }
+  void pose(const Pierre &p) { cases_[case_de(p)] = p.camp == Camp::noir ? 1 : 2; }
   // The first five cells of the line of five or more through `p`, if any.
   std::optional<std::array<Pierre, 5>> cinq_par(const Pierre &p) const {
-    static constexpr std::array<std::array<int, 2>, 4> AXES{{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
-    const int valeur = camp(p.colonne, p.ligne);
-    for (const auto &[dc, dl] : AXES) {
-      std::int32_t debut = 0;
-      while (camp(p.colonne - (debut + 1) * dc, p.ligne - (debut + 1) * dl) == valeur) {
-        ++debut;
-      }
-      std::int32_t fin = 0;
-      while (camp(p.colonne + (fin + 1) * dc, p.ligne + (fin + 1) * dl) == valeur) {
-        ++fin;
-      }
-      if (debut + fin + 1 >= 5) {
-        std::array<Pierre, 5> ligne{};
-        for (std::int32_t i = 0; i < 5; ++i) {
-          ligne[static_cast<std::size_t>(i)] = {p.colonne + (i - debut) * dc,
-                                                p.ligne + (i - debut) * dl, p.camp};
-        }
-        return ligne;
-      }
+    const auto cinq = quintarel::cinq_par(cases_, taille_, case_de(p));
+    if (!cinq) {
+      return std::nullopt;
     }
-    return std::nullopt;
+    std::array<Pierre, 5> ligne{};
+    for (std::size_t i = 0; i < 5; ++i) {
+      const Coordonnee c = Coordonnee::de((*cinq)[i], taille_);
+      ligne[i] = {c.colonne, c.ligne, p.camp};
+    }
+    return ligne;
   }
 
 private:
+  std::size_t case_de(const Pierre &p) const {
+    return static_cast<std::size_t>(Coordonnee::en(p.ligne, p.colonne, taille_).numero);
+  }
+
   std::int32_t taille_;
   std::vector<std::uint8_t> cases_;
 };
@@ -199,7 +184,7 @@ std::optional<std::string> refus_enregistrement(const Enregistrement &partie,
     if (!grille.sur_le_plateau(p)) {
       return "Le coup " + numero + " tombe hors du plateau de " + texte_taille(partie.taille) + ".";
     }
-    if (grille.camp(p.colonne, p.ligne) != 0) {
+    if (grille.camp(p) != 0) {
       return "Le coup " + numero + " est joué en " + coordonnee(p) + ", une case déjà occupée.";
     }
     if (i > 0 && partie.coups[i - 1].camp == p.camp) {
@@ -287,8 +272,8 @@ Enregistrement enregistrement_de(std::int32_t taille, std::span<const CoupJoue> 
   partie.taille = taille;
   const std::int32_t noir = coups.empty() ? CROIX : coups.front().valeur;
   for (const CoupJoue &coup : coups) {
-    partie.coups.push_back({(coup.k - 1) % taille + 1, (coup.k - 1) / taille + 1,
-                            coup.valeur == noir ? Camp::noir : Camp::blanc});
+    const Coordonnee c = Coordonnee::de(coup.k, taille);
+    partie.coups.push_back({c.colonne, c.ligne, coup.valeur == noir ? Camp::noir : Camp::blanc});
   }
   partie.nom_noir = noir == CROIX ? nom_joueur : nom_de_l_ordi;
   partie.nom_blanc = noir == CROIX ? nom_de_l_ordi : nom_joueur;
@@ -306,7 +291,8 @@ std::vector<CoupJoue> coups_de(const Enregistrement &partie) {
   std::vector<CoupJoue> coups;
   coups.reserve(partie.coups.size());
   for (const Pierre &p : partie.coups) {
-    coups.push_back({(p.ligne - 1) * partie.taille + p.colonne, p.camp == ordi ? ROND : CROIX});
+    coups.push_back(
+        {Coordonnee::en(p.ligne, p.colonne, partie.taille).numero, p.camp == ordi ? ROND : CROIX});
   }
   return coups;
 }

@@ -6,12 +6,7 @@ namespace quintarel {
 
 void Unit1::fixe_taille(std::int32_t n) {
   taille = n;
-  nb_lignes = n;
-  nb_cases = n * nb_lignes;
-  pas_montant = n - 1;
-  pas_descendant = n + 1;
-  nb_colonnes = n;
-  derniere_case = nb_cases;
+  nb_cases = n * n;
 }
 
 std::int32_t Unit1::taille_demarrage(std::int32_t tag) const {
@@ -22,15 +17,24 @@ std::int32_t Unit1::taille_demarrage(std::int32_t tag) const {
 }
 
 std::string Unit1::coord_case(Case k) const {
-  std::int32_t q = k / taille;
-  std::int32_t c = k % taille;
-  if (c == 0) {
-    c = taille;
-    q -= 1;
+  return Coordonnee::de(k, taille).nom();
+}
+
+std::optional<Coordonnee> Coordonnee::lue(std::string_view nom, std::int32_t taille) {
+  if (nom.size() < 2 || nom.size() > 3 || nom[0] < 'A' || nom[0] >= 'A' + taille || nom[1] == '0') {
+    return std::nullopt;
   }
-  std::string texte(1, static_cast<char>('A' + q));
-  texte += std::to_string(c);
-  return texte;
+  std::int32_t colonne = 0;
+  for (const char c : nom.substr(1)) {
+    if (c < '0' || c > '9') {
+      return std::nullopt;
+    }
+    colonne = colonne * 10 + (c - '0');
+  }
+  if (colonne > taille) {
+    return std::nullopt;
+  }
+  return en(nom[0] - 'A' + 1, colonne, taille);
 }
 
 } // namespace quintarel

@@ -8,33 +8,11 @@
 namespace quintarel {
 
 EtatPartie EtatPartie::de(const Unit1 &u) {
-  EtatPartie e;
-  e.nb_coups = u.nb_coups;
-  e.partie_finie = u.partie_finie;
-  e.partie_en_cours = u.partie_en_cours;
-  e.gain_possible = u.gain_possible;
-  e.quatre_ordi = u.quatre_ordi;
-  e.cinq_joueur = u.cinq_joueur;
-  e.coup_ordi = u.coup_ordi;
-  e.derniere_croix = u.derniere_croix;
-  e.dernier_rond = u.dernier_rond;
-  e.fenetre_quatre = u.fenetre_quatre;
-  e.fenetre_cinq = u.fenetre_cinq;
-  return e;
+  return u.etat();
 }
 
 void EtatPartie::rend(Unit1 &u) const {
-  u.nb_coups = nb_coups;
-  u.partie_finie = partie_finie;
-  u.partie_en_cours = partie_en_cours;
-  u.gain_possible = gain_possible;
-  u.quatre_ordi = quatre_ordi;
-  u.cinq_joueur = cinq_joueur;
-  u.coup_ordi = coup_ordi;
-  u.derniere_croix = derniere_croix;
-  u.dernier_rond = dernier_rond;
-  u.fenetre_quatre = fenetre_quatre;
-  u.fenetre_cinq = fenetre_cinq;
+  static_cast<EtatPartie &>(u) = *this;
 }
 
 bool Tour::rond_pose() const {

@@ -16,6 +16,8 @@ enum class Suite : std::uint8_t;
 // Everything of the game state that a turn changes and that the next click,
 // or the window showing the game, reads: taking a turn back puts this back
 // as it was after the turn before, and putting it back as it was after it.
+// The game holds its state as this one value, so that the history keeps and
+// gives back all of it: a field added here is taken back with the rest.
 struct EtatPartie {
   std::int32_t nb_coups = 0;
   Drapeau partie_finie = 0;

@@ -8,15 +8,13 @@ namespace quintarel {
 namespace {
 
 Case case_de(const Pierre &p, std::int32_t taille) {
-  return (p.ligne - 1) * taille + p.colonne;
+  return Coordonnee::en(p.ligne, p.colonne, taille).numero;
 }
 
-// The computer's opening, as choisit_ouverture and pose_rond play it, on
-// the record's cell; pose_rond notes it in the history.
+// The computer's opening on the record's cell; pose_rond notes it in the
+// history.
 void ouvre(Unit1 &u, Case k) {
-  u.partie_en_cours = VRAI;
-  u.coup_ordi = k;
-  ++u.nb_coups;
+  u.ouvre_sur(k);
   u.pose_rond();
 }
 

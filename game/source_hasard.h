@@ -40,6 +40,16 @@ private:
   std::uint64_t etat_;
 };
 
+// Never random: every draw is 0 and a reseed changes nothing, so a tie goes
+// to the first of the cells of equal value, the same way every time. For
+// what must not depend on chance: the hint, a record's trial replay, and
+// runs of any length that keep nothing.
+class SourceFixe final : public SourceHasard {
+public:
+  void resemer_horloge() override {}
+  std::int32_t tirer(std::int32_t) override { return 0; }
+};
+
 class SourceHorloge final : public SourceHasard {
 public:
   using Generateur = SplitMix64;

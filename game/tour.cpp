@@ -6,16 +6,6 @@ namespace quintarel {
 
 namespace {
 
-// The empty cell of the computer's four, where its winning stone goes.
-Case case_libre(const Unit1 &u, const std::array<Case, 5> &fenetre) {
-  for (const Case c : fenetre) {
-    if (c != 0 && u.plateau[c] == VIDE) {
-      return c;
-    }
-  }
-  return 0;
-}
-
 // The opening cells: the 2 x 2 block at the centre of an even board; on an
 // odd board the centre cell, the one left of it and the two below these.
 std::array<Case, 4> candidats_ouverture(const Unit1 &u) {
@@ -24,6 +14,15 @@ std::array<Case, 4> candidats_ouverture(const Unit1 &u) {
 }
 
 } // namespace
+
+Case Unit1::case_du_quatre() const {
+  for (const Case c : fenetre_quatre) {
+    if (c != 0 && plateau[c] == VIDE) {
+      return c;
+    }
+  }
+  return 0;
+}
 
 Issue Unit1::refus_croix(Case k) const {
   if (partie_finie) {
@@ -76,7 +75,7 @@ CoupJoueur Unit1::joue_croix(Case k, Niveau niveau) {
   }
   if (quatre_ordi) {
     partie_finie = VRAI;
-    const Case gagnante = case_libre(*this, fenetre_quatre);
+    const Case gagnante = case_du_quatre();
     if (gagnante != 0) {
       dernier_rond = gagnante;
     }
@@ -110,11 +109,15 @@ Suite Unit1::acheve_tour(const CoupJoueur &coup) {
 }
 
 Case Unit1::choisit_ouverture() {
-  partie_en_cours = VRAI;
   resemer();
-  coup_ordi = candidats_ouverture(*this)[static_cast<std::size_t>(hasard(4) - 1)];
-  ++nb_coups;
+  ouvre_sur(candidats_ouverture(*this)[static_cast<std::size_t>(hasard(4) - 1)]);
   return coup_ordi;
+}
+
+void Unit1::ouvre_sur(Case k) {
+  partie_en_cours = VRAI;
+  coup_ordi = k;
+  ++nb_coups;
 }
 
 Case Unit1::pose_rond() {
@@ -122,6 +125,21 @@ Case Unit1::pose_rond() {
   // The opening is a turn of its own, without a cross.
   historique.note_tour(*this, 0, coup_ordi, Issue::reponse, Suite::a_vous);
   return coup_ordi;
+}
+
+void Unit1::rouvre() {
+  partie_finie = FAUX;
+  nb_coups = 0;
+}
+
+void Unit1::pose_le_cinquieme(const CoupJoueur &coup) {
+  coup_ordi = coup.case_ordi;
+  place_rond();
+  historique.note_tour(*this, coup.croix, coup_ordi, Issue::reponse, Suite::terminee);
+}
+
+void Unit1::pose(Case k, std::int32_t valeur) {
+  plateau[k] = valeur;
 }
 
 void Unit1::place_rond() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coordonnee.h"
 #include "edition.h"
 #include "historique.h"
 #include "source_hasard.h"
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace quintarel {
-
-using Case = std::int32_t; // a cell number, 1 .. nb_cases; 0 is no cell at all
 
 // Flags are 32-bit integers: false is 0, true is stored as -1 and any
 // non-zero value reads as true.
@@ -70,7 +69,7 @@ using TableScores = std::array<std::int32_t, CASES_MAX_TOUTES_EDITIONS + 1>;
 // The game's shared state: the board model, the game state and the computer
 // player. One object per game, so a test may run as many games as it likes.
 // The window reads and writes these members directly, as its handlers do.
-class Unit1 {
+class Unit1 : private EtatPartie {
 public:
   Unit1(const Edition &edition, SourceHasard &source);
 
@@ -78,17 +77,12 @@ public:
 
   // Board size and what derives from it; only fixe_taille changes them.
   std::int32_t taille = 0;
-  std::int32_t nb_lignes = 0;
-  std::int32_t nb_colonnes = 0;
   std::int32_t nb_cases = 0;
-  std::int32_t derniere_case = 0;
-  std::int32_t pas_montant = 0;
-  std::int32_t pas_descendant = 0;
 
   void fixe_taille(std::int32_t n);
   // The size the start-up restore builds from the stored tag.
   std::int32_t taille_demarrage(std::int32_t tag) const;
-  // "H8": row letter then column number, for the current size.
+  // "H8": row letter then column number, for the current size (Coordonnee).
   std::string coord_case(Case k) const;
 
   // Neighbour table, cell x direction 0..7 clockwise from up.
@@ -103,23 +97,28 @@ public:
   // on the largest board, and a call each would cost as much as the work.
   void prend_fenetre(Case k, std::uint8_t axe);
 
-  // Game state.
+  // Game state: the board, and the rest as one value (EtatPartie), under
+  // the names it has always had here. `derniere_croix` and `dernier_rond`
+  // are the last cross accepted and the computer's last stone, laid or drawn
+  // only on its winning four, since the last reset; 0 for none.
   TableauCases<std::int32_t> plateau;
-  std::int32_t nb_coups = 0;
-  Drapeau partie_finie = FAUX;
-  Drapeau partie_en_cours = FAUX;
-  Drapeau gain_possible = FAUX;
-  Drapeau quatre_ordi = FAUX;
-  Drapeau cinq_joueur = FAUX;
+  using EtatPartie::cinq_joueur;
+  using EtatPartie::coup_ordi;
+  using EtatPartie::dernier_rond;
+  using EtatPartie::derniere_croix;
+  using EtatPartie::fenetre_cinq;
+  using EtatPartie::fenetre_quatre;
+  using EtatPartie::gain_possible;
+  using EtatPartie::nb_coups;
+  using EtatPartie::partie_en_cours;
+  using EtatPartie::partie_finie;
+  using EtatPartie::quatre_ordi;
+  const EtatPartie &etat() const { return *this; }
   Drapeau occupe = FAUX;
   Drapeau demarrage = FAUX;
-  Case coup_ordi = 0;
-  // The last cross accepted and the computer's last stone, laid or drawn
-  // only on its winning four, since the last reset; 0 for none.
-  Case derniere_croix = 0;
-  Case dernier_rond = 0;
-  std::array<Case, 5> fenetre_quatre{};
-  std::array<Case, 5> fenetre_cinq{};
+  // The empty cell of the computer's four in `fenetre_quatre`, where its
+  // winning stone goes; 0 when there is none.
+  Case case_du_quatre() const;
 
   // The turns of this game, written by the reset, termine_tour and
   // choisit_ouverture, to take them back and put them back.
@@ -153,9 +152,24 @@ public:
   // cells, drawn after a reseed, becomes `coup_ordi` and counts as a move.
   // The stone is laid by pose_rond.
   Case choisit_ouverture();
+  // The same opening on cell k, given rather than drawn: a record's.
+  void ouvre_sur(Case k);
   // The opening's stone on `coup_ordi`, an empty cell; the opening is then
   // written to the history as a turn of its own.
   Case pose_rond();
+
+  // The engine's game, which its manager ends, not the rules. Before each
+  // stone of the manager's: the game is not over, and its moves are counted
+  // from none.
+  void rouvre();
+  // After the computer's four, where the window shows the four and stops,
+  // the engine lays its fifth stone on the four's empty cell; the turn is
+  // written to the history with that stone laid.
+  void pose_le_cinquieme(const CoupJoueur &coup);
+  // A stone of either side laid on cell k, or VIDE to take it off, outside
+  // the turns: a position the engine is given, or one of its stones taken
+  // back. The history is not told.
+  void pose(Case k, std::int32_t valeur);
 
   // The computer player at `niveau`: one evaluation of `plateau`, its
   // results left in the game state; the result says which level ran. The
@@ -185,6 +199,9 @@ public:
   void resemer();
 
 private:
+  // Gives the state back whole.
+  friend struct EtatPartie;
+
   void vide_plateau();
   Suite acheve_tour(const CoupJoueur &coup);
   // The computer's stone on `coup_ordi`, an empty cell.

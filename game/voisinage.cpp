@@ -3,8 +3,9 @@
 namespace quintarel {
 
 void Unit1::limites_cadre() {
-  const std::array<Case, 8> pas{-taille, -pas_montant, 1,  pas_descendant,
-                                taille,  pas_montant,  -1, -pas_descendant};
+  const Case montant = taille - 1;    // one row up, one column right
+  const Case descendant = taille + 1; // one row down, one column right
+  const std::array<Case, 8> pas{-taille, -montant, 1, descendant, taille, montant, -1, -descendant};
   for (Case k = 1; k <= nb_cases; ++k) {
     for (std::size_t d = 0; d < 8; ++d) {
       voisins[k][d] = k + pas[d];
@@ -14,10 +15,10 @@ void Unit1::limites_cadre() {
   for (Case k = 1; k <= taille; ++k) {
     voisins[k][7] = voisins[k][0] = voisins[k][1] = 0;
   }
-  for (Case k = nb_cases - pas_montant; k <= nb_cases; ++k) {
+  for (Case k = nb_cases - montant; k <= nb_cases; ++k) {
     voisins[k][5] = voisins[k][4] = voisins[k][3] = 0;
   }
-  for (std::int32_t r = 0; r < nb_lignes; ++r) {
+  for (std::int32_t r = 0; r < taille; ++r) {
     const Case gauche = 1 + r * taille;
     voisins[gauche][7] = voisins[gauche][6] = voisins[gauche][5] = 0;
     const Case droite = (r + 1) * taille;

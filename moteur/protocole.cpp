@@ -1,5 +1,6 @@
 #include "protocole.h"
 
+#include "alignement.h"
 #include "recherche.h"
 
 #include <algorithm>
@@ -23,8 +24,11 @@ constexpr std::string_view ERREUR_CINQ_ADVERSAIRE =
 constexpr std::string_view ERREUR_LIGNE_TROP_LONGUE = "ERROR ligne trop longue";
 constexpr std::string_view ERREUR_ARGUMENTS = "ERROR cette commande ne prend pas d'argument";
 
-// A board's line of five: what ends a game, for either side.
-constexpr std::int32_t VALEURS[] = {CROIX, ROND};
+// The protocol's x,y, both from 0, x the column: on the board once checked.
+Case case_en(std::int64_t x, std::int64_t y, std::int32_t taille) {
+  return Coordonnee::en(static_cast<std::int32_t>(y) + 1, static_cast<std::int32_t>(x) + 1, taille)
+      .numero;
+}
 
 constexpr bool est_blanc(char c) {
   return c == ' ' || c == '\t' || c == '\r';
@@ -307,7 +311,7 @@ void Protocole::takeback(std::string_view args, Reponse &r) {
     ligne("ERROR TAKEBACK : la case est vide", r);
     return;
   }
-  jeu_.plateau[k] = VIDE;
+  jeu_.pose(k, VIDE);
   if (cinq_) {
     cinq_ = cinq_sur_le_plateau();
   }
@@ -382,7 +386,7 @@ void Protocole::entree_board(std::string_view l) {
                               : "ERROR BOARD : champ inconnu, 1 ou 2 attendu";
     return;
   }
-  const auto k = static_cast<Case>(n[1] * N + n[0] + 1);
+  const Case k = case_en(n[0], n[1], jeu_.taille);
   auto &valeur = board_[static_cast<std::size_t>(k)];
   if (valeur != VIDE) {
     erreur_board_ = "ERROR BOARD : case donnée deux fois";
@@ -421,13 +425,13 @@ void Protocole::done(Reponse &r) {
   std::array<std::int8_t, CASES_MAX_TOUTES_EDITIONS + 1> garde{};
   for (Case k = 1; k <= jeu_.nb_cases; ++k) {
     garde[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(jeu_.plateau[k]);
-    jeu_.plateau[k] = board_[static_cast<std::size_t>(k)];
+    jeu_.pose(k, board_[static_cast<std::size_t>(k)]);
   }
   // After an ERROR the game is as it was before the BOARD.
   const bool cinq_avant = cinq_;
   const auto remet = [this, &garde, cinq_avant] {
     for (Case k = 1; k <= jeu_.nb_cases; ++k) {
-      jeu_.plateau[k] = garde[static_cast<std::size_t>(k)];
+      jeu_.pose(k, garde[static_cast<std::size_t>(k)]);
     }
     cinq_ = cinq_avant;
   };
@@ -443,7 +447,7 @@ void Protocole::done(Reponse &r) {
   }
   // The opponent's last stone is played again through the game's turn, which
   // evaluates the very same position.
-  jeu_.plateau[derniere_croix_board_] = VIDE;
+  jeu_.pose(derniere_croix_board_, VIDE);
   if (!repond_a(derniere_croix_board_, r)) {
     remet();
   }
@@ -468,14 +472,13 @@ Case Protocole::lit_case(std::string_view args, Reponse &r) const {
     ligne(ERREUR_HORS_PLATEAU, r);
     return 0;
   }
-  return static_cast<Case>(n[1] * N + n[0] + 1);
+  return case_en(n[0], n[1], jeu_.taille);
 }
 
 bool Protocole::repond_a(Case k, Reponse &r) {
   // The engine never ends a game itself: the manager does. What the game
   // would call over (no line left to complete) goes on until the board is full.
-  jeu_.partie_finie = FAUX;
-  jeu_.nb_coups = 0;
+  jeu_.rouvre();
   jeu_.budget_recherche = budget_selon_temps();
   const auto debut = std::chrono::steady_clock::now();
   const CoupJoueur coup = jeu_.joue_croix(k, niveau_);
@@ -487,8 +490,7 @@ bool Protocole::repond_a(Case k, Reponse &r) {
   switch (coup.issue) {
   case Issue::quatre_ordi:
     // Where the game declares its four a win, the engine lays the fifth stone.
-    jeu_.coup_ordi = coup.case_ordi;
-    jeu_.pose_rond();
+    jeu_.pose_le_cinquieme(coup);
     cinq_ = true;
     ecrit_coup(coup.case_ordi, r);
     return true;
@@ -502,9 +504,9 @@ bool Protocole::repond_a(Case k, Reponse &r) {
   // An ERROR changes nothing: the manager's stone comes off again, and the
   // game is as it was before the command.
   if (!coup.refuse()) {
-    jeu_.plateau[k] = VIDE;
+    jeu_.pose(k, VIDE);
   }
-  jeu_.partie_finie = FAUX;
+  jeu_.rouvre();
   ligne(coup.issue == Issue::cinq_joueur ? ERREUR_CINQ_ADVERSAIRE : ERREUR_PLATEAU_PLEIN, r);
   return false;
 }
@@ -547,9 +549,10 @@ void Protocole::ouvre(Reponse &r) {
 }
 
 void Protocole::ecrit_coup(Case k, Reponse &r) const {
-  r.ajoute_entier((k - 1) % jeu_.taille);
+  const Coordonnee c = Coordonnee::de(k, jeu_.taille);
+  r.ajoute_entier(c.colonne - 1);
   r.ajoute(",");
-  r.ajoute_entier((k - 1) / jeu_.taille);
+  r.ajoute_entier(c.ligne - 1);
   r.fin_de_ligne();
 }
 
@@ -562,22 +565,10 @@ bool Protocole::plateau_plein() const {
   return true;
 }
 
-bool Protocole::cinq_sur_le_plateau() {
-  for (Case k = 1; k <= jeu_.derniere_case; ++k) {
-    for (std::uint8_t axe = 0; axe < 4; ++axe) {
-      jeu_.prend_fenetre(k, axe);
-      if (jeu_.fenetre[0] == 0) {
-        continue;
-      }
-      for (const std::int32_t v : VALEURS) {
-        bool cinq = true;
-        for (const Case c : jeu_.fenetre) {
-          cinq = cinq && jeu_.plateau[c] == v;
-        }
-        if (cinq) {
-          return true;
-        }
-      }
+bool Protocole::cinq_sur_le_plateau() const {
+  for (Case k = 1; k <= jeu_.nb_cases; ++k) {
+    if (cinq_par(jeu_.plateau, jeu_.taille, k)) {
+      return true;
     }
   }
   return false;

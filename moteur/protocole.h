@@ -101,7 +101,7 @@ private:
   // manager's time limits, at the speed measured so far, allow fewer.
   std::int64_t budget_selon_temps() const;
   void mesure_vitesse(std::int64_t noeuds, double millisecondes);
-  bool cinq_sur_le_plateau();
+  bool cinq_sur_le_plateau() const;
 
   Unit1 jeu_;
   Niveau niveau_;

@@ -83,24 +83,17 @@ void TForm1::montre_case(Case k, Aspect a) {
 void TForm1::Trace_Cadre() {
   const int W = Image_0->width();
   const int H = Image_0->height();
-  std::int32_t r = 1;
-  cellules_.reserve(static_cast<std::size_t>(jeu.derniere_case) + 1);
+  cellules_.reserve(static_cast<std::size_t>(jeu.nb_cases) + 1);
   aspects_.reserve(cellules_.capacity());
-  while (nb_images() < jeu.derniere_case) {
+  while (nb_images() < jeu.nb_cases) {
     const Case k = nb_images() + 1;
-    std::int32_t c = k % jeu.nb_colonnes;
-    if (c == 0) {
-      c = jeu.nb_colonnes;
-    }
-    if (c == 1 && k != 1) {
-      ++r;
-    }
+    const Coordonnee ou = Coordonnee::de(k, jeu.taille);
     // Each cell takes the size of the one built before it, cell 1 that of
     // the template.
     const TImage *precedente = cellule(k - 1);
     const QSize taille = precedente != nullptr ? precedente->size() : QSize(W, H);
     auto *image = new TImage(this);
-    image->setGeometry(W * c, H * r, taille.width(), taille.height());
+    image->setGeometry(W * ou.colonne, H * ou.ligne, taille.width(), taille.height());
     // Named as in the design, for whatever finds a cell by its name.
     composants.nomme(*image, noms_cadre::image(k));
     connect(image, &TImage::OnClick, this, &TForm1::Image_0Click);
@@ -111,14 +104,14 @@ void TForm1::Trace_Cadre() {
     image->setTag(k);
     image->show();
   }
-  for (std::int32_t j = 1; j <= jeu.nb_lignes; ++j) {
+  for (std::int32_t j = 1; j <= jeu.taille; ++j) {
     etiquettes_lignes_.push_back(cree_etiquette(*this, QRect(0, H * j, W, H), noms_cadre::lettre(j),
-                                                QString(QChar(64 + j))));
+                                                QString(QChar(Coordonnee::lettre(j)))));
   }
   for (std::int32_t i = 1; i <= jeu.taille; ++i) {
     etiquettes_colonnes_.push_back(
-        cree_etiquette(*this, QRect(W * i, W * (jeu.nb_lignes + 1), W, H),
-                       noms_cadre::numero(jeu.nb_lignes + i), QString::number(i)));
+        cree_etiquette(*this, QRect(W * i, W * (jeu.taille + 1), W, H),
+                       noms_cadre::numero(jeu.taille + i), QString::number(i)));
   }
 }
 
@@ -167,7 +160,7 @@ void agrandit_pour_plateau(TForm1 &Form1) {
     besoin |= derniere->geometry();
   }
   for (const TLabel *etiquette :
-       {Form1.etiquette_ligne(jeu.nb_lignes), Form1.etiquette_colonne(jeu.taille)}) {
+       {Form1.etiquette_ligne(jeu.taille), Form1.etiquette_colonne(jeu.taille)}) {
     if (etiquette != nullptr) {
       besoin |= etiquette->geometry();
     }

@@ -85,7 +85,8 @@ Case ClavierPlateau::case_depart() const {
   if (jeu.nb_coups > 0 && derniere >= 1 && derniere <= jeu.nb_cases) {
     return derniere;
   }
-  return ((jeu.nb_lignes + 1) / 2 - 1) * jeu.nb_colonnes + (jeu.nb_colonnes + 1) / 2;
+  const std::int32_t milieu = (jeu.taille + 1) / 2;
+  return Coordonnee::en(milieu, milieu, jeu.taille).numero;
 }
 
 namespace {
@@ -202,10 +203,11 @@ bool ClavierPlateau::touche(const QKeyEvent &touche) {
 
 void ClavierPlateau::deplace(std::int32_t lignes, std::int32_t colonnes) {
   const Unit1 &jeu = fiche_.jeu;
-  const std::int32_t n = jeu.nb_colonnes;
-  const std::int32_t ligne = std::clamp((curseur_ - 1) / n + lignes, 0, jeu.nb_lignes - 1);
-  const std::int32_t colonne = std::clamp((curseur_ - 1) % n + colonnes, 0, n - 1);
-  const Case k = ligne * n + colonne + 1;
+  const std::int32_t n = jeu.taille;
+  const Coordonnee ici = Coordonnee::de(curseur_, n);
+  const std::int32_t ligne = std::clamp(ici.ligne + lignes, 1, n);
+  const std::int32_t colonne = std::clamp(ici.colonne + colonnes, 1, n);
+  const Case k = Coordonnee::en(ligne, colonne, n).numero;
   if (k == curseur_) {
     // No focus moves: a screen reader would say nothing.
     fiche_.systeme.annonce(&fiche_, QCoreApplication::translate("clavier", "bord"));
@@ -229,15 +231,14 @@ QString enumere(const QStringList &liste) {
 
 void ClavierPlateau::dit_rangee(bool ligne) {
   const Unit1 &jeu = fiche_.jeu;
-  const std::int32_t n = jeu.nb_colonnes;
-  const std::int32_t l = (curseur_ - 1) / n;
-  const std::int32_t c = (curseur_ - 1) % n;
-  const std::int32_t longueur = ligne ? n : jeu.nb_lignes;
+  const std::int32_t n = jeu.taille;
+  const Coordonnee ici = Coordonnee::de(curseur_, n);
   QStringList croix;
   QStringList ronds;
-  for (std::int32_t i = 0; i < longueur; ++i) {
-    const Case k = ligne ? l * n + i + 1 : i * n + c + 1;
-    const QString ou = ligne ? QString::number(i + 1) : QString(QChar(u'A' + i));
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const Case k =
+        ligne ? Coordonnee::en(ici.ligne, i, n).numero : Coordonnee::en(i, ici.colonne, n).numero;
+    const QString ou = ligne ? QString::number(i) : QString(QChar(Coordonnee::lettre(i)));
     switch (fiche_.aspect(k)) {
     case Aspect::croix:
     case Aspect::croix_gagnante:
@@ -257,13 +258,13 @@ void ClavierPlateau::dit_rangee(bool ligne) {
   if (!ronds.isEmpty()) {
     parties.append(QCoreApplication::translate("clavier", "rond en ") + enumere(ronds));
   }
-  if (croix.size() + ronds.size() < longueur) {
+  if (croix.size() + ronds.size() < n) {
     parties.append(parties.isEmpty() ? QCoreApplication::translate("clavier", "vide")
                                      : QCoreApplication::translate("clavier", "le reste vide"));
   }
-  const QString nom = ligne
-                          ? QCoreApplication::translate("clavier", "ligne %1").arg(QChar(u'A' + l))
-                          : QCoreApplication::translate("clavier", "colonne %1").arg(c + 1);
+  const QString nom = ligne ? QCoreApplication::translate("clavier", "ligne %1")
+                                  .arg(QChar(Coordonnee::lettre(ici.ligne)))
+                            : QCoreApplication::translate("clavier", "colonne %1").arg(ici.colonne);
   fiche_.systeme.annonce(&fiche_, nom + QStringLiteral(" : ") + parties.join(QStringLiteral(", ")));
 }
 
@@ -285,8 +286,8 @@ void ClavierPlateau::saisit(const QKeyEvent &touche) {
   const Unit1 &jeu = fiche_.jeu;
   const int cle = touche.key();
   const bool lettre = saisie_.size() == 1;
-  if (lettre && cle >= Qt::Key_A && cle < Qt::Key_A + jeu.nb_lignes) {
-    saisie_ += QChar(u'A' + (cle - Qt::Key_A));
+  if (lettre && cle >= Qt::Key_A && cle < Qt::Key_A + jeu.taille) {
+    saisie_ += QChar(Coordonnee::lettre(cle - Qt::Key_A + 1));
     return;
   }
   const QString nombre = saisie_.mid(2);
@@ -294,9 +295,9 @@ void ClavierPlateau::saisit(const QKeyEvent &touche) {
   const bool entree = cle == Qt::Key_Return || cle == Qt::Key_Enter;
   if (chiffre) {
     const int colonne = (nombre + QChar(u'0' + (cle - Qt::Key_0))).toInt();
-    if (colonne >= 1 && colonne <= jeu.nb_colonnes) {
+    if (colonne >= 1 && colonne <= jeu.taille) {
       saisie_ += QChar(u'0' + (cle - Qt::Key_0));
-      if (colonne * 10 > jeu.nb_colonnes) {
+      if (colonne * 10 > jeu.taille) {
         va_saisie();
       }
       return;
@@ -310,10 +311,10 @@ void ClavierPlateau::saisit(const QKeyEvent &touche) {
 }
 
 void ClavierPlateau::va_saisie() {
-  const std::int32_t ligne = saisie_.at(1).unicode() - u'A';
-  const std::int32_t colonne = saisie_.mid(2).toInt() - 1;
+  // saisit lets through only a letter and a number of the board.
+  const auto ou = Coordonnee::lue(saisie_.mid(1).toStdString(), fiche_.jeu.taille);
   saisie_.clear();
-  place(ligne * fiche_.jeu.nb_colonnes + colonne + 1);
+  place(ou ? ou->numero : 0);
 }
 
 void ClavierPlateau::appuie(const QKeyEvent &touche) {

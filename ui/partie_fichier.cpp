@@ -58,14 +58,6 @@ std::filesystem::path chemin_de(const QString &texte) {
   return std::filesystem::path(QFile::encodeName(texte).toStdString());
 }
 
-// The trial replay's draws: only ties of a reply the record leaves to the
-// computer use them, and the trial's reply is not kept.
-class PremierDesEgaux final : public SourceHasard {
-public:
-  void resemer_horloge() override {}
-  std::int32_t tirer(std::int32_t) override { return 0; }
-};
-
 QString nom_de(const std::filesystem::path &chemin) {
   return QFile::decodeName(QByteArray::fromStdString(chemin.filename().native()));
 }
@@ -167,7 +159,9 @@ bool TForm1::ouvre_partie(const std::filesystem::path &chemin) {
   {
     // Tried on a copy first: the rules may end the record earlier than it
     // ends, and the game on screen must then stay as it was.
-    PremierDesEgaux source;
+    // Only ties of a reply the record leaves to the computer draw, and the
+    // trial's reply is not kept.
+    SourceFixe source;
     Unit1 essai(edition, source);
     essai.fixe_taille(partie.taille);
     essai.limites_cadre();

@@ -16,7 +16,7 @@ namespace quintarel::test {
 template <class Pose> void remplit_sans_gain(std::int32_t n, Pose &&pose) {
   for (std::int32_t r = 0; r < n; ++r) {
     for (std::int32_t c = 0; c < n; ++c) {
-      pose(r * n + c + 1, (c + 2 * r) % 4 < 2 ? CROIX : ROND);
+      pose(Coordonnee::en(r + 1, c + 1, n).numero, (c + 2 * r) % 4 < 2 ? CROIX : ROND);
     }
   }
 }

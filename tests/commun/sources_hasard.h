@@ -121,11 +121,4 @@ private:
   SourceHorloge::Generateur generateur_;
 };
 
-// Always draws 0 and keeps nothing, for runs of any length.
-class SourceZero final : public SourceHasard {
-public:
-  void resemer_horloge() override {}
-  std::int32_t tirer(std::int32_t) override { return 0; }
-};
-
 } // namespace quintarel::test

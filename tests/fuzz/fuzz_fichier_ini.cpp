@@ -327,7 +327,7 @@ void verifier_reglages(const FichierIni &ini, const Edition &edition, const Ecra
     EXIGER(lus.proprietes[0] == edition.tag_defaut);
   }
 
-  static test::SourceZero sans_hasard;
+  static SourceFixe sans_hasard;
   static Unit1 jeu_22(EDITION_22, sans_hasard);
   static Unit1 jeu_14(EDITION_14, sans_hasard);
   Unit1 &jeu = &edition == &EDITION_22 ? jeu_22 : jeu_14;

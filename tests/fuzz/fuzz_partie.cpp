@@ -61,14 +61,8 @@ void verifier_partie(const Enregistrement &partie, const Edition &edition) {
   }
 }
 
-class SansHasard final : public SourceHasard {
-public:
-  void resemer_horloge() override {}
-  std::int32_t tirer(std::int32_t) override { return 0; }
-};
-
 void verifier_rejeu(const Enregistrement &partie, const Edition &edition) {
-  static SansHasard sans_hasard;
+  static SourceFixe sans_hasard;
   static Unit1 jeu_22(EDITION_22, sans_hasard);
   static Unit1 jeu_14(EDITION_14, sans_hasard);
   Unit1 &u = &edition == &EDITION_22 ? jeu_22 : jeu_14;

@@ -23,12 +23,7 @@ TEST_P(TailleGeometrie, FixeTailleSetsEveryDerivedQuantity) {
   const std::int32_t n = GetParam().n;
   u.fixe_taille(n);
   EXPECT_EQ(u.taille, n);
-  EXPECT_EQ(u.nb_lignes, n);
-  EXPECT_EQ(u.nb_colonnes, n);
   EXPECT_EQ(u.nb_cases, n * n);
-  EXPECT_EQ(u.derniere_case, n * n);
-  EXPECT_EQ(u.pas_montant, n - 1);
-  EXPECT_EQ(u.pas_descendant, n + 1);
   EXPECT_LE(u.nb_cases, u.edition.CASES_MAX);
 }
 
@@ -39,12 +34,50 @@ TEST_P(TailleGeometrie, CoordCaseNamesRowLetterAndColumnOfEveryCell) {
   u.fixe_taille(n);
   for (std::int32_t r = 0; r < n; ++r) {
     for (std::int32_t c = 0; c < n; ++c) {
+      const Case k = r * n + c + 1;
       std::string attendu(1, static_cast<char>('A' + r));
       attendu += std::to_string(c + 1);
-      EXPECT_EQ(u.coord_case(r * n + c + 1), attendu);
-      EXPECT_LE(attendu.size(), 3U);
+      const std::string nom = u.coord_case(k);
+      EXPECT_EQ(nom, attendu);
+      // The status line and the screen reader's cell names have room for three.
+      EXPECT_LE(nom.size(), 3U) << nom;
+      EXPECT_EQ(Coordonnee::de(k, n), (Coordonnee{k, r + 1, c + 1}));
+      EXPECT_EQ(Coordonnee::en(r + 1, c + 1, n).numero, k);
+      // Reading the name gives the cell back.
+      EXPECT_EQ(Coordonnee::lue(nom, n), Coordonnee::de(k, n)) << nom;
     }
   }
+}
+
+// A row letter then a number, built up as the program's names are.
+std::string nom_de(char lettre, std::int32_t colonne) {
+  std::string nom(1, lettre);
+  nom += std::to_string(colonne);
+  return nom;
+}
+
+TEST_P(TailleGeometrie, ReadingANameOffTheBoardGivesNoCell) {
+  const std::int32_t n = GetParam().n;
+  const char derniere = static_cast<char>('A' + n - 1);
+  const std::string refuses[] = {"",
+                                 "A",
+                                 "1",
+                                 "A0",
+                                 "A01",
+                                 nom_de(static_cast<char>('A' + n), 1),
+                                 "a1",
+                                 "A1x",
+                                 "@1",
+                                 "A-1",
+                                 " A1",
+                                 "A123",
+                                 nom_de('A', n + 1),
+                                 nom_de(derniere, n + 1),
+                                 nom_de(derniere, 0)};
+  for (const std::string &nom : refuses) {
+    EXPECT_FALSE(Coordonnee::lue(nom, n).has_value()) << '"' << nom << "\" on " << n;
+  }
+  EXPECT_EQ(Coordonnee::lue(nom_de(derniere, n), n)->numero, n * n);
 }
 
 TEST_P(TailleGeometrie, SizeWithinTheClampRangeIsKept) {
@@ -61,9 +94,10 @@ TEST(Geometrie, SixteenBoardQuantities) {
   Unit1 u(EDITION_22, source);
   u.fixe_taille(16);
   EXPECT_EQ(u.nb_cases, 256);
-  EXPECT_EQ(u.derniere_case, 256);
-  EXPECT_EQ(u.pas_montant, 15);
-  EXPECT_EQ(u.pas_descendant, 17);
+  // The diagonal steps: B1's neighbour up and right is A2, down and right C2.
+  u.limites_cadre();
+  EXPECT_EQ(u.voisins[17][1], 2);
+  EXPECT_EQ(u.voisins[17][3], 34);
 }
 
 TEST(Geometrie, CoordCaseWorkedExamples) {

@@ -507,7 +507,7 @@ Case conseil_attendu(const Unit1 &u) {
   if (u.partie_finie) {
     return 0;
   }
-  test::SourceZero zero;
+  SourceFixe zero;
   Unit1 croix(edition_de(u.taille), zero);
   croix.fixe_taille(u.taille);
   croix.limites_cadre();

@@ -45,7 +45,7 @@ void joue_mal(Jeu &j, Niveau niveau) {
   const std::int32_t n = j.u.taille;
   for (std::int32_t r = 0; r < n && !j.u.partie_finie; r += 3) {
     for (std::int32_t c = 0; c < n && !j.u.partie_finie; c += 3) {
-      const Case k = r * n + c + 1;
+      const Case k = Coordonnee::en(r + 1, c + 1, n).numero;
       if (j.u.plateau[k] == VIDE) {
         j.u.termine_tour(j.u.joue_croix(k, niveau));
       }

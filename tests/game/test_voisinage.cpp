@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(DeuxEditions, TailleVoisinage,
 
 std::int32_t compte_fenetres_valides(Unit1 &u) {
   std::int32_t n = 0;
-  for (Case k = 1; k <= u.derniere_case; ++k) {
+  for (Case k = 1; k <= u.nb_cases; ++k) {
     for (std::uint8_t axe = 0; axe < 4; ++axe) {
       u.prend_fenetre(k, axe);
       n += u.fenetre[0] != 0;

@@ -157,9 +157,8 @@ struct Banc {
 
   // Cell number of a coordinate such as "H8" on the board in play.
   quintarel::Case numero(const char *coord) {
-    const int ligne = coord[0] - 'A';
-    const int colonne = std::atoi(coord + 1);
-    return ligne * jeu().taille + colonne;
+    const auto ou = quintarel::Coordonnee::lue(coord, jeu().taille);
+    return ou ? ou->numero : 0;
   }
 
   // Puts a stone on the board and shows it on the cell, as a game would.

@@ -106,17 +106,15 @@ int gagne(int n) {
   for (int r = 0; r < n && std::getline(std::cin, ligne); ++r) {
     for (int c = 0; c < n && c < static_cast<int>(ligne.size()); ++c) {
       const char s = ligne[static_cast<std::size_t>(c)];
-      jeu.plateau[r * n + c + 1] = s == 'X' ? ROND : s == 'O' ? CROIX : VIDE;
+      jeu.plateau[Coordonnee::en(r + 1, c + 1, n).numero] = s == 'X'   ? ROND
+                                                            : s == 'O' ? CROIX
+                                                                       : VIDE;
     }
   }
   jeu.evalue(Niveau::Force2);
   Case k = jeu.coup_ordi;
-  if (jeu.quatre_ordi) {
-    for (const Case c : jeu.fenetre_quatre) {
-      if (c != 0 && jeu.plateau[c] == VIDE) {
-        k = c;
-      }
-    }
+  if (jeu.quatre_ordi && jeu.case_du_quatre() != 0) {
+    k = jeu.case_du_quatre();
   }
   if (k == 0) {
     return 1;

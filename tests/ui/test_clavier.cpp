@@ -385,10 +385,11 @@ void TestClavier::cadre_du_curseur() {
     const QString ou = coord(f, flash);
     // Onto the flashing cell: keys move the cursor while the computer plays.
     tape(f, QStringLiteral("C-Home"));
-    for (int i = 1; i < (flash - 1) / jeu.nb_colonnes + 1; ++i) {
+    const Coordonnee ou_flash = Coordonnee::de(flash, jeu.taille);
+    for (int i = 1; i < ou_flash.ligne; ++i) {
       tape(f, QStringLiteral("Down"));
     }
-    for (int i = 1; i < (flash - 1) % jeu.nb_colonnes + 1; ++i) {
+    for (int i = 1; i < ou_flash.colonne; ++i) {
       tape(f, QStringLiteral("Right"));
     }
     QCOMPARE(f.clavier->curseur(), flash);

@@ -61,7 +61,7 @@ void joue_jusqu_a_la_fin(Banc &banc) {
   const std::int32_t n = banc.jeu().taille;
   for (std::int32_t r = 0; r < n && !banc.jeu().partie_finie; r += 3) {
     for (std::int32_t c = 0; c < n && !banc.jeu().partie_finie; c += 3) {
-      const Case k = r * n + c + 1;
+      const Case k = Coordonnee::en(r + 1, c + 1, n).numero;
       if (banc.jeu().plateau[k] == VIDE) {
         banc.clique(k);
       }

@@ -61,18 +61,18 @@ QAccessibleInterface *PlateauAccessible::parent() const {
 }
 
 int PlateauAccessible::rowCount() const {
-  return fiche_ ? fiche_->jeu.nb_lignes : 0;
+  return fiche_ ? fiche_->jeu.taille : 0;
 }
 
 int PlateauAccessible::columnCount() const {
-  return fiche_ ? fiche_->jeu.nb_colonnes : 0;
+  return fiche_ ? fiche_->jeu.taille : 0;
 }
 
 QAccessibleInterface *PlateauAccessible::cellAt(int row, int column) const {
   if (!fiche_ || row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) {
     return nullptr;
   }
-  return interface_de(fiche_->cellule(row * columnCount() + column + 1));
+  return interface_de(fiche_->cellule(Coordonnee::en(row + 1, column + 1, columnCount()).numero));
 }
 
 QAccessibleInterface *PlateauAccessible::entete_ligne(int ligne) const {
@@ -90,9 +90,9 @@ QAccessibleInterface *PlateauAccessible::entete_colonne(int colonne) const {
 }
 
 QString PlateauAccessible::rowDescription(int row) const {
-  return row >= 0 && row < rowCount()
-             ? QCoreApplication::translate("accessibilite", "ligne %1").arg(QChar(u'A' + row))
-             : QString();
+  return row >= 0 && row < rowCount() ? QCoreApplication::translate("accessibilite", "ligne %1")
+                                            .arg(QChar(Coordonnee::lettre(row + 1)))
+                                      : QString();
 }
 
 QString PlateauAccessible::columnDescription(int column) const {
@@ -145,7 +145,7 @@ QString PlateauAccessible::text(QAccessible::Text t) const {
     return QCoreApplication::translate("accessibilite",
                                        "%1 lignes de A à %2, %3 colonnes de 1 à %3. %4")
         .arg(rowCount())
-        .arg(QChar(u'A' + rowCount() - 1))
+        .arg(QChar(Coordonnee::lettre(rowCount())))
         .arg(columnCount())
         .arg(textes::TOUCHES_PLATEAU());
   }
@@ -263,13 +263,13 @@ QString ImageAccessible::localizedActionDescription(const QString &action) const
 int ImageAccessible::rowIndex() const {
   const int k = numero();
   const TForm1 *fiche = fiche_de(widget());
-  return k != 0 ? (k - 1) / fiche->jeu.nb_colonnes : -1;
+  return k != 0 ? Coordonnee::de(k, fiche->jeu.taille).ligne - 1 : -1;
 }
 
 int ImageAccessible::columnIndex() const {
   const int k = numero();
   const TForm1 *fiche = fiche_de(widget());
-  return k != 0 ? (k - 1) % fiche->jeu.nb_colonnes : -1;
+  return k != 0 ? Coordonnee::de(k, fiche->jeu.taille).colonne - 1 : -1;
 }
 
 QList<QAccessibleInterface *> ImageAccessible::rowHeaderCells() const {
