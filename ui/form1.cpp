@@ -83,6 +83,8 @@ TForm1::TForm1(const quintarel::Edition &ed, Systeme &sys, quintarel::SourceHasa
       ui_(std::make_unique<Ui::Form1>()), jeu(ed, source != nullptr ? *source : *source_propre_),
       systeme(sys), composants(*this), Sleep(Timer1), conseil(ed) {
   accessibilite::installe();
+  QCoreApplication::instance()->installNativeEventFilter(&flux_touches);
+  touche_tenue.flux = &flux_touches;
   differe_polices();
   setFont(police_fiche());
   ui_->setupUi(this);

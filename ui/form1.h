@@ -89,6 +89,9 @@ public:
   ClavierPlateau *clavier = nullptr;
   // The key held down: a key that acts acts once, however long it is held.
   ToucheTenue touche_tenue;
+  // The X server's key events for this window, seen before a screen
+  // reader's bridge holds them back.
+  FluxTouches flux_touches{*this};
   // The hint for the crosses, and its blinking mark on the board.
   quintarel::Conseil conseil;
   MarqueConseil *marque_conseil = nullptr;

@@ -1,10 +1,38 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QPointer>
 #include <QtGlobal>
 
+#include <array>
+#include <deque>
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
+class QWidget;
+
+// A screen reader's bridge holds every key event back until the reader has
+// seen it, then hands the window a copy with no time: by then the keyboard
+// may no longer hold the key, and the last repeat of a held key would count
+// as a new press. This reads the X server's own key events as they arrive,
+// for one window, and remembers of each press of a key whether it repeated
+// the one before (the same time as the key's release), until its copy comes.
+class FluxTouches final : public QAbstractNativeEventFilter {
+public:
+  explicit FluxTouches(const QWidget &fiche);
+  bool nativeEventFilter(const QByteArray &type, void *message, qintptr *resultat) override;
+  // For the copy of a press of the key of that native code: whether its
+  // press repeated the key held, if the server's event was seen.
+  std::optional<bool> repetition(quint32 code);
+  // A press that came with its time needs nothing from here.
+  void oublie(quint32 code);
+
+private:
+  QPointer<const QWidget> fiche_;
+  std::array<quint32, 256> lachee_a_{};
+  std::array<std::deque<bool>, 256> pressions_;
+};
 
 // Tells a key held down from a key pressed again. X repeats a held key as a
 // release and a press, and Qt flags the pair as a repeat only when the
@@ -24,6 +52,8 @@ public:
   // Whether the keyboard holds down the key of that native code now; by
   // default the X server is asked (false elsewhere). Tests replace it.
   std::function<bool(quint32)> enfoncee;
+  // The server's events as they came, for copies with no time.
+  FluxTouches *flux = nullptr;
 
 private:
   int cle_ = 0;

@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <xcb/xcb.h>
+
+#include <cstdint>
 #include <optional>
 
 using namespace quintarel;
@@ -515,6 +518,42 @@ void TestClavier::touche_tenue_une_fois() {
   tient_sous_x(Qt::Key_Return, 6);
   QCOMPARE(::croix(banc).size(), 2);
   QCOMPARE(banc.systeme.bips(), 3);
+
+  // Under a screen reader the window gets each event as a copy with no
+  // time, once the reader has seen it: the key is let go by the time the
+  // last repeat's copy comes. The server's own events, seen as they came,
+  // still tell that repeat from a new press.
+  const auto serveur = [&f](std::uint8_t genre, xcb_timestamp_t temps) {
+    xcb_key_press_event_t e{};
+    e.response_type = genre;
+    e.detail = 36;
+    e.time = temps;
+    e.event = static_cast<xcb_window_t>(f.internalWinId());
+    f.flux_touches.nativeEventFilter(QByteArrayLiteral("xcb_generic_event_t"), &e, nullptr);
+  };
+  const auto copies = [&](int repetitions) {
+    envoie(QEvent::KeyPress, Qt::Key_Return);
+    for (int i = 1; i <= repetitions; ++i) {
+      envoie(QEvent::KeyRelease, Qt::Key_Return);
+      envoie(QEvent::KeyPress, Qt::Key_Return);
+    }
+    envoie(QEvent::KeyRelease, Qt::Key_Return);
+  };
+  serveur(XCB_KEY_PRESS, 1000);
+  for (const xcb_timestamp_t repete : {1660U, 1700U, 1740U}) {
+    serveur(XCB_KEY_RELEASE, repete);
+    serveur(XCB_KEY_PRESS, repete);
+  }
+  serveur(XCB_KEY_RELEASE, 1750);
+  copies(3);
+  QCOMPARE(banc.systeme.bips(), 4);
+  QCOMPARE(annonces(banc.systeme).count(QStringLiteral("case occupée")), 4);
+  // Let go, pressed again: a new press, refused again.
+  serveur(XCB_KEY_PRESS, 2000);
+  serveur(XCB_KEY_RELEASE, 2100);
+  copies(0);
+  QCOMPARE(banc.systeme.bips(), 5);
+  QCOMPARE(::croix(banc).size(), 2);
 }
 
 // After a move by key the cursor's cell is said again, the moves said

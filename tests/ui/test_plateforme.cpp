@@ -75,6 +75,7 @@ private slots:
   void ligne_sans_affichage();
   void clavier_rendu_data();
   void clavier_rendu();
+  void activee_si_delaissee();
 };
 
 void TestPlateforme::groupe_index_borne_data() {
@@ -311,6 +312,42 @@ void TestPlateforme::clavier_rendu() {
   guetteur.stop();
   QVERIFY(clavier_a_l_ouverture);
   QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), principale.windowHandle(), 20000);
+}
+
+namespace {
+
+// Counts the activations a screen reader's bridge passes on: the spontaneous
+// ones, as the window manager's word gives.
+class Activations final : public QObject {
+public:
+  int nombre = 0;
+
+protected:
+  bool eventFilter(QObject *, QEvent *evenement) override {
+    if (evenement->type() == QEvent::WindowActivate && evenement->spontaneous()) {
+      ++nombre;
+    }
+    return false;
+  }
+};
+
+} // namespace
+
+// After a file box openbox may give the keyboard back without a word: the
+// window is then made active, once, as that word would make it.
+void TestPlateforme::activee_si_delaissee() {
+  QWidget principale;
+  principale.setGeometry(150, 90, 640, 465);
+  principale.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&principale));
+  Activations activations;
+  principale.installEventFilter(&activations);
+
+  QApplication::setActiveWindow(nullptr);
+  activations.nombre = 0;
+  active_si_delaissee(&principale);
+  QTRY_VERIFY(principale.isActiveWindow());
+  QCOMPARE(activations.nombre, 1);
 }
 
 QTEST_MAIN(TestPlateforme)

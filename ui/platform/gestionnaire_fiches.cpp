@@ -1,5 +1,6 @@
 #include "gestionnaire_fiches.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
@@ -149,6 +150,22 @@ void rend_clavier_apres_boite(QWidget *fiche) {
   // under it close together, gives the keyboard to no window at all; and a
   // screen reader hears the window again only once it is active again.
   dessous->activateWindow();
+}
+
+void active_si_delaissee(QWidget *fiche) {
+  QWidget *dessous = fiche != nullptr ? fiche->window() : nullptr;
+  if (dessous == nullptr) {
+    return;
+  }
+  // The manager's word comes within milliseconds when it comes; a box
+  // opened meanwhile keeps the keyboard.
+  constexpr int ATTENTE_GESTIONNAIRE = 300;
+  QTimer::singleShot(ATTENTE_GESTIONNAIRE, dessous, [dessous] {
+    if (dessous->isVisible() && QApplication::activeWindow() == nullptr &&
+        QApplication::activeModalWidget() == nullptr) {
+      QApplication::setActiveWindow(dessous);
+    }
+  });
 }
 
 bool touche_enfoncee_x11(unsigned int code) {

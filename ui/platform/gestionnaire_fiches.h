@@ -22,6 +22,14 @@ void rend_clavier(QWidget *fiche);
 // again, with a window manager too: the manager, asked, gives it back.
 void rend_clavier_apres_boite(QWidget *fiche);
 
+// After a file box: openbox may give the keyboard back to the window under
+// it without a word the program sees, and Qt then holds no window active. A
+// screen reader, told of no activation, lets every later key go unsaid, and
+// the window asked again (rend_clavier_apres_boite) gets no answer. Unless
+// the manager's word has come by a short while later, the window is made
+// active then, as that word would have made it, which a screen reader hears.
+void active_si_delaissee(QWidget *fiche);
+
 // A window manager may offer a minimise box on a dialog whatever it asks
 // (openbox does, by choice), and iconifies the window it belongs to with it:
 // the game would seem gone. Once this is called for any box, every dialog of

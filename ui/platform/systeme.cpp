@@ -172,6 +172,7 @@ QString choisit_fichier(QWidget *parent, QFileDialog::AcceptMode mode, const QSt
   boite.setLabelText(QFileDialog::Reject, QCoreApplication::translate("systeme", "Annuler"));
   const bool choisi = boite.exec() == QDialog::Accepted;
   apres_boite(parent);
+  active_si_delaissee(parent);
   if (!choisi || boite.selectedFiles().isEmpty()) {
     return {};
   }
