@@ -547,7 +547,7 @@ void TestClavier::touche_tenue_une_fois() {
   serveur(XCB_KEY_RELEASE, 1750);
   copies(3);
   QCOMPARE(banc.systeme.bips(), 4);
-  QCOMPARE(annonces(banc.systeme).count(QStringLiteral("case occupée")), 4);
+  QCOMPARE(banc.systeme.annonces().count(QStringLiteral("case occupée")), 4);
   // Let go, pressed again: a new press, refused again.
   serveur(XCB_KEY_PRESS, 2000);
   serveur(XCB_KEY_RELEASE, 2100);
