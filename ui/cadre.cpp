@@ -109,9 +109,9 @@ void TForm1::Trace_Cadre() {
                                                 QString(QChar(Coordonnee::lettre(j)))));
   }
   for (std::int32_t i = 1; i <= jeu.taille; ++i) {
-    etiquettes_colonnes_.push_back(
-        cree_etiquette(*this, QRect(W * i, W * (jeu.taille + 1), W, H),
-                       noms_cadre::numero(jeu.taille + i), QString::number(i)));
+    etiquettes_colonnes_.push_back(cree_etiquette(*this, QRect(W * i, W * (jeu.taille + 1), W, H),
+                                                  noms_cadre::numero(jeu.taille + i),
+                                                  QString::number(i)));
   }
 }
 
