@@ -211,19 +211,36 @@ if [[ -n ${ECOUTE_ORCA_ECRIT:-} ]]; then
   cp "$entendu" "$ECOUTE_ORCA_ECRIT"
   exit 0
 fi
+# Phrases between "[" and "]" may be said or not, all together: after a box
+# closes Orca reads the window again or goes straight to the control with
+# the focus, as the order of the window's activation and the focus event
+# on the accessibility bus falls. The expected phrases are matched with the
+# group, then without it.
+variantes() {
+  printf '%s\n' "$1" | sed 's/\[//; s/\]//'
+  [[ $1 == *\[*\]* ]] && printf '%s\n' "$1" | sed 's/\[[^]]*\]|\{0,1\}//'
+  return 0
+}
+# Whether the phrases heard ($2) are those expected ($1), one by one.
+entendu_comme() {
+  local -a voulues dites
+  IFS='|' read -r -a voulues <<<"$1"
+  IFS='|' read -r -a dites <<<"$2"
+  ((${#voulues[@]} == ${#dites[@]})) || return 1
+  for i in "${!voulues[@]}"; do
+    [[ ${dites[$i]} =~ ^$(motif "${voulues[$i]}")$ ]] || return 1
+  done
+}
 ecart=0
 while IFS=$'\t' read -r nom touches attendu; do
   [[ -z $nom || $nom == \#* ]] && continue
   IFS=$'\t' read -r _ _ ouie <&3 || ouie=""
   # "*": whatever is said (the echo of a name typed into a file box).
   [[ $attendu == "*" ]] && continue
-  IFS='|' read -r -a voulues <<<"$attendu"
-  IFS='|' read -r -a dites <<<"$ouie"
-  juste=$(( ${#voulues[@]} == ${#dites[@]} ))
-  for i in "${!voulues[@]}"; do
-    ((juste)) || break
-    [[ ${dites[$i]} =~ ^$(motif "${voulues[$i]}")$ ]] || juste=0
-  done
+  juste=0
+  while IFS= read -r variante; do
+    entendu_comme "$variante" "$ouie" && juste=1
+  done < <(variantes "$attendu")
   if ((!juste)); then
     printf 'step "%s" (%s):\n  expected: %s\n  heard:    %s\n' "$nom" "$touches" "$attendu" "$ouie"
     ecart=1
