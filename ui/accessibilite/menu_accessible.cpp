@@ -15,6 +15,39 @@ QString nom_item_menu(const QString &texte) {
   return nom.trimmed();
 }
 
+MenuAccessible::MenuAccessible(QMenu &menu) : QAccessibleWidget(&menu, QAccessible::PopupMenu) {}
+
+QMenu &MenuAccessible::menu() const {
+  return *static_cast<QMenu *>(widget());
+}
+
+QAccessibleInterface *MenuAccessible::parent() const {
+  return QAccessible::queryAccessibleInterface(menu().parentWidget());
+}
+
+int MenuAccessible::childCount() const {
+  return static_cast<int>(menu().actions().size());
+}
+
+QAccessibleInterface *MenuAccessible::child(int index) const {
+  // By the index of the action: Qt's menu names its current item so.
+  const QList<QAction *> actions = menu().actions();
+  return index >= 0 && index < actions.size()
+             ? QAccessible::queryAccessibleInterface(actions[index])
+             : nullptr;
+}
+
+int MenuAccessible::indexOfChild(const QAccessibleInterface *enfant) const {
+  return enfant != nullptr
+             ? static_cast<int>(menu().actions().indexOf(qobject_cast<QAction *>(enfant->object())))
+             : -1;
+}
+
+QAccessibleInterface *MenuAccessible::childAt(int x, int y) const {
+  QAction *action = menu().actionAt(menu().mapFromGlobal(QPoint(x, y)));
+  return action != nullptr ? QAccessible::queryAccessibleInterface(action) : nullptr;
+}
+
 ItemMenuAccessible::ItemMenuAccessible(QMenu &menu, QAction &action)
     : menu_(&menu), action_(&action) {}
 

@@ -2,12 +2,34 @@
 
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QAccessibleWidget>
 #include <QPointer>
 
 class QAction;
 class QMenu;
 
 namespace accessibilite {
+
+// The context menu as a screen reader sees it: a popup menu inside the main
+// window, not a window of its own beside it. Qt's own menu names the
+// application as its parent; a reader then takes the menu for another
+// window, and when the window's focus changes as the menu grabs the keyboard
+// (which Qt's bridge reports as the window activated again) it reads the
+// whole window after the first item, and the window's name again as the
+// menu closes.
+class MenuAccessible final : public QAccessibleWidget {
+public:
+  explicit MenuAccessible(QMenu &menu);
+
+  QAccessibleInterface *parent() const override;
+  int childCount() const override;
+  QAccessibleInterface *child(int index) const override;
+  int indexOfChild(const QAccessibleInterface *enfant) const override;
+  QAccessibleInterface *childAt(int x, int y) const override;
+
+private:
+  QMenu &menu() const;
+};
 
 // An item of the context menu as a screen reader hears it: its text without
 // the dots that announce a box, which a reader spells out ("points de
