@@ -64,6 +64,14 @@ private:
   QPointer<QAction> action_;
 };
 
+// As the context menu closes, Qt gives the keyboard back to the window's
+// control but tells a screen reader so only when the menu had taken the
+// focus itself, which depends on how soon the X server's keyboard grab came.
+// Otherwise the reader stays on the item gone: it says nothing, and nothing
+// either on that item when the arrows find it in the next menu. The control
+// is then told as focused again.
+void redit_focus_a_la_fermeture(QMenu &menu);
+
 // The name a screen reader is given for a menu item's text: the part before
 // the key, "Enregistrer la partie..." read "Enregistrer la partie".
 QString nom_item_menu(const QString &texte);
