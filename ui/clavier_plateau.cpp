@@ -366,6 +366,10 @@ void ClavierPlateau::va_a(Case k) {
   }
 }
 
+void ClavierPlateau::reprend() {
+  place(cellule_ != nullptr ? curseur_ : case_depart());
+}
+
 void ClavierPlateau::entre() {
   QWidget *avant = fiche_.focusWidget();
   if (qobject_cast<TImage *>(avant) == nullptr) {

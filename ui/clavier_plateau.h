@@ -54,6 +54,10 @@ public:
 
   // Moves the cursor to cell k while the board has the keyboard.
   void va_a(quintarel::Case k);
+  // Gives the board the keyboard back after a box, on the cursor's cell, or
+  // where F6 starts when the board was rebuilt meanwhile; Esc and Tab still
+  // go back to the control F6 came from.
+  void reprend();
 
   // The cell F6 starts from: the last cell played, else the centre.
   quintarel::Case case_depart() const;

@@ -1,6 +1,7 @@
 // Saving the game as a record (Ctrl+S), opening one (Ctrl+O, or a file named
 // on the command line), and the tally of games. None of them is on a
 // designed control: keys that did nothing, and the context menu.
+#include "clavier_plateau.h"
 #include "fiche_statistiques.h"
 #include "form1.h"
 #include "marque_conseil.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QStandardPaths>
 
 using namespace quintarel;
@@ -170,6 +172,11 @@ bool TForm1::ouvre_partie(const std::filesystem::path &chemin) {
       return refuse(rejouee.refus);
     }
   }
+  // A record of another size rebuilds the board, and the cell that had the
+  // keyboard with it: the window would give it to its first control once
+  // active again. It goes back where the player was.
+  const bool au_plateau = clavier->actif();
+  const QPointer<QWidget> controle = focusWidget();
   if (partie.taille != jeu.taille) {
     reconstruit_plateau(partie.taille);
   }
@@ -178,6 +185,11 @@ bool TForm1::ouvre_partie(const std::filesystem::path &chemin) {
   partie_comptee = jeu.partie_finie != FAUX;
   marque_conseil->efface();
   montre_tour_en_jeu();
+  if (au_plateau) {
+    clavier->reprend();
+  } else if (controle != nullptr && focusWidget() != controle) {
+    controle->setFocus(Qt::OtherFocusReason);
+  }
   // After the file box, or as the program starts: the window comes first.
   systeme.annonce_au_calme(this,
                            textes::PARTIE_OUVERTE() +

@@ -2,6 +2,7 @@
 // hint (H), and the context menu that offers the three. None of them is on
 // a designed control: keys that did nothing, and a menu shown only when
 // asked for.
+#include "accessibilite/menu_accessible.h"
 #include "clavier_plateau.h"
 #include "form1.h"
 #include "marque_conseil.h"
@@ -208,6 +209,7 @@ void TForm1::MenuContextuel(const QPoint &global, bool par_clavier) {
     action_rejouer = action(textes::MENU_REJOUER(), "ActionRejouer", &TForm1::RejouerClick);
     action_conseil = action(textes::MENU_CONSEIL(), "ActionConseil", &TForm1::ConseilClick);
     ajoute_actions_fichier(*menu_contextuel);
+    accessibilite::redit_focus_a_la_fermeture(*menu_contextuel);
   }
   action_reprendre->setEnabled(jeu.historique.peut_reprendre(jeu));
   action_rejouer->setEnabled(jeu.historique.peut_rejouer(jeu));

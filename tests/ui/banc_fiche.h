@@ -42,6 +42,8 @@ public:
   QPoint position_modal;
   // The file the player picks in the file boxes; empty cancels.
   QString fichier_choisi;
+  // Run while the open box is up, as the real box takes the keyboard.
+  std::function<void()> pendant_ouverture;
   // Notices also reach the window's real notifications, as the program's
   // system sends them, for a test of what a screen reader gets to read.
   bool relaie_annonces = false;
@@ -105,6 +107,9 @@ public:
   }
   QString fichier_a_ouvrir(QWidget *, const QString &dossier) override {
     journal.append(QStringLiteral("ouvrir:") + dossier);
+    if (pendant_ouverture) {
+      pendant_ouverture();
+    }
     return fichier_choisi;
   }
   void curseur_sablier() override { journal.append(QStringLiteral("sablier")); }

@@ -5,7 +5,9 @@
 
 #include "banc_fiche.h"
 
+#include "clavier_plateau.h"
 #include "platform/etiquette.h"
+#include "platform/image.h"
 
 #include <partie_disque.h>
 #include <statistiques.h>
@@ -130,6 +132,74 @@ private slots:
         QStringLiteral("annonce:Partie ouverte : 18 sur 18, coup 2, à vous")));
     banc.clique(banc.numero("A1"));
     QCOMPARE(banc.jeu().nb_coups, 3);
+  }
+
+  // After Ctrl+O the keyboard is where the player left it: on the board,
+  // rebuilt or not, at the cursor's cell or where F6 starts on the new
+  // board; or on the control that had it. The box holds the keyboard while
+  // the record opens, and the window has it back only later, from the
+  // window manager, as under openbox.
+  void le_clavier_revient_ou_il_etait_data() {
+    QTest::addColumn<int>("taille");      // the record's
+    QTest::addColumn<QString>("avant");   // the keys before Ctrl+O
+    QTest::addColumn<QString>("apres");   // the control with the focus after
+    QTest::addColumn<bool>("au_plateau"); // the board's cursor on it
+    QTest::newRow("board, another size") << 18 << "F6 Down"
+                                         << "I10" << true;
+    QTest::newRow("board, the same size") << 16 << "F6 Down"
+                                          << "I8" << true;
+    QTest::newRow("button, another size") << 18 << "Tab"
+                                          << "Nouveau_jeu" << false;
+    QTest::newRow("button, the same size") << 16 << "Tab"
+                                           << "Nouveau_jeu" << false;
+    QTest::newRow("board left, another size") << 18 << "F6 Esc"
+                                              << "Quitte" << false;
+  }
+
+  void le_clavier_revient_ou_il_etait() {
+    QFETCH(int, taille);
+    QFETCH(QString, avant);
+    QFETCH(QString, apres);
+    QFETCH(bool, au_plateau);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("partie.sgf"));
+    // The last move on I10 in 18 by 18.
+    ecrit(chemin, "(;FF[4]GM[4]SZ[" + std::to_string(taille) + "];B[ii];W[ij];B[ji])");
+    Banc banc(EDITION_22);
+    banc.f().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&banc.f()));
+    banc.f().Quitte->setFocus(Qt::OtherFocusReason);
+    for (const QString &nom : avant.split(QLatin1Char(' '))) {
+      touche(banc.f(), static_cast<Qt::Key>(QKeySequence::fromString(nom)[0].key()));
+    }
+    std::unique_ptr<QDialog> boite;
+    banc.systeme.pendant_ouverture = [&] {
+      boite = std::make_unique<QDialog>(&banc.f());
+      boite->show();
+      boite->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(boite.get()));
+    };
+    banc.systeme.fichier_choisi = chemin;
+    touche(banc.f(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(banc.jeu().taille, taille);
+    QVERIFY(boite != nullptr);
+    boite.reset();
+    banc.f().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&banc.f()));
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus != nullptr);
+    const auto *cellule = qobject_cast<TImage *>(focus);
+    const QString nom = cellule != nullptr
+                            ? QString::fromStdString(banc.jeu().coord_case(cellule->Tag()))
+                            : focus->objectName();
+    QCOMPARE(nom, apres);
+    QCOMPARE(banc.f().clavier->actif(), au_plateau);
+    if (au_plateau) {
+      // The cell is of the board in play, and the keys go on from it.
+      QCOMPARE(cellule, banc.f().cellule(cellule->Tag()));
+      touche(banc.f(), Qt::Key_Up);
+      QCOMPARE(banc.f().clavier->curseur(), cellule->Tag() - taille);
+    }
   }
 
   void un_refus_dit_pourquoi_et_laisse_la_partie() {

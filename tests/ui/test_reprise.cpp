@@ -493,8 +493,27 @@ void TestReprise::menu_contextuel() {
     QVERIFY(grise->state().disabled);
     QCOMPARE(grise->text(QAccessible::Accelerator), QStringLiteral("Ctrl+Z"));
     QCOMPARE(f.menu_contextuel->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled), 1);
+    // A part of the window, not a window beside it: a screen reader that
+    // takes it for another window reads the whole window again after its
+    // first item, and the window's name as it closes.
+    QAccessibleInterface *fenetre = QAccessible::queryAccessibleInterface(&f);
+    QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(f.menu_contextuel);
+    QCOMPARE(menu->role(), QAccessible::PopupMenu);
+    QCOMPARE(menu->parent(), fenetre);
+    QVERIFY(fenetre->indexOfChild(menu) >= 0);
+    QCOMPARE(fenetre->child(fenetre->indexOfChild(menu)), menu);
+    QCOMPARE(menu->childCount(), f.menu_contextuel->actions().size());
+    for (int i = 0; i < menu->childCount(); ++i) {
+      QCOMPARE(menu->child(i)->object(), f.menu_contextuel->actions().at(i));
+      QCOMPARE(menu->child(i)->parent(), menu);
+      QCOMPARE(menu->indexOfChild(menu->child(i)), i);
+    }
+    const QRect place = QAccessible::queryAccessibleInterface(f.action_conseil)->rect();
+    QCOMPARE(menu->childAt(place.center().x(), place.center().y())->object(), f.action_conseil);
     const Vue avant = vue_de(banc);
     ferme();
+    // Closed, it is no longer a part of it.
+    QCOMPARE(fenetre->indexOfChild(menu), -1);
     COMPARE_VUES(vue_de(banc), avant);
     QCOMPARE(banc.jeu().nb_coups, 0);
   }

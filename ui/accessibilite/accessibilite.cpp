@@ -39,6 +39,10 @@ QAccessibleInterface *fabrique(const QString &classe, QObject *objet) {
           return fiche != nullptr && fiche->peut_agir(TForm1::Commande::choix);
         });
   }
+  if (classe == QLatin1String("QMenu") &&
+      qobject_cast<TForm1 *>(static_cast<QMenu *>(objet)->parentWidget()) != nullptr) {
+    return new MenuAccessible(*static_cast<QMenu *>(objet));
+  }
   if (classe == QLatin1String("QAction")) {
     // The items of the main window's context menu.
     auto *menu = qobject_cast<QMenu *>(objet->parent());

@@ -7,6 +7,8 @@
 #include "platform/etiquette.h"
 #include "platform/image.h"
 
+#include <QMenu>
+
 namespace accessibilite {
 
 namespace {
@@ -47,6 +49,14 @@ QList<QAccessibleInterface *> FicheAccessible::enfants() const {
     }
   }
   liste.append(barre_des_annonces(*widget()));
+  // The context menu while it is shown: a part of the window, as its
+  // accessible parent says.
+  const auto &fiche = static_cast<const TForm1 &>(*widget());
+  if (fiche.menu_contextuel != nullptr && fiche.menu_contextuel->isVisible()) {
+    if (QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(fiche.menu_contextuel)) {
+      liste.append(menu);
+    }
+  }
   return liste;
 }
 

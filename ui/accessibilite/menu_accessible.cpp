@@ -1,6 +1,7 @@
 #include "menu_accessible.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QWindow>
 
@@ -13,6 +14,87 @@ QString nom_item_menu(const QString &texte) {
     nom.chop(1);
   }
   return nom.trimmed();
+}
+
+MenuAccessible::MenuAccessible(QMenu &menu) : QAccessibleWidget(&menu, QAccessible::PopupMenu) {}
+
+QMenu &MenuAccessible::menu() const {
+  return *static_cast<QMenu *>(widget());
+}
+
+QAccessibleInterface *MenuAccessible::parent() const {
+  return QAccessible::queryAccessibleInterface(menu().parentWidget());
+}
+
+int MenuAccessible::childCount() const {
+  return static_cast<int>(menu().actions().size());
+}
+
+QAccessibleInterface *MenuAccessible::child(int index) const {
+  // By the index of the action: Qt's menu names its current item so.
+  const QList<QAction *> actions = menu().actions();
+  return index >= 0 && index < actions.size()
+             ? QAccessible::queryAccessibleInterface(actions[index])
+             : nullptr;
+}
+
+int MenuAccessible::indexOfChild(const QAccessibleInterface *enfant) const {
+  return enfant != nullptr
+             ? static_cast<int>(menu().actions().indexOf(qobject_cast<QAction *>(enfant->object())))
+             : -1;
+}
+
+QAccessibleInterface *MenuAccessible::childAt(int x, int y) const {
+  QAction *action = menu().actionAt(menu().mapFromGlobal(QPoint(x, y)));
+  return action != nullptr ? QAccessible::queryAccessibleInterface(action) : nullptr;
+}
+
+namespace {
+
+class FocusApresMenu final : public QObject {
+public:
+  explicit FocusApresMenu(QMenu &menu) : QObject(&menu) { menu.installEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject *objet, QEvent *evenement) override {
+    switch (evenement->type()) {
+    case QEvent::Show:
+      menu_avait_le_focus_ = false;
+      break;
+    case QEvent::FocusIn:
+      menu_avait_le_focus_ = true;
+      break;
+    case QEvent::Hide:
+      // Qt has given the focus back already (the popup is closed before
+      // its hide event), with a word to the reader if the menu had it.
+      if (!menu_avait_le_focus_) {
+        redit(*static_cast<QMenu *>(objet));
+      }
+      break;
+    default:
+      break;
+    }
+    return QObject::eventFilter(objet, evenement);
+  }
+
+private:
+  static void redit(const QMenu &menu) {
+    const QWidget *fenetre =
+        menu.parentWidget() != nullptr ? menu.parentWidget()->window() : nullptr;
+    QWidget *controle = fenetre != nullptr ? fenetre->focusWidget() : nullptr;
+    if (controle != nullptr && controle->hasFocus()) {
+      QAccessibleEvent focus(controle, QAccessible::Focus);
+      QAccessible::updateAccessibility(&focus);
+    }
+  }
+
+  bool menu_avait_le_focus_ = false;
+};
+
+} // namespace
+
+void redit_focus_a_la_fermeture(QMenu &menu) {
+  new FocusApresMenu(menu);
 }
 
 ItemMenuAccessible::ItemMenuAccessible(QMenu &menu, QAction &action)
