@@ -78,7 +78,9 @@ using TableScores = std::array<std::int32_t, CASES_MAX_TOUTES_EDITIONS + 1>;
 
 // The game's shared state: the board model, the game state and the computer
 // player. One object per game, so a test may run as many games as it likes.
-// The window reads and writes these members directly, as its handlers do.
+// Views, records, the engine and tests read its members; they change the
+// game through its operations (the turns, pose, the resets, the history),
+// and a test gives it a state whole, as a take-back does.
 class Unit1 : private EtatPartie {
 public:
   Unit1(const Edition &edition, SourceHasard &source);
@@ -182,9 +184,10 @@ public:
   // written to the history with that stone laid.
   void pose_le_cinquieme(const CoupJoueur &coup);
   // A stone of either side laid on cell k, or VIDE to take it off, outside
-  // the turns: a position the engine is given, or one of its stones taken
-  // back. The history is not told. Inline: the benchmarks copy whole
-  // boards with it between timed evaluations.
+  // the turns: a position the engine is given, one of its stones taken
+  // back, the hint's board seen from the crosses, a test's position. The
+  // history is not told. Inline: the benchmarks copy whole boards with it
+  // between timed evaluations.
   void pose(Case k, std::int32_t valeur) { plateau[k] = valeur; }
 
   // The computer player at `niveau`: one evaluation of `plateau`, its
