@@ -63,7 +63,7 @@ Niveau niveau_de(Joueur j) {
 // crosses, swap the stones, ask it, and swap them back.
 void inverse(Unit1 &u) {
   for (Case k = 1; k <= u.nb_cases; ++k) {
-    u.plateau[k] = -u.plateau[k];
+    u.pose(k, -u.plateau[k]);
   }
 }
 
@@ -111,7 +111,6 @@ bool au_centre = false;
 
 Fin partie(Unit1 &u, Joueur croix, Joueur ronds, SourceHasard &source, long &coups) {
   u.reinitialise_partie();
-  u.coup_ordi = 0;
   for (bool premier = true;; premier = false) {
     const Case k = premier && au_centre && croix != Joueur::Hasard
                        ? ouverture_au_centre(u, source)

@@ -43,16 +43,16 @@ struct Banc {
 void ouverture(Unit1 &u) {
   auto inverse = [&u] {
     for (Case k = 1; k <= u.nb_cases; ++k) {
-      u.plateau[k] = -u.plateau[k];
+      u.pose(k, -u.plateau[k]);
     }
   };
-  u.plateau[u.nb_cases / 2 - u.taille / 2] = CROIX;
+  u.pose(u.nb_cases / 2 - u.taille / 2, CROIX);
   for (int coup = 0; coup < 2; ++coup) {
     u.analyse();
-    u.plateau[u.coup_ordi] = ROND;
+    u.pose(u.coup_ordi, ROND);
     inverse();
     u.analyse();
-    u.plateau[u.coup_ordi] = ROND;
+    u.pose(u.coup_ordi, ROND);
     inverse();
   }
 }
@@ -65,12 +65,12 @@ void remplit(Unit1 &u, std::int32_t premiere, std::int32_t derniere, std::uint32
   for (std::int32_t r = premiere; r <= derniere; ++r) {
     for (std::int32_t c = premiere; c <= derniere; ++c) {
       if (g() % 100 < pour_cent) {
-        u.plateau[(r - 1) * u.taille + c] = g() % 2 == 0 ? CROIX : ROND;
+        u.pose((r - 1) * u.taille + c, g() % 2 == 0 ? CROIX : ROND);
       }
     }
   }
   for (u.analyse1(); u.cinq_joueur; u.analyse1()) {
-    u.plateau[u.fenetre_cinq[2]] = ROND;
+    u.pose(u.fenetre_cinq[2], ROND);
   }
 }
 

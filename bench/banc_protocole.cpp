@@ -50,7 +50,7 @@ std::string coup(Case k) {
 // The opponent: the game's Force 1 playing the crosses.
 Case adversaire(Unit1 &adv, const Unit1 &jeu) {
   for (Case k = 1; k <= jeu.nb_cases; ++k) {
-    adv.plateau[k] = -jeu.plateau[k];
+    adv.pose(k, -jeu.plateau[k]);
   }
   adv.analyse1();
   if (adv.quatre_ordi) {
@@ -102,12 +102,12 @@ struct Banc {
   double reference_us(const std::string &turn) {
     const Unit1 &jeu = protocole.jeu();
     for (Case k = 1; k <= jeu.nb_cases; ++k) {
-      reference.plateau[k] = jeu.plateau[k];
+      reference.pose(k, jeu.plateau[k]);
     }
     const auto virgule = turn.find(',');
     const auto x = std::stoi(turn.substr(5, virgule - 5));
     const auto y = std::stoi(turn.substr(virgule + 1));
-    reference.plateau[y * TAILLE + x + 1] = CROIX;
+    reference.pose(y * TAILLE + x + 1, CROIX);
     const auto debut = Horloge::now();
     reference.evalue(niveau);
     benchmark::DoNotOptimize(reference.coup_ordi);

@@ -33,7 +33,7 @@ double ms_processeur() {
 
 void inverse(Unit1 &u) {
   for (Case k = 1; k <= u.nb_cases; ++k) {
-    u.plateau[k] = -u.plateau[k];
+    u.pose(k, -u.plateau[k]);
   }
 }
 
@@ -73,9 +73,9 @@ void partie(std::uint64_t graine, Mesures &m) {
     }
     // The reference: Force 2's evaluation of the board Force 3 answers.
     for (Case k = 1; k <= u.nb_cases; ++k) {
-      reference.plateau[k] = u.plateau[k];
+      reference.pose(k, u.plateau[k]);
     }
-    reference.plateau[croix] = CROIX;
+    reference.pose(croix, CROIX);
     const double r0 = ms_processeur();
     reference.analyse();
     const double r1 = ms_processeur();

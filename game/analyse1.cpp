@@ -38,15 +38,16 @@ Niveau Unit1::analyse1() {
   cinq_joueur = FAUX;
   bool gain = false; // the member would be stored at every window: the board might alias it
   TableScores scores{};
+  Fenetre f;
 
   for (Case k = 1; k <= nb_cases; ++k) {
 #pragma GCC unroll 4
     for (std::uint8_t axe = 0; axe < 4; ++axe) {
-      prend_fenetre(k, axe);
-      if (fenetre[0] == 0) {
+      prend_fenetre(k, axe, f);
+      if (f.cases[0] == 0) {
         continue;
       }
-      const Vue v = lit_fenetre(*this);
+      const Vue v = lit_fenetre(*this, f);
       if (v.contenu.decisif) {
         if (v.contenu.croix == 5) {
           cinq_joueur = VRAI;

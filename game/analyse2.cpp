@@ -54,7 +54,8 @@ struct Effet {
   std::uint8_t derniere_cible = 0;
 };
 
-// Index of the beyond-cells' state: bit 0 `case_avant` free, bit 1 `case_apres`.
+// Index of the beyond-cells' state: bit 0 the cell before the window free,
+// bit 1 the cell after it.
 constexpr bool au_dela_libre(Au_dela quel, std::uint32_t libres) {
   switch (quel) {
   case Au_dela::avant:
@@ -121,7 +122,7 @@ constexpr std::array<bool, NB_CODES> A_EXAMINER = [] {
 
 const Effet &effet_des_motifs(const Unit1 &u, const Vue &v) {
   const std::uint32_t libres =
-      (est_libre(u, u.case_avant) ? 1U : 0U) | (est_libre(u, u.case_apres) ? 2U : 0U);
+      (est_libre(u, v.avant) ? 1U : 0U) | (est_libre(u, v.apres) ? 2U : 0U);
   return EFFETS[v.code][libres];
 }
 
@@ -199,15 +200,16 @@ Niveau Unit1::analyse() {
   cinq_joueur = FAUX;
   bool gain = false; // the member would be stored at every window: the board might alias it
   TableScores scores{};
+  Fenetre f;
 
   for (Case k = 1; k <= nb_cases; ++k) {
 #pragma GCC unroll 4
     for (std::uint8_t axe = 0; axe < 4; ++axe) {
-      prend_fenetre(k, axe);
-      if (fenetre[0] == 0) {
+      prend_fenetre(k, axe, f);
+      if (f.cases[0] == 0) {
         continue;
       }
-      const Vue v = lit_fenetre(*this);
+      const Vue v = lit_fenetre(*this, f);
       if (A_EXAMINER[v.code]) {
         if (v.contenu.croix == 5) {
           cinq_joueur = VRAI;

@@ -14,7 +14,7 @@ Case Conseil::pour_les_croix(const Unit1 &jeu) {
     copie_.limites_cadre();
   }
   for (Case k = 1; k <= jeu.nb_cases; ++k) {
-    copie_.plateau[k] = -jeu.plateau[k];
+    copie_.pose(k, -jeu.plateau[k]);
   }
   copie_.analyse3();
   if (copie_.cinq_joueur) {

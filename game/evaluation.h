@@ -85,17 +85,20 @@ struct Vue {
   const std::array<Case, 5> &cases;
   Code code;
   const Contenu &contenu;
+  // The cells beyond its ends.
+  Case avant;
+  Case apres;
 };
 
-inline Code code_fenetre(const Unit1 &u) {
-  const auto valeur = [&u](std::size_t i) { return static_cast<Code>(u.plateau[u.fenetre[i]]); };
+inline Code code_fenetre(const Unit1 &u, const Fenetre &f) {
+  const auto valeur = [&u, &f](std::size_t i) { return static_cast<Code>(u.plateau[f.cases[i]]); };
   return (341 + valeur(0) + 4 * valeur(1) + 16 * valeur(2) + 64 * valeur(3) + 256 * valeur(4)) &
          (NB_CODES - 1);
 }
 
-inline Vue lit_fenetre(const Unit1 &u) {
-  const Code code = code_fenetre(u);
-  return Vue{u.fenetre, code, CONTENUS[code]};
+inline Vue lit_fenetre(const Unit1 &u, const Fenetre &f) {
+  const Code code = code_fenetre(u, f);
+  return Vue{f.cases, code, CONTENUS[code], f.avant, f.apres};
 }
 
 // What one window adds to each of its empty cells depends only on how many

@@ -47,7 +47,7 @@ void Historique::recommence(const Unit1 &u) {
 }
 
 bool Historique::rend_partie_de_cote(Unit1 &u) {
-  if (u.occupe != 0 || fait_ != 0 || !de_cote_.existe) {
+  if (fait_ != 0 || !de_cote_.existe) {
     return false;
   }
   std::swap(tours_, de_cote_.tours);
@@ -75,16 +75,8 @@ void Historique::note_tour(const Unit1 &u, Case croix, Case rond, Issue issue, S
   total_ = fait_;
 }
 
-bool Historique::peut_reprendre(const Unit1 &u) const {
-  return u.occupe == 0 && (fait_ > 0 || de_cote_.existe);
-}
-
-bool Historique::peut_rejouer(const Unit1 &u) const {
-  return u.occupe == 0 && fait_ < total_;
-}
-
 const Tour *Historique::reprend(Unit1 &u) {
-  if (!peut_reprendre(u) || fait_ == 0) {
+  if (fait_ == 0) {
     return nullptr;
   }
   const Tour &t = tours_[fait_];
@@ -100,7 +92,7 @@ const Tour *Historique::reprend(Unit1 &u) {
 }
 
 const Tour *Historique::rejoue(Unit1 &u) {
-  if (!peut_rejouer(u)) {
+  if (!peut_rejouer()) {
     return nullptr;
   }
   ++fait_;

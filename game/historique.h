@@ -89,10 +89,10 @@ public:
   bool a_partie_de_cote() const { return de_cote_.existe; }
   void note_tour(const Unit1 &u, Case croix, Case rond, Issue issue, Suite suite);
 
-  // Whether a turn can be taken back or put back now: not while a turn is
-  // being shown.
-  bool peut_reprendre(const Unit1 &u) const;
-  bool peut_rejouer(const Unit1 &u) const;
+  // Whether a turn can be taken back or put back. While the window shows a
+  // turn its own rule for commands holds these back.
+  bool peut_reprendre() const { return fait_ > 0 || de_cote_.existe; }
+  bool peut_rejouer() const { return fait_ < total_; }
   // Takes the last turn in play off the board and gives the game back the
   // state it had after the turn before; returns that turn, or nullptr.
   const Tour *reprend(Unit1 &u);

@@ -66,18 +66,13 @@ PartieRejouee rejoue_enregistrement(Unit1 &u, const Enregistrement &partie, Nive
         rejouee.refus = refus_fin_avancee(i + 1, "l'ordinateur a déjà gagné");
         return rejouee;
       }
-      coup.case_ordi = rond;
+      std::array<Case, 5> ligne{};
       for (std::size_t c = 0; c < cinq->size(); ++c) {
-        coup.fenetre[c] = case_de((*cinq)[c], partie.taille);
+        ligne[c] = case_de((*cinq)[c], partie.taille);
       }
-      // The window shows the line and the last stone from the game state,
-      // as after any turn.
-      u.fenetre_quatre = coup.fenetre;
-      u.dernier_rond = rond;
+      u.gagne_sur(coup, rond, ligne);
     } else if ((coup.issue == Issue::reponse || coup.issue == Issue::plus_de_case) && repondu) {
-      coup.issue = Issue::reponse;
-      coup.case_ordi = rond;
-      u.coup_ordi = rond;
+      u.repond_sur(coup, rond);
     }
     rejouee.suite = u.termine_tour(coup);
     rejouee.dernier = coup;

@@ -24,7 +24,7 @@ Case Unit1::case_du_quatre() const {
   return 0;
 }
 
-Issue Unit1::refus_croix(Case k) const {
+Issue Unit1::refus_croix(Case k, bool tour_montre) const {
   if (partie_finie) {
     return Issue::partie_finie;
   }
@@ -36,7 +36,7 @@ Issue Unit1::refus_croix(Case k) const {
   if (plateau[k] != VIDE) {
     return Issue::case_occupee;
   }
-  if (occupe) {
+  if (tour_montre) {
     return Issue::occupe;
   }
   return Issue::reponse;
@@ -54,8 +54,8 @@ Niveau Unit1::evalue(Niveau niveau) {
   return analyse1();
 }
 
-CoupJoueur Unit1::joue_croix(Case k, Niveau niveau) {
-  const Issue refus = refus_croix(k);
+CoupJoueur Unit1::joue_croix(Case k, Niveau niveau, bool tour_montre) {
+  const Issue refus = refus_croix(k, tour_montre);
   if (refus == Issue::partie_finie) {
     partie_en_cours = FAUX;
   }
@@ -120,6 +120,21 @@ void Unit1::ouvre_sur(Case k) {
   ++nb_coups;
 }
 
+void Unit1::repond_sur(CoupJoueur &coup, Case rond) {
+  coup.issue = Issue::reponse;
+  coup.case_ordi = rond;
+  coup_ordi = rond;
+}
+
+void Unit1::gagne_sur(CoupJoueur &coup, Case rond, const std::array<Case, 5> &cinq) {
+  coup.case_ordi = rond;
+  coup.fenetre = cinq;
+  // The window shows the line and the last stone from the game state, as
+  // after any turn.
+  fenetre_quatre = cinq;
+  dernier_rond = rond;
+}
+
 Case Unit1::pose_rond() {
   place_rond();
   // The opening is a turn of its own, without a cross.
@@ -136,10 +151,6 @@ void Unit1::pose_le_cinquieme(const CoupJoueur &coup) {
   coup_ordi = coup.case_ordi;
   place_rond();
   historique.note_tour(*this, coup.croix, coup_ordi, Issue::reponse, Suite::terminee);
-}
-
-void Unit1::pose(Case k, std::int32_t valeur) {
-  plateau[k] = valeur;
 }
 
 void Unit1::place_rond() {

@@ -29,7 +29,7 @@ enum class Niveau { Force1, Force2, Force3 };
 // What a click on a cell comes to, as the rules decide it. The first four
 // are refusals, in the order the rules test them: a click after the end of
 // the game, a cell that is not on the board in play, a cell that holds a
-// stone, and a turn already being shown (`occupe`).
+// stone, and a turn the window is still showing.
 enum class Issue : std::uint8_t {
   partie_finie, // refused; `partie_en_cours` is now false
   hors_plateau, // refused without a sign
@@ -62,13 +62,25 @@ enum class Suite : std::uint8_t {
   sans_gain, // no line can be completed any more: the game is over
 };
 
+// One line window of five cells, in window order, and the cells just beyond
+// its two ends (0 off the board). Where a window runs off the board only
+// `cases[0]` is cleared, which marks it as none, and the rest stays as the
+// window before left it.
+struct Fenetre {
+  std::array<Case, 5> cases{};
+  Case avant = 0;
+  Case apres = 0;
+};
+
 // One score per cell. Sized for the largest edition so that an evaluation
 // never allocates; only cells 1 .. nb_cases are used.
 using TableScores = std::array<std::int32_t, CASES_MAX_TOUTES_EDITIONS + 1>;
 
 // The game's shared state: the board model, the game state and the computer
 // player. One object per game, so a test may run as many games as it likes.
-// The window reads and writes these members directly, as its handlers do.
+// Views, records, the engine and tests read its members; they change the
+// game through its operations (the turns, pose, the resets, the history),
+// and a test gives it a state whole, as a take-back does.
 class Unit1 : private EtatPartie {
 public:
   Unit1(const Edition &edition, SourceHasard &source);
@@ -87,15 +99,14 @@ public:
 
   // Neighbour table, cell x direction 0..7 clockwise from up.
   TableauCases<std::array<Case, 8>> voisins;
-  // The current line window, overwritten by every prend_fenetre.
-  std::array<Case, 5> fenetre{};
-  Case case_avant = 0;
-  Case case_apres = 0;
 
   void limites_cadre();
-  // Inline: the evaluations take one window per cell and axis, 1,936 of them
-  // on the largest board, and a call each would cost as much as the work.
-  void prend_fenetre(Case k, std::uint8_t axe);
+  // The window of five cells centred on k along axe, and the cells beyond
+  // its ends, into `f`, which the evaluation holds: reading the board never
+  // writes the game. Inline: the evaluations take one window per cell and
+  // axis, 1,936 of them on the largest board, and a call each would cost as
+  // much as the work.
+  void prend_fenetre(Case k, std::uint8_t axe, Fenetre &f) const;
 
   // Game state: the board, and the rest as one value (EtatPartie), under
   // the names it has always had here. `derniere_croix` and `dernier_rond`
@@ -114,8 +125,6 @@ public:
   using EtatPartie::partie_finie;
   using EtatPartie::quatre_ordi;
   const EtatPartie &etat() const { return *this; }
-  Drapeau occupe = FAUX;
-  Drapeau demarrage = FAUX;
   // The empty cell of the computer's four in `fenetre_quatre`, where its
   // winning stone goes; 0 when there is none.
   Case case_du_quatre() const;
@@ -125,25 +134,26 @@ public:
   Historique historique;
 
   // The game reset: empty board, counters and flags back to a new game.
-  // `occupe` and `demarrage` are left to the callers that own them.
   void reinitialise_partie();
   // The same reset for "Nouveau jeu": the game under way is set aside in the
   // history, and the first taking back brings it back.
   void met_partie_de_cote();
 
-  // A turn. The window owns `occupe`: it raises it once a cross or an
-  // opening is accepted and lowers it when the player has seen the whole
-  // turn, flash and message boxes included; the rules only read it.
+  // A turn. `tour_montre` says the window is still showing the turn before
+  // (its `occupe`, held from an accepted cross or opening until the player
+  // has seen the whole turn, flash and message boxes included): an empty
+  // cell is refused then, after the rules' own refusals. The engine, the
+  // records and the tests never show a turn.
   //
   // The player's cross on cell k, the position then evaluated at `niveau`:
   // on acceptance the cross is on the board, the game under way and the move
   // counted, and a five or a four has ended the game. The computer's reply
   // is chosen, not yet laid.
-  CoupJoueur joue_croix(Case k, Niveau niveau);
+  CoupJoueur joue_croix(Case k, Niveau niveau, bool tour_montre = false);
   // What joue_croix would refuse on cell k, in the rules' order, or
   // Issue::reponse when it would accept it; changes nothing, so that a
   // screen reader can say why before the click is made.
-  Issue refus_croix(Case k) const;
+  Issue refus_croix(Case k, bool tour_montre = false) const;
   // The rest of that turn, once its outcome is shown: the computer's stone
   // after a reply, then the end when no line can be completed any more; after
   // a five or a four, no game under way. Not for a refused cross.
@@ -154,6 +164,13 @@ public:
   Case choisit_ouverture();
   // The same opening on cell k, given rather than drawn: a record's.
   void ouvre_sur(Case k);
+  // A record's turn, between joue_croix and termine_tour, where the record
+  // and the rules part: the computer's reply on `rond`, given rather than
+  // chosen, after a reply or where the rules found no cell; or, after its
+  // four, its winning stone on `rond` and the record's line of five, which
+  // may be the other end of an open four.
+  void repond_sur(CoupJoueur &coup, Case rond);
+  void gagne_sur(CoupJoueur &coup, Case rond, const std::array<Case, 5> &cinq);
   // The opening's stone on `coup_ordi`, an empty cell; the opening is then
   // written to the history as a turn of its own.
   Case pose_rond();
@@ -167,9 +184,11 @@ public:
   // written to the history with that stone laid.
   void pose_le_cinquieme(const CoupJoueur &coup);
   // A stone of either side laid on cell k, or VIDE to take it off, outside
-  // the turns: a position the engine is given, or one of its stones taken
-  // back. The history is not told.
-  void pose(Case k, std::int32_t valeur);
+  // the turns: a position the engine is given, one of its stones taken
+  // back, the hint's board seen from the crosses, a test's position. The
+  // history is not told. Inline: the benchmarks copy whole boards with it
+  // between timed evaluations.
+  void pose(Case k, std::int32_t valeur) { plateau[k] = valeur; }
 
   // The computer player at `niveau`: one evaluation of `plateau`, its
   // results left in the game state; the result says which level ran. The
@@ -216,31 +235,27 @@ private:
 inline constexpr std::array<std::uint8_t, 4> AXE_ARRIERE{0, 6, 7, 1};
 inline constexpr std::array<std::uint8_t, 4> AXE_AVANT{4, 2, 3, 5};
 
-// Each of `case_avant`, `case_apres` and `fenetre` is written once per call:
-// the board and the neighbour table are plain integers too, which a store to
-// these members might change as far as the compiler knows, so it cannot drop
-// a store that is overwritten later.
-inline void Unit1::prend_fenetre(Case k, std::uint8_t axe) {
+inline void Unit1::prend_fenetre(Case k, std::uint8_t axe, Fenetre &f) const {
   const std::size_t b = AXE_ARRIERE[axe];
-  const std::size_t f = AXE_AVANT[axe];
+  const std::size_t a = AXE_AVANT[axe];
   const Case b1 = voisins[k][b];
   const Case b2 = b1 != 0 ? voisins[b1][b] : 0;
   if (b2 == 0) {
-    case_avant = 0;
-    case_apres = 0;
-    fenetre[0] = 0;
+    f.avant = 0;
+    f.apres = 0;
+    f.cases[0] = 0;
     return;
   }
-  case_avant = voisins[b2][b];
-  const Case f1 = voisins[k][f];
-  const Case f2 = f1 != 0 ? voisins[f1][f] : 0;
-  if (f2 == 0) {
-    case_apres = 0;
-    fenetre[0] = 0;
+  f.avant = voisins[b2][b];
+  const Case a1 = voisins[k][a];
+  const Case a2 = a1 != 0 ? voisins[a1][a] : 0;
+  if (a2 == 0) {
+    f.apres = 0;
+    f.cases[0] = 0;
     return;
   }
-  case_apres = voisins[f2][f];
-  fenetre = {b2, b1, k, f1, f2};
+  f.apres = voisins[a2][a];
+  f.cases = {b2, b1, k, a1, a2};
 }
 
 } // namespace quintarel

@@ -48,7 +48,7 @@ void TForm1::Ordi_joueClick(QObject *) {
     return;
   }
   Nouveau_jeuClick(nullptr);
-  jeu.occupe = VRAI;
+  occupe = VRAI;
   const Case ouverture = jeu.choisit_ouverture();
   montre_partie_en_cours();
   Lbl_coup->setCaption(textes::COUP() + QString::number(jeu.nb_coups));
@@ -56,7 +56,7 @@ void TForm1::Ordi_joueClick(QObject *) {
   Sleep.attente(250);
   jeu.pose_rond();
   montre_rond(ouverture);
-  jeu.occupe = FAUX;
+  occupe = FAUX;
 }
 
 // The board of side n, in place of the one erased, the window fitted to it.
@@ -70,7 +70,7 @@ void TForm1::bati_plateau(std::int32_t n) {
   // built in place there. At start-up the window is not on screen yet: its
   // show event builds the board before it maps. Either way it ends in the
   // normal state, a window the player maximised too.
-  const bool a_l_ecran = isVisible() && jeu.demarrage == FAUX;
+  const bool a_l_ecran = isVisible() && demarrage == FAUX;
   if (!a_l_ecran || !QGuiApplication::platformName().startsWith(u"wayland")) {
     setWindowState(windowState() | Qt::WindowMaximized);
   }

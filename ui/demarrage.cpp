@@ -36,7 +36,7 @@ std::optional<std::filesystem::path> chemin_programme() {
 } // namespace
 
 void TForm1::FormCreate(QObject *) {
-  jeu.demarrage = VRAI;
+  demarrage = VRAI;
   // The settings file lies beside the program and bears its name, unless
   // that folder cannot keep it (a system-wide install): then it goes to the
   // user's settings folder.
@@ -55,7 +55,7 @@ void TForm1::FormCreate(QObject *) {
 void TForm1::FormStorage1RestorePlacement(QObject *) {
   systeme.curseur_sablier();
   jeu.fixe_taille(jeu.taille_demarrage(RadioGroup1->Tag()));
-  jeu.occupe = FAUX;
+  occupe = FAUX;
   jeu.reinitialise_partie();
   // The labels show the fresh game before the board is built: the window is
   // fitted to them, not to the design's texts.
@@ -63,7 +63,7 @@ void TForm1::FormStorage1RestorePlacement(QObject *) {
   // The size selector's tag stays as the settings file gave it, even one
   // out of range: the file is written back as it was read.
   bati_plateau(jeu.taille);
-  jeu.demarrage = FAUX;
+  demarrage = FAUX;
   peint_niveau(niveau_choisi());
   systeme.curseur_defaut();
 }

@@ -251,12 +251,12 @@ bool TForm1::peut_agir(Commande commande) const {
   const QWidget *modale = QApplication::activeModalWidget();
   const bool boite =
       (modale != nullptr && modale != this) || (Form2 != nullptr && Form2->isVisible());
-  const bool tour = jeu.occupe != quintarel::FAUX;
+  const bool tour = occupe != quintarel::FAUX;
   switch (commande) {
   case Commande::partie:
     return !boite && !tour;
   case Commande::taille:
-    return !boite && !tour && jeu.demarrage == quintarel::FAUX;
+    return !boite && !tour && demarrage == quintarel::FAUX;
   case Commande::aide:
   case Commande::choix:
     return !boite;

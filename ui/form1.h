@@ -61,6 +61,13 @@ private:
 
 public:
   quintarel::Unit1 jeu;
+  // The window's own state, which the game never reads. `occupe`: a turn is
+  // being shown, from the accepted cross or opening until the player has
+  // seen all of it, flash and message boxes included. `demarrage`: the board
+  // is being built at start-up, or the size selector set by the program, so
+  // that its click asks nothing.
+  quintarel::Drapeau occupe = quintarel::FAUX;
+  quintarel::Drapeau demarrage = quintarel::FAUX;
   Systeme &systeme;
   Composants composants;
 

@@ -139,10 +139,10 @@ void TForm1::reconstruit_plateau(std::int32_t taille) {
   const auto &tailles = edition.TAILLES;
   // Showing the record's size on the selector raises its click event, which
   // must not ask for a size change: the start-up flag keeps it quiet.
-  jeu.demarrage = VRAI;
+  demarrage = VRAI;
   RadioGroup1->setItemIndex(
       static_cast<int>(std::find(tailles.begin(), tailles.end(), taille) - tailles.begin()));
-  jeu.demarrage = FAUX;
+  demarrage = FAUX;
   systeme.curseur_defaut();
 }
 

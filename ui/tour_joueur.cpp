@@ -28,12 +28,12 @@ void TForm1::Image_0Click(QObject *Sender) {
 void TForm1::joue_case(Case k) {
   // The level is read afresh at every move.
   const Niveau force = niveau_choisi();
-  const CoupJoueur coup = jeu.joue_croix(k, force);
+  const CoupJoueur coup = jeu.joue_croix(k, force, occupe != FAUX);
   if (coup.refuse()) {
     montre_refus(coup.issue);
     return;
   }
-  jeu.occupe = VRAI;
+  occupe = VRAI;
   // Said before the computer's reply, which is said in its turn.
   systeme.annonce(this, textes::annonce_joueur(jeu.coord_case(k)));
   montre_croix(k, force);
@@ -44,7 +44,7 @@ void TForm1::joue_case(Case k) {
   const Suite suite = jeu.termine_tour(coup);
   compte_fin(coup.issue, force);
   montre_suite(coup, suite);
-  jeu.occupe = FAUX;
+  occupe = FAUX;
 }
 
 // A beep says a move is refused; a screen reader is told why as it sounds.

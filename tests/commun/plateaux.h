@@ -2,6 +2,7 @@
 
 // Boards that tests of the game and of the window both set up.
 
+#include "etat_partie.h"
 #include "unit1.h"
 
 #include <cstddef>
@@ -30,14 +31,16 @@ inline void remplit_par_tours(Unit1 &u) {
   remplit_sans_gain(u.taille, [&](Case k, std::int32_t pierre) {
     (pierre == CROIX ? croix : ronds).push_back(k);
   });
-  u.partie_en_cours = VRAI;
+  change_etat(u, [](EtatPartie &e) { e.partie_en_cours = VRAI; });
   for (std::size_t i = 0; i < croix.size(); ++i) {
-    u.plateau[croix[i]] = CROIX;
-    u.plateau[ronds[i]] = ROND;
-    u.coup_ordi = ronds[i];
-    u.derniere_croix = croix[i];
-    u.dernier_rond = ronds[i];
-    ++u.nb_coups;
+    u.pose(croix[i], CROIX);
+    u.pose(ronds[i], ROND);
+    change_etat(u, [&](EtatPartie &e) {
+      e.coup_ordi = ronds[i];
+      e.derniere_croix = croix[i];
+      e.dernier_rond = ronds[i];
+      ++e.nb_coups;
+    });
     u.historique.note_tour(u, croix[i], ronds[i], Issue::reponse, Suite::a_vous);
   }
 }

@@ -57,7 +57,7 @@ struct Jeu {
 
   void pose(std::initializer_list<Case> cases, std::int32_t valeur) {
     for (const Case k : cases) {
-      u.plateau[k] = valeur;
+      u.pose(k, valeur);
     }
   }
   void croix(std::initializer_list<Case> cases) { pose(cases, CROIX); }
@@ -68,7 +68,7 @@ struct Jeu {
     Case k = 1;
     for (const std::string_view ligne : lignes) {
       for (const char c : ligne) {
-        u.plateau[k++] = c == 'X' ? CROIX : c == 'O' ? ROND : VIDE;
+        u.pose(k++, c == 'X' ? CROIX : c == 'O' ? ROND : VIDE);
       }
     }
   }

@@ -2,6 +2,7 @@
 // windows and the reply.
 
 #include "banc_partie.h"
+#include "etat_partie.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,10 @@ TEST(Analyse1, BlocksTheOpenEndOfFourCrosses) {
 TEST(Analyse1, FiveCrossesEndTheEvaluationWithoutAMove) {
   Jeu j(8);
   j.croix({25, 26, 27, 28, 29});
-  j.u.coup_ordi = 12;
-  j.u.fenetre_quatre = {1, 2, 3, 4, 5};
+  test::change_etat(j.u, [&](EtatPartie &e) {
+    e.coup_ordi = 12;
+    e.fenetre_quatre = {1, 2, 3, 4, 5};
+  });
   j.scores.fill(7);
   j.u.analyse1();
   EXPECT_EQ(j.u.cinq_joueur, VRAI);

@@ -2,6 +2,7 @@
 // direct reply and when it is dropped.
 
 #include "banc_partie.h"
+#include "etat_partie.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST(Analyse2, DirectReplyMakesTheOpenFour) {
     Jeu j(8);
     j.pose(c.ronds, ROND);
     j.croix({44});
-    j.u.coup_ordi = 0;
+    test::change_etat(j.u, [&](EtatPartie &e) { e.coup_ordi = 0; });
     j.u.analyse();
     EXPECT_EQ(j.u.coup_ordi, c.coup);
     EXPECT_EQ(j.source.nb_tirages(), 0U);
@@ -89,7 +90,7 @@ TEST(Analyse2, FiveCrossesWinOverAnEarlierDirectReply) {
   Jeu j(8);
   j.ronds({3, 4, 5});
   j.croix({25, 26, 27, 28, 29});
-  j.u.coup_ordi = 12;
+  test::change_etat(j.u, [&](EtatPartie &e) { e.coup_ordi = 12; });
   j.u.analyse();
   EXPECT_EQ(j.u.cinq_joueur, VRAI);
   EXPECT_EQ(j.u.fenetre_cinq, (std::array<Case, 5>{25, 26, 27, 28, 29}));

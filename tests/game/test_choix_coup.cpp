@@ -3,6 +3,7 @@
 // even when every empty cell scores 0.
 
 #include "banc_partie.h"
+#include "etat_partie.h"
 #include "source_hasard.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ TEST_P(ChaqueNiveau, OnePositiveScoreKeepsTheOrdinaryChoice) {
   for (const std::int32_t tirage : {0, 1}) {
     Jeu j(8, SourceScriptee::toujours(tirage));
     j.dessine(SANS_ISSUE);
-    j.u.plateau[64] = VIDE;
+    j.u.pose(64, VIDE);
     j.u.evalue(GetParam());
     EXPECT_EQ(j.score(64), 2);
     for (const Case k : VIDES_SANS_ISSUE) {
@@ -105,7 +106,7 @@ TEST_P(ChaqueNiveau, FullBoardGivesNoMove) {
   Jeu j(8, SourceScriptee::toujours(1));
   j.dessine({"XXOOXXOO", "OOXXOOXX", "XXOOXXOO", "OOXXOOXX", "XXOOXXOO", "OOXXOOXX", "XXOOXXOO",
              "OOXXOOXX"});
-  j.u.coup_ordi = 12;
+  test::change_etat(j.u, [&](EtatPartie &e) { e.coup_ordi = 12; });
   j.u.evalue(GetParam());
   EXPECT_EQ(j.u.cinq_joueur, FAUX);
   EXPECT_EQ(j.u.quatre_ordi, FAUX);

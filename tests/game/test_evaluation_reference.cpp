@@ -6,6 +6,7 @@
 // window, reply, draw and reseed must agree.
 
 #include "banc_partie.h"
+#include "etat_partie.h"
 #include "evaluation_reference.h"
 
 #include <gtest/gtest.h>
@@ -78,11 +79,13 @@ void verifie(const Position &p, int niveau, Hasard &hasard, Bilan &bilan) {
   }
   Jeu j(p.N, SourceScriptee(script));
   for (std::int32_t k = 1; k <= p.N * p.N; ++k) {
-    j.u.plateau[k] = p.cases[static_cast<std::size_t>(k - 1)];
+    j.u.pose(k, p.cases[static_cast<std::size_t>(k - 1)]);
   }
-  j.u.coup_ordi = TEMOIN_COUP;
-  j.u.fenetre_cinq = TEMOIN_FENETRE;
-  j.u.fenetre_quatre = TEMOIN_FENETRE;
+  test::change_etat(j.u, [](EtatPartie &e) {
+    e.coup_ordi = TEMOIN_COUP;
+    e.fenetre_cinq = TEMOIN_FENETRE;
+    e.fenetre_quatre = TEMOIN_FENETRE;
+  });
   j.scores.fill(TEMOIN_SCORE);
 
   const Niveau joue = j.u.evalue(niveau == 1 ? Niveau::Force1 : Niveau::Force2);

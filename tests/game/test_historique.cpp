@@ -3,6 +3,7 @@
 
 #include "banc_partie.h"
 #include "conseil.h"
+#include "etat_partie.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +38,11 @@ private:
   SplitMix64 generateur_;
 };
 
-// Everything a take-back must give back: the board, the game state, the
-// busy flag, and the cells the labels name.
+// Everything a take-back must give back: the board, the game state and the
+// cells the labels name.
 struct Photo {
   std::vector<std::int32_t> plateau;
   EtatPartie etat;
-  Drapeau occupe = FAUX;
   Case joueur = 0; // the last cross, "Joueur :"
   Case ordi = 0;   // the last circle shown, "Ordi :"
 
@@ -53,7 +53,7 @@ void PrintTo(const Photo &p, std::ostream *os) {
   *os << "{coups " << p.etat.nb_coups << ", finie " << p.etat.partie_finie << ", en cours "
       << p.etat.partie_en_cours << ", gain " << p.etat.gain_possible << ", quatre "
       << p.etat.quatre_ordi << ", cinq " << p.etat.cinq_joueur << ", coup_ordi " << p.etat.coup_ordi
-      << ", occupe " << p.occupe << ", joueur " << p.joueur << ", ordi " << p.ordi << ", board ";
+      << ", joueur " << p.joueur << ", ordi " << p.ordi << ", board ";
   for (const std::int32_t v : p.plateau) {
     *os << (v == CROIX ? 'X' : v == ROND ? 'O' : '.');
   }
@@ -141,7 +141,6 @@ struct Partie {
       p.plateau.push_back(u.plateau[k]);
     }
     p.etat = EtatPartie::de(u);
-    p.occupe = u.occupe;
     p.joueur = u.derniere_croix;
     p.ordi = u.dernier_rond;
     return p;
@@ -344,11 +343,13 @@ TEST(Historique, EveryEndOfATurnIsTakenBackAndPutBack) {
       Case k = 1;
       for (const std::string_view ligne : c.dessin) {
         for (const char v : ligne) {
-          p.u.plateau[k++] = v == 'X' ? CROIX : v == 'O' ? ROND : VIDE;
+          p.u.pose(k++, v == 'X' ? CROIX : v == 'O' ? ROND : VIDE);
         }
       }
-      p.u.nb_coups = 9;
-      p.u.partie_en_cours = VRAI;
+      test::change_etat(p.u, [&](EtatPartie &e) {
+        e.nb_coups = 9;
+        e.partie_en_cours = VRAI;
+      });
       p.u.historique.vide(p.u);
       const Photo avant = p.photo();
 
@@ -378,10 +379,10 @@ TEST(Historique, AClickAfterTheEndIsUndoneWithTheLastTurn) {
   Case k = 1;
   for (const std::string_view ligne : sans_gain_10()) {
     for (const char v : ligne) {
-      p.u.plateau[k++] = v == 'X' ? CROIX : v == 'O' ? ROND : VIDE;
+      p.u.pose(k++, v == 'X' ? CROIX : v == 'O' ? ROND : VIDE);
     }
   }
-  p.u.partie_en_cours = VRAI;
+  test::change_etat(p.u, [&](EtatPartie &e) { e.partie_en_cours = VRAI; });
   p.u.historique.vide(p.u);
   const Photo avant = p.photo();
   ASSERT_EQ(p.joue(1), Suite::sans_gain);
@@ -396,21 +397,17 @@ TEST(Historique, AClickAfterTheEndIsUndoneWithTheLastTurn) {
   EXPECT_EQ(p.photo(), apres);
 }
 
-TEST(Historique, NothingMovesWhileATurnIsShownAndAResetForgetsEverything) {
+// While the window shows a turn its rule for commands holds taking back
+// and putting back (tests/ui/test_commandes.cpp); the history says what it
+// could do.
+TEST(Historique, AResetForgetsEverything) {
   Partie p({16, Niveau::Force2, true, 11});
   p.joue(p.cellule_au_hasard());
   p.joue(p.cellule_au_hasard());
   ASSERT_EQ(p.u.historique.nombre(), 3);
   p.u.historique.reprend(p.u);
-
-  p.u.occupe = VRAI;
-  const Photo occupee = p.photo();
-  EXPECT_FALSE(p.u.historique.peut_reprendre(p.u));
-  EXPECT_FALSE(p.u.historique.peut_rejouer(p.u));
-  EXPECT_EQ(p.u.historique.reprend(p.u), nullptr);
-  EXPECT_EQ(p.u.historique.rejoue(p.u), nullptr);
-  EXPECT_EQ(p.photo(), occupee);
-  p.u.occupe = FAUX;
+  EXPECT_TRUE(p.u.historique.peut_reprendre());
+  EXPECT_TRUE(p.u.historique.peut_rejouer());
 
   // "Nouveau jeu", and a size change, which resets the game as well.
   for (const std::int32_t taille : {16, 22}) {
@@ -419,7 +416,7 @@ TEST(Historique, NothingMovesWhileATurnIsShownAndAResetForgetsEverything) {
     p.u.reinitialise_partie();
     EXPECT_EQ(p.u.historique.nombre(), 0);
     EXPECT_EQ(p.u.historique.total(), 0);
-    EXPECT_FALSE(p.u.historique.peut_rejouer(p.u));
+    EXPECT_FALSE(p.u.historique.peut_rejouer());
     EXPECT_EQ(p.u.derniere_croix, 0);
     EXPECT_EQ(p.u.dernier_rond, 0);
   }
@@ -447,12 +444,8 @@ TEST(Historique, NewGameCanBeTakenBackToTheGameSetAside) {
       const Photo neuve = p.photo();
       EXPECT_EQ(p.u.historique.nombre(), 0);
       EXPECT_TRUE(p.u.historique.a_partie_de_cote());
-      EXPECT_TRUE(p.u.historique.peut_reprendre(p.u));
+      EXPECT_TRUE(p.u.historique.peut_reprendre());
       EXPECT_EQ(p.u.historique.reprend(p.u), nullptr) << "no turn of the fresh game";
-      p.u.occupe = VRAI;
-      EXPECT_FALSE(p.u.historique.rend_partie_de_cote(p.u)) << "not while a turn is shown";
-      EXPECT_FALSE(p.u.historique.peut_reprendre(p.u));
-      p.u.occupe = FAUX;
       EXPECT_EQ(p.photo(), neuve);
       // A second "Nouveau jeu" on the empty board keeps the game aside.
       p.u.met_partie_de_cote();
@@ -474,7 +467,7 @@ TEST(Historique, NewGameCanBeTakenBackToTheGameSetAside) {
   p.u.met_partie_de_cote();
   p.u.reinitialise_partie();
   EXPECT_FALSE(p.u.historique.a_partie_de_cote());
-  EXPECT_FALSE(p.u.historique.peut_reprendre(p.u));
+  EXPECT_FALSE(p.u.historique.peut_reprendre());
   p.joue(p.cellule_au_hasard());
   p.u.met_partie_de_cote();
   p.joue(p.cellule_au_hasard());
@@ -513,7 +506,7 @@ Case conseil_attendu(const Unit1 &u) {
   croix.limites_cadre();
   croix.reinitialise_partie();
   for (Case k = 1; k <= u.nb_cases; ++k) {
-    croix.plateau[k] = -u.plateau[k];
+    croix.pose(k, -u.plateau[k]);
   }
   EXPECT_EQ(croix.evalue(Niveau::Force3), Niveau::Force3);
   if (croix.cinq_joueur) {
@@ -584,7 +577,7 @@ TEST(Conseil, ThePlayersFiveComesFirst) {
     Case k = 1;
     for (const std::string_view ligne : c.dessin) {
       for (const char v : ligne) {
-        p.u.plateau[k++] = v == 'X' ? CROIX : v == 'O' ? ROND : VIDE;
+        p.u.pose(k++, v == 'X' ? CROIX : v == 'O' ? ROND : VIDE);
       }
     }
     EXPECT_EQ(p.conseil.pour_les_croix(p.u), c.attendue);

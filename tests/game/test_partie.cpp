@@ -1,5 +1,6 @@
 // The game state at program start and the game reset.
 
+#include "etat_partie.h"
 #include "source_scriptee.h"
 #include "unit1.h"
 
@@ -22,8 +23,6 @@ TEST(Partie, EverythingIsZeroAtProgramStart) {
     EXPECT_EQ(u.gain_possible, FAUX);
     EXPECT_EQ(u.quatre_ordi, FAUX);
     EXPECT_EQ(u.cinq_joueur, FAUX);
-    EXPECT_EQ(u.occupe, FAUX);
-    EXPECT_EQ(u.demarrage, FAUX);
     EXPECT_EQ(u.coup_ordi, 0);
     EXPECT_EQ(u.plateau.capacite(), e->CASES_MAX);
     EXPECT_EQ(u.voisins.capacite(), e->CASES_MAX);
@@ -38,19 +37,17 @@ TEST(Partie, ResetClearsTheBoardCountersAndFlags) {
   Unit1 u(EDITION_22, source);
   u.fixe_taille(22);
   for (Case k = 1; k <= u.nb_cases; ++k) {
-    u.plateau[k] = k % 2 == 0 ? CROIX : ROND;
+    u.pose(k, k % 2 == 0 ? CROIX : ROND);
   }
   u.fixe_taille(18);
-  u.nb_coups = 41;
-  u.partie_finie = u.partie_en_cours = u.quatre_ordi = u.cinq_joueur = VRAI;
-  u.gain_possible = FAUX;
-  u.occupe = u.demarrage = VRAI;
-  u.coup_ordi = 77;
-  u.fenetre_quatre = {1, 2, 3, 4, 5};
-  u.fenetre_cinq = {6, 7, 8, 9, 10};
-  u.fenetre = {11, 12, 13, 14, 15};
-  u.case_avant = 16;
-  u.case_apres = 17;
+  test::change_etat(u, [&](EtatPartie &e) {
+    e.nb_coups = 41;
+    e.partie_finie = e.partie_en_cours = e.quatre_ordi = e.cinq_joueur = VRAI;
+    e.gain_possible = FAUX;
+    e.coup_ordi = 77;
+    e.fenetre_quatre = {1, 2, 3, 4, 5};
+    e.fenetre_cinq = {6, 7, 8, 9, 10};
+  });
 
   u.reinitialise_partie();
 
@@ -66,15 +63,10 @@ TEST(Partie, ResetClearsTheBoardCountersAndFlags) {
   EXPECT_EQ(u.quatre_ordi, FAUX);
   EXPECT_EQ(u.cinq_joueur, FAUX);
   EXPECT_EQ(u.gain_possible, VRAI);
-  // Left to their owners, or meaningful only right after an evaluation.
-  EXPECT_EQ(u.occupe, VRAI);
-  EXPECT_EQ(u.demarrage, VRAI);
+  // Meaningful only right after an evaluation.
   EXPECT_EQ(u.coup_ordi, 77);
   EXPECT_EQ(u.fenetre_quatre, (std::array<Case, 5>{1, 2, 3, 4, 5}));
   EXPECT_EQ(u.fenetre_cinq, (std::array<Case, 5>{6, 7, 8, 9, 10}));
-  EXPECT_EQ(u.fenetre, (std::array<Case, 5>{11, 12, 13, 14, 15}));
-  EXPECT_EQ(u.case_avant, 16);
-  EXPECT_EQ(u.case_apres, 17);
   EXPECT_EQ(u.taille, 18);
   EXPECT_EQ(source.resemences, 0);
   EXPECT_EQ(source.nb_tirages(), 0U);

@@ -154,7 +154,7 @@ TEST(Recherche, FindsAWinByFoursAndPlaysItOut) {
     const Recherche::Resultat r = recherche.choisit(j.u, nullptr, BUDGET_FENETRE);
     ASSERT_TRUE(r.gain_force) << "move " << coup;
     ASSERT_EQ(j.u.plateau[r.coup], VIDE);
-    j.u.plateau[r.coup] = ROND;
+    j.u.pose(r.coup, ROND);
     // The crosses' best: block the circles' five, if there is one cell for it.
     menaces::Plateau vue;
     vue.vide(j.u.taille);
@@ -174,7 +174,7 @@ TEST(Recherche, FindsAWinByFoursAndPlaysItOut) {
       if (j.u.plateau[k] == VIDE &&
           vue.menace(0, vue.cellule((k - 1) / j.u.taille, (k - 1) % j.u.taille)) ==
               menaces::cinq_aligne) {
-        j.u.plateau[k] = CROIX;
+        j.u.pose(k, CROIX);
         break;
       }
     }
@@ -208,10 +208,10 @@ TEST(Recherche, RandomPositionsStayOnTheBoardWithinBudgetAndRepeat) {
       const auto pour_cent = static_cast<std::uint32_t>(5 + g() % 60);
       for (Case k = 1; k <= j.u.nb_cases; ++k) {
         if (g() % 100 < pour_cent) {
-          j.u.plateau[k] = g() % 2 == 0 ? CROIX : ROND;
+          j.u.pose(k, g() % 2 == 0 ? CROIX : ROND);
         }
       }
-      j.u.plateau[1 + static_cast<Case>(g() % static_cast<std::uint32_t>(j.u.nb_cases))] = VIDE;
+      j.u.pose(1 + static_cast<Case>(g() % static_cast<std::uint32_t>(j.u.nb_cases)), VIDE);
       const std::int64_t budget = std::int64_t{50} + g() % 3000;
       const std::uint64_t graine = g();
       test::SourceGraine<> source(graine);
@@ -219,7 +219,7 @@ TEST(Recherche, RandomPositionsStayOnTheBoardWithinBudgetAndRepeat) {
       u.fixe_taille(t.n);
       u.limites_cadre();
       for (Case k = 1; k <= j.u.nb_cases; ++k) {
-        u.plateau[k] = j.u.plateau[k];
+        u.pose(k, j.u.plateau[k]);
       }
       const Recherche::Resultat r = recherche.choisit(u, nullptr, budget);
       SCOPED_TRACE(test::nom_de_taille(t.n) + " budget " + std::to_string(budget));
@@ -234,7 +234,7 @@ TEST(Recherche, RandomPositionsStayOnTheBoardWithinBudgetAndRepeat) {
       v.fixe_taille(t.n);
       v.limites_cadre();
       for (Case k = 1; k <= j.u.nb_cases; ++k) {
-        v.plateau[k] = j.u.plateau[k];
+        v.pose(k, j.u.plateau[k]);
       }
       const Recherche::Resultat r2 = recherche.choisit(v, nullptr, budget);
       EXPECT_EQ(r2.coup, r.coup);
@@ -255,8 +255,8 @@ TEST(Recherche, Force3LeavesForce2sResultsInTheGame) {
       for (Case k = 1; k <= j3.u.nb_cases; ++k) {
         const std::uint32_t tirage = g() % 100;
         const std::int32_t v = tirage < 12 ? CROIX : tirage < 24 ? ROND : VIDE;
-        j3.u.plateau[k] = v;
-        j2.u.plateau[k] = v;
+        j3.u.pose(k, v);
+        j2.u.pose(k, v);
       }
       j3.u.budget_recherche = 500;
       j3.u.evalue(Niveau::Force3);

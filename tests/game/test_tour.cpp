@@ -2,6 +2,7 @@
 // the end of the turn, and the computer's opening.
 
 #include "banc_partie.h"
+#include "etat_partie.h"
 #include "plateaux.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,7 @@ using test::SourceScriptee;
 
 // The shared board on which nobody can win any more.
 void remplit_sans_gain(Jeu &j) {
-  test::remplit_sans_gain(j.u.taille,
-                          [&](Case k, std::int32_t pierre) { j.u.plateau[k] = pierre; });
+  test::remplit_sans_gain(j.u.taille, [&](Case k, std::int32_t pierre) { j.u.pose(k, pierre); });
 }
 
 std::vector<std::int32_t> plateau_de(const Unit1 &u) {
@@ -32,12 +32,12 @@ std::vector<std::int32_t> plateau_de(const Unit1 &u) {
 struct Instantane {
   explicit Instantane(const Unit1 &u)
       : plateau(plateau_de(u)), nb_coups(u.nb_coups), partie_finie(u.partie_finie),
-        occupe(u.occupe), coup_ordi(u.coup_ordi), gain_possible(u.gain_possible) {}
+        coup_ordi(u.coup_ordi), gain_possible(u.gain_possible) {}
   bool operator==(const Instantane &) const = default;
 
   std::vector<std::int32_t> plateau;
   std::int32_t nb_coups;
-  Drapeau partie_finie, occupe;
+  Drapeau partie_finie;
   Case coup_ordi;
   Drapeau gain_possible;
 };
@@ -66,16 +66,17 @@ TEST(Tour, RefusalsComeInTheRulesOrderAndChangeNothing) {
     Jeu j(10);
     j.ronds({78});
     j.croix({77});
-    j.u.nb_coups = 1;
-    j.u.partie_en_cours = VRAI;
-    j.u.partie_finie = c.partie_finie;
-    j.u.occupe = c.occupe;
-    j.u.coup_ordi = 78;
+    test::change_etat(j.u, [&](EtatPartie &e) {
+      e.nb_coups = 1;
+      e.partie_en_cours = VRAI;
+      e.partie_finie = c.partie_finie;
+      e.coup_ordi = 78;
+    });
     const Instantane avant(j.u);
     // Asked beforehand, the game names the same refusal.
-    EXPECT_EQ(j.u.refus_croix(c.k), c.attendue);
+    EXPECT_EQ(j.u.refus_croix(c.k, c.occupe != FAUX), c.attendue);
 
-    const CoupJoueur coup = j.u.joue_croix(c.k, Niveau::Force2);
+    const CoupJoueur coup = j.u.joue_croix(c.k, Niveau::Force2, c.occupe != FAUX);
 
     EXPECT_EQ(coup.issue, c.attendue);
     EXPECT_TRUE(coup.refuse());
@@ -101,12 +102,12 @@ TEST(Tour, CrossIsEvaluatedAtTheGivenLevelAndTheReplyLaidAtTheEndOfTheTurn) {
     // The same evaluation run by hand on a twin game.
     Jeu temoin(10);
     temoin.dessine(position);
-    temoin.u.plateau[k] = CROIX;
+    temoin.u.pose(k, CROIX);
     temoin.u.evalue(niveau);
 
     Jeu j(10);
     j.dessine(position);
-    j.u.nb_coups = 6;
+    test::change_etat(j.u, [&](EtatPartie &e) { e.nb_coups = 6; });
     EXPECT_EQ(j.u.refus_croix(k), Issue::reponse);
     const CoupJoueur coup = j.u.joue_croix(k, niveau);
 
@@ -116,7 +117,6 @@ TEST(Tour, CrossIsEvaluatedAtTheGivenLevelAndTheReplyLaidAtTheEndOfTheTurn) {
     EXPECT_EQ(j.u.nb_coups, 7);
     EXPECT_EQ(j.u.partie_en_cours, VRAI);
     EXPECT_EQ(j.u.partie_finie, FAUX);
-    EXPECT_EQ(j.u.occupe, FAUX) << "the window's to raise";
     EXPECT_EQ(j.scores, temoin.scores);
     EXPECT_EQ(coup.case_ordi, temoin.u.coup_ordi);
     EXPECT_EQ(j.u.coup_ordi, coup.case_ordi);
@@ -138,7 +138,7 @@ TEST(Tour, FiveCrossesEndTheGameWithoutAReply) {
     // The computer has four too: the player's five comes first.
     j.croix({42, 43, 45, 46});
     j.ronds({11, 12, 13, 14});
-    j.u.partie_en_cours = VRAI;
+    test::change_etat(j.u, [&](EtatPartie &e) { e.partie_en_cours = VRAI; });
     const CoupJoueur coup = j.u.joue_croix(44, niveau);
 
     EXPECT_EQ(coup.issue, Issue::cinq_joueur);
@@ -180,9 +180,9 @@ TEST(Tour, AReplyThatLeavesNoLineEndsTheGameWhileItStaysUnderWay) {
   Jeu j(10);
   remplit_sans_gain(j);
   // Two empty cells too far apart to share a line.
-  j.u.plateau[1] = VIDE;
-  j.u.plateau[100] = VIDE;
-  j.u.partie_en_cours = VRAI;
+  j.u.pose(1, VIDE);
+  j.u.pose(100, VIDE);
+  test::change_etat(j.u, [&](EtatPartie &e) { e.partie_en_cours = VRAI; });
   const CoupJoueur coup = j.u.joue_croix(1, Niveau::Force2);
 
   ASSERT_EQ(coup.issue, Issue::reponse);
@@ -201,7 +201,7 @@ TEST(Tour, AReplyThatLeavesNoLineEndsTheGameWhileItStaysUnderWay) {
 TEST(Tour, NoCellForTheComputerDoesNotEndTheGameByItself) {
   Jeu j(10);
   remplit_sans_gain(j);
-  j.u.plateau[1] = VIDE;
+  j.u.pose(1, VIDE);
   const CoupJoueur coup = j.u.joue_croix(1, Niveau::Force1);
   ASSERT_EQ(coup.issue, Issue::plus_de_case);
   EXPECT_EQ(coup.case_ordi, 0);
@@ -214,8 +214,10 @@ TEST(Tour, NoCellForTheComputerDoesNotEndTheGameByItself) {
 
   // With a line still open the game goes on, the player to move.
   Jeu ouvert(10);
-  ouvert.u.partie_en_cours = VRAI;
-  ouvert.u.gain_possible = VRAI;
+  test::change_etat(ouvert.u, [&](EtatPartie &e) {
+    e.partie_en_cours = VRAI;
+    e.gain_possible = VRAI;
+  });
   EXPECT_EQ(ouvert.u.termine_tour(CoupJoueur{Issue::plus_de_case}), Suite::a_vous);
   EXPECT_EQ(ouvert.u.partie_finie, FAUX);
   EXPECT_EQ(ouvert.u.partie_en_cours, VRAI);

@@ -59,8 +59,8 @@ TEST_P(TailleVoisinage, EveryNeighbourIsTheGeometricOneOrZero) {
 }
 
 // Every window against geometry. An invalid window writes 0 in position 0
-// and leaves positions 1 to 4 as they were; `case_avant` is kept only when
-// the backward side was whole.
+// and leaves positions 1 to 4 as they were; `avant` is kept only when the
+// backward side was whole.
 TEST_P(TailleVoisinage, EveryWindowIsItsFiveCellsOrInvalid) {
   Plateau p(*GetParam().edition, GetParam().n);
   Unit1 &u = p.u;
@@ -73,29 +73,28 @@ TEST_P(TailleVoisinage, EveryWindowIsItsFiveCellsOrInvalid) {
       for (std::uint8_t axe = 0; axe < 4; ++axe) {
         const auto [dr, dc] = AXES[axe];
         const Case k = g.numero(r, c);
-        u.fenetre = temoin;
-        u.case_avant = u.case_apres = -9;
-        u.prend_fenetre(k, axe);
+        Fenetre f{temoin, -9, -9};
+        u.prend_fenetre(k, axe, f);
         const bool arriere = g.sur(r - dr, c - dc) && g.sur(r - 2 * dr, c - 2 * dc);
         const bool avant = g.sur(r + dr, c + dc) && g.sur(r + 2 * dr, c + 2 * dc);
         const Case au_dela_arriere = arriere ? g.numero(r - 3 * dr, c - 3 * dc) : 0;
         SCOPED_TRACE("cell " + std::to_string(k) + " axis " + std::to_string(axe));
-        EXPECT_EQ(u.case_avant, au_dela_arriere);
+        EXPECT_EQ(f.avant, au_dela_arriere);
         if (arriere && avant) {
           ++valides;
           const std::array<Case, 5> attendu{g.numero(r - 2 * dr, c - 2 * dc),
                                             g.numero(r - dr, c - dc), k, g.numero(r + dr, c + dc),
                                             g.numero(r + 2 * dr, c + 2 * dc)};
-          EXPECT_EQ(u.fenetre, attendu);
-          EXPECT_EQ(u.case_apres, g.numero(r + 3 * dr, c + 3 * dc));
+          EXPECT_EQ(f.cases, attendu);
+          EXPECT_EQ(f.apres, g.numero(r + 3 * dr, c + 3 * dc));
           lignes.insert(attendu);
         } else {
-          EXPECT_EQ(u.fenetre[0], 0);
-          EXPECT_EQ(u.fenetre[1], temoin[1]);
-          EXPECT_EQ(u.fenetre[2], temoin[2]);
-          EXPECT_EQ(u.fenetre[3], temoin[3]);
-          EXPECT_EQ(u.fenetre[4], temoin[4]);
-          EXPECT_EQ(u.case_apres, 0);
+          EXPECT_EQ(f.cases[0], 0);
+          EXPECT_EQ(f.cases[1], temoin[1]);
+          EXPECT_EQ(f.cases[2], temoin[2]);
+          EXPECT_EQ(f.cases[3], temoin[3]);
+          EXPECT_EQ(f.cases[4], temoin[4]);
+          EXPECT_EQ(f.apres, 0);
         }
       }
     }
@@ -108,12 +107,13 @@ TEST_P(TailleVoisinage, EveryWindowIsItsFiveCellsOrInvalid) {
 INSTANTIATE_TEST_SUITE_P(DeuxEditions, TailleVoisinage,
                          ::testing::ValuesIn(test::toutes_les_tailles()), test::nom_taille);
 
-std::int32_t compte_fenetres_valides(Unit1 &u) {
+std::int32_t compte_fenetres_valides(const Unit1 &u) {
   std::int32_t n = 0;
+  Fenetre f;
   for (Case k = 1; k <= u.nb_cases; ++k) {
     for (std::uint8_t axe = 0; axe < 4; ++axe) {
-      u.prend_fenetre(k, axe);
-      n += u.fenetre[0] != 0;
+      u.prend_fenetre(k, axe, f);
+      n += f.cases[0] != 0;
     }
   }
   return n;
@@ -160,16 +160,17 @@ TEST(Fenetres, WorkedValidWindows) {
   };
   for (const FenetreAttendue &c : cas) {
     Plateau p(c.n <= 14 ? EDITION_14 : EDITION_22, c.n);
-    p.u.prend_fenetre(c.k, c.axe);
+    Fenetre f;
+    p.u.prend_fenetre(c.k, c.axe, f);
     SCOPED_TRACE("cell " + std::to_string(c.k) + " axis " + std::to_string(c.axe));
-    EXPECT_EQ(p.u.fenetre, c.fenetre);
-    EXPECT_EQ(p.u.case_avant, c.avant);
-    EXPECT_EQ(p.u.case_apres, c.apres);
+    EXPECT_EQ(f.cases, c.fenetre);
+    EXPECT_EQ(f.avant, c.avant);
+    EXPECT_EQ(f.apres, c.apres);
   }
 }
 
 // After the window of cell 35 on the row (33 to 37), an invalid window keeps
-// 34 to 37 in positions 1 to 4; where it failed decides `case_avant`.
+// 34 to 37 in positions 1 to 4; where it failed decides `avant`.
 TEST(Fenetres, InvalidWindowWritesOnlyWhatItReached) {
   struct Cas {
     Case k;
@@ -185,12 +186,13 @@ TEST(Fenetres, InvalidWindowWritesOnlyWhatItReached) {
   };
   for (const Cas &c : cas) {
     Plateau p(EDITION_22, 16);
-    p.u.prend_fenetre(35, 1);
-    p.u.prend_fenetre(c.k, c.axe);
+    Fenetre f;
+    p.u.prend_fenetre(35, 1, f);
+    p.u.prend_fenetre(c.k, c.axe, f);
     SCOPED_TRACE("cell " + std::to_string(c.k) + " axis " + std::to_string(c.axe));
-    EXPECT_EQ(p.u.fenetre, (std::array<Case, 5>{0, 34, 35, 36, 37}));
-    EXPECT_EQ(p.u.case_avant, c.avant);
-    EXPECT_EQ(p.u.case_apres, 0);
+    EXPECT_EQ(f.cases, (std::array<Case, 5>{0, 34, 35, 36, 37}));
+    EXPECT_EQ(f.avant, c.avant);
+    EXPECT_EQ(f.apres, 0);
   }
 }
 
@@ -214,7 +216,7 @@ TEST(Voisins, ShrinkingLeavesEntriesAboveTheBoardUntouched) {
     Plateau p(*e, e->taille_max());
     Unit1 &u = p.u;
     for (Case k = 1; k <= e->CASES_MAX; ++k) {
-      u.plateau[k] = k % 3 == 0 ? CROIX : k % 3 == 1 ? ROND : VIDE;
+      u.pose(k, k % 3 == 0 ? CROIX : k % 3 == 1 ? ROND : VIDE);
     }
     std::vector<std::array<Case, 8>> voisins;
     std::vector<std::int32_t> plateau;
@@ -225,7 +227,7 @@ TEST(Voisins, ShrinkingLeavesEntriesAboveTheBoardUntouched) {
     u.fixe_taille(e->taille_min());
     u.limites_cadre();
     u.reinitialise_partie();
-    u.plateau[5] = CROIX;
+    u.pose(5, CROIX);
     u.analyse1();
     u.analyse();
     for (Case k = u.nb_cases + 1; k <= e->CASES_MAX; ++k) {

@@ -61,7 +61,7 @@ public:
   Case coup(const Unit1 &jeu) {
     std::vector<Case> libres;
     for (Case k = 1; k <= jeu.nb_cases; ++k) {
-      u_.plateau[k] = -jeu.plateau[k];
+      u_.pose(k, -jeu.plateau[k]);
       if (jeu.plateau[k] == VIDE) {
         libres.push_back(k);
       }
@@ -149,7 +149,7 @@ TEST_P(Parties, SameMovesAsTheGamesOwnTurn) {
       case Issue::quatre_ordi:
         // The game declares the win; the engine lays the fifth stone.
         ASSERT_EQ(reponse, std::vector<std::string>{coup(c.case_ordi, cas.taille)});
-        jeu.plateau[c.case_ordi] = ROND;
+        jeu.pose(c.case_ordi, ROND);
         fini = true;
         break;
       case Issue::cinq_joueur:

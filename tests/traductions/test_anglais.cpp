@@ -120,7 +120,7 @@ private slots:
              taille + QStringLiteral(" by ") + taille);
 
     banc.clique(banc.numero("H8"));
-    QTRY_VERIFY(!f.jeu.occupe);
+    QTRY_VERIFY(!f.occupe);
     QCOMPARE(f.Lbl_J->text(), QStringLiteral("You: H8"));
     QVERIFY2(f.Lbl_O->text().startsWith(QStringLiteral("Computer: ")), qPrintable(f.Lbl_O->text()));
     QCOMPARE(f.Lbl_coup->text(), QStringLiteral("Move: %1").arg(f.jeu.nb_coups));

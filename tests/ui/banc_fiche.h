@@ -168,7 +168,7 @@ struct Banc {
 
   // Puts a stone on the board and shows it on the cell, as a game would.
   void pose(quintarel::Case k, std::int32_t valeur) {
-    jeu().plateau[k] = valeur;
+    jeu().pose(k, valeur);
     fiche->montre_case(k, valeur == quintarel::CROIX  ? Aspect::croix
                           : valeur == quintarel::ROND ? Aspect::rond
                                                       : Aspect::vide);

@@ -106,9 +106,7 @@ int gagne(int n) {
   for (int r = 0; r < n && std::getline(std::cin, ligne); ++r) {
     for (int c = 0; c < n && c < static_cast<int>(ligne.size()); ++c) {
       const char s = ligne[static_cast<std::size_t>(c)];
-      jeu.plateau[Coordonnee::en(r + 1, c + 1, n).numero] = s == 'X'   ? ROND
-                                                            : s == 'O' ? CROIX
-                                                                       : VIDE;
+      jeu.pose(Coordonnee::en(r + 1, c + 1, n).numero, s == 'X' ? ROND : s == 'O' ? CROIX : VIDE);
     }
   }
   jeu.evalue(Niveau::Force2);

@@ -8,6 +8,7 @@
 // active), so the notices are read from the recorder's journal and from the
 // window's notification itself.
 #include "banc_fiche.h"
+#include "etat_partie.h"
 
 #include "accessibilite/plateau_accessible.h"
 #include "aide.h"
@@ -413,9 +414,9 @@ void TestAccessibilite::appui_refuse_comme_un_clic() {
     if (cas == "case occupee") {
       banc.pose(h8, ROND);
     } else if (cas == "partie finie") {
-      jeu.partie_finie = VRAI;
+      test::change_etat(jeu, [&](EtatPartie &e) { e.partie_finie = VRAI; });
     } else {
-      jeu.occupe = VRAI;
+      banc.f().occupe = VRAI;
     }
     const QList<std::int32_t> avant = plateau_de(banc);
     if (par_appui) {
@@ -762,12 +763,12 @@ void TestAccessibilite::coup_ou_refus_dits() {
   QCOMPARE(banc.systeme.journal,
            (QStringList{QStringLiteral("annonce:case occupée"), QStringLiteral("bip")}));
   banc.systeme.journal.clear();
-  jeu.occupe = VRAI;
+  banc.f().occupe = VRAI;
   joue("A1");
   QCoreApplication::processEvents();
   QVERIFY(banc.systeme.journal.isEmpty());
-  jeu.occupe = FAUX;
-  jeu.partie_finie = VRAI;
+  banc.f().occupe = FAUX;
+  test::change_etat(jeu, [&](EtatPartie &e) { e.partie_finie = VRAI; });
   joue("A1");
   QTRY_COMPARE(banc.systeme.bips(), 1);
   QCOMPARE(banc.systeme.journal,

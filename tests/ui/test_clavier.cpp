@@ -3,6 +3,7 @@
 // through the window, as the keyboard's would, and the board, the cursor
 // and the focus are checked afterwards.
 #include "banc_fiche.h"
+#include "etat_partie.h"
 #include "pendant_la_pause.h"
 
 #include "clavier_plateau.h"
@@ -283,7 +284,7 @@ void TestClavier::touches_du_plateau() {
   if (avant == "H8 rond") {
     banc.pose(banc.numero("H8"), ROND);
   } else if (avant == "finie") {
-    jeu.partie_finie = VRAI;
+    test::change_etat(jeu, [&](EtatPartie &e) { e.partie_finie = VRAI; });
   }
   const int ronds_avant = ::ronds(banc);
   // F6 from "Ordi joue...", which the move then disables.
@@ -295,7 +296,7 @@ void TestClavier::touches_du_plateau() {
   std::optional<PendantLaPause> sonde;
   if (!pendant.isEmpty()) {
     sonde.emplace(f, [&] {
-      QVERIFY(jeu.occupe != 0);
+      QVERIFY(f.occupe != 0);
       QCOMPARE(banc.image_de(jeu.coup_ordi), 5);
       tape(f, pendant);
       vu = true;
@@ -312,7 +313,7 @@ void TestClavier::touches_du_plateau() {
   QStringList paroles =
       banc.systeme.annonces().filter(QRegularExpression(QStringLiteral("^(?!Ordi)")));
   QCOMPARE(paroles, dit);
-  QCOMPARE(jeu.occupe, FAUX);
+  QCOMPARE(f.occupe, FAUX);
   QCOMPARE(jeu.nb_coups, croix.size());
   // A key plays exactly as the click would: the move's labels.
   if (!croix.isEmpty()) {
@@ -449,7 +450,7 @@ void TestClavier::derniers_coups_dits() {
   QCOMPARE(banc.systeme.annonces().last(),
            QStringLiteral("Joueur : H9, Ordi : ") + ordi + QStringLiteral(", coup 2"));
   QCOMPARE(focus_de(f), QStringLiteral("H9"));
-  jeu.partie_finie = VRAI;
+  test::change_etat(jeu, [&](EtatPartie &e) { e.partie_finie = VRAI; });
   tape(f, QStringLiteral("S-L"));
   QVERIFY(banc.systeme.annonces().last().endsWith(QStringLiteral(", coup 2, partie terminée")));
   // L is a letter like any other off the board.
@@ -618,8 +619,10 @@ void TestClavier::rangees_ordi_et_saisie() {
   tape(f, QStringLiteral("O"));
   QCOMPARE(banc.systeme.annonces().last(), QStringLiteral("pas de coup de l'ordinateur"));
   QCOMPARE(focus_de(f), QStringLiteral("H8"));
-  jeu.nb_coups = 5;
-  jeu.coup_ordi = banc.numero("H7");
+  test::change_etat(jeu, [&](EtatPartie &e) {
+    e.nb_coups = 5;
+    e.coup_ordi = banc.numero("H7");
+  });
   tape(f, QStringLiteral("O"));
   QCOMPARE(focus_de(f), QStringLiteral("H7"));
 

@@ -1,5 +1,6 @@
 // The game commands, the close request, the help command and the pause.
 #include "banc_fiche.h"
+#include "etat_partie.h"
 
 #include "aide.h"
 #include "platform/etiquette.h"
@@ -30,11 +31,13 @@ void partie_finie_sans_gain(Banc &banc) {
   Unit1 &jeu = banc.jeu();
   banc.pose(1, CROIX);
   banc.pose(jeu.nb_cases, ROND);
-  jeu.nb_coups = 1;
-  jeu.partie_en_cours = VRAI;
-  jeu.partie_finie = VRAI;
-  jeu.gain_possible = FAUX;
-  jeu.coup_ordi = jeu.nb_cases;
+  test::change_etat(jeu, [&](EtatPartie &e) {
+    e.nb_coups = 1;
+    e.partie_en_cours = VRAI;
+    e.partie_finie = VRAI;
+    e.gain_possible = FAUX;
+    e.coup_ordi = jeu.nb_cases;
+  });
   banc.f().Ordi_joue->setEnabled(false);
   banc.f().Lbl_GP->show();
   banc.f().Lbl_coup->setCaption(QStringLiteral("Coup : 1"));
@@ -92,12 +95,16 @@ void TestCommandes::commandes_refusees_si_occupe() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   banc.clique(banc.numero("H8"));
-  banc.jeu().occupe = VRAI;
+  banc.f().occupe = VRAI;
   const int images = banc.f().nb_images();
   const int resemences = banc.source.resemences;
   f.Nouveau_jeuClick(f.Nouveau_jeu);
   f.Ordi_joueClick(f.Ordi_joue);
   f.RadioGroup1->setItemIndex(3);
+  // Taking back is held back by the same rule, the game's history being
+  // able to.
+  QVERIFY(banc.jeu().historique.peut_reprendre());
+  f.ReprendreClick(&f);
   QCOMPARE(banc.jeu().plateau[banc.numero("H8")], CROIX);
   QCOMPARE(banc.jeu().nb_coups, 1);
   QCOMPARE(banc.f().nb_images(), images);
@@ -159,7 +166,7 @@ void TestCommandes::ordi_joue() {
     QCOMPARE(jeu.partie_en_cours, VRAI);
     QCOMPARE(jeu.partie_finie, FAUX);
     QVERIFY(jeu.gain_possible != 0);
-    QCOMPARE(jeu.occupe, FAUX);
+    QCOMPARE(f.occupe, FAUX);
     QVERIFY(!f.Ordi_joue->isEnabled());
     QVERIFY(f.Lbl_GP->isHidden());
     int pierres = 0;
@@ -284,7 +291,7 @@ void TestCommandes::niveau() {
 void TestCommandes::fermeture() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
-  banc.jeu().occupe = VRAI;
+  banc.f().occupe = VRAI;
   bool permis = true;
   f.FormCloseQuery(&f, permis);
   QVERIFY(!permis);
@@ -293,7 +300,7 @@ void TestCommandes::fermeture() {
   QVERIFY(f.cellule(1) != nullptr);
   QVERIFY(banc.systeme.journal.isEmpty() || !banc.systeme.journal.last().startsWith("termine"));
 
-  banc.jeu().occupe = FAUX;
+  banc.f().occupe = FAUX;
   QPointer<TImage> cellule = f.cellule(256);
   f.Quitte->click();
   QVERIFY(!f.isVisible());
@@ -442,7 +449,7 @@ void TestCommandes::raccourcis_pendant_le_flash() {
   QTimer guetteur;
   guetteur.setInterval(0);
   QObject::connect(&guetteur, &QTimer::timeout, &f, [&] {
-    if (!tapee && banc.jeu().occupe != 0) {
+    if (!tapee && banc.f().occupe != 0) {
       tapee = true;
       pendant = true;
       QTest::keyClick(&f, static_cast<Qt::Key>(touche), Qt::AltModifier);
@@ -454,7 +461,7 @@ void TestCommandes::raccourcis_pendant_le_flash() {
   guetteur.start();
   f.Ordi_joue->click();
   QVERIFY(pendant);
-  QCOMPARE(banc.jeu().occupe, FAUX);
+  QCOMPARE(banc.f().occupe, FAUX);
   for (QPushButton *bouton : {f.Quitte, f.Nouveau_jeu, f.Ordi_joue}) {
     QTRY_VERIFY(!bouton->isDown());
   }
@@ -479,7 +486,7 @@ void TestCommandes::actions_accessibles_bloquees_par_une_boite() {
   TForm1 &f = banc.f();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
   banc.clique(banc.numero("H8"));
-  QTRY_VERIFY(banc.jeu().nb_coups > 0 && banc.jeu().occupe == FAUX);
+  QTRY_VERIFY(banc.jeu().nb_coups > 0 && banc.f().occupe == FAUX);
   const auto coups = banc.jeu().nb_coups;
   auto *cible = f.findChild<QPushButton *>(bouton);
   QVERIFY(cible != nullptr);
@@ -524,14 +531,14 @@ void TestCommandes::une_regle_par_commande() {
   QDialog aide(&f);
   f.Form2 = &aide;
   if (etat == "tour") {
-    banc.jeu().occupe = VRAI;
+    banc.f().occupe = VRAI;
   } else if (etat == "boite") {
     boite.show();
     QCOMPARE(QApplication::activeModalWidget(), &boite);
   } else if (etat == "aide") {
     aide.show();
   } else if (etat == "demarrage") {
-    banc.jeu().demarrage = VRAI;
+    banc.f().demarrage = VRAI;
   }
   using C = TForm1::Commande;
   const C commandes[] = {C::partie, C::taille, C::aide, C::choix, C::fermeture};
@@ -539,8 +546,8 @@ void TestCommandes::une_regle_par_commande() {
     QVERIFY2(f.peut_agir(commandes[i]) == agit[static_cast<qsizetype>(i)],
              qPrintable(QStringLiteral("kind %1").arg(i)));
   }
-  banc.jeu().occupe = FAUX;
-  banc.jeu().demarrage = FAUX;
+  banc.f().occupe = FAUX;
+  banc.f().demarrage = FAUX;
   boite.hide();
   aide.hide();
   f.Form2 = nullptr;

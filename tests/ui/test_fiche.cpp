@@ -108,7 +108,7 @@ void TestFiche::conception() {
   QCOMPARE(f.windowTitle(), QStringLiteral("Quintarel"));
   QCOMPARE(f.size(), client);
   QCOMPARE(f.pos(), QPoint(0, 0));
-  QVERIFY(f.jeu.demarrage != 0);
+  QVERIFY(f.demarrage != 0);
   QCOMPARE(f.jeu.taille, 0);
   QCOMPARE(f.palette().color(QPalette::Window), QColor(0x00, 0xFF, 0x00));
   QCOMPARE(f.palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
@@ -436,8 +436,8 @@ void TestFiche::demarrage_pret() {
     TForm1 &f = banc.f();
     Unit1 &jeu = banc.jeu();
     QCOMPARE(jeu.taille, edition->tag_defaut);
-    QCOMPARE(jeu.demarrage, 0);
-    QCOMPARE(jeu.occupe, 0);
+    QCOMPARE(f.demarrage, 0);
+    QCOMPARE(f.occupe, 0);
     banc.verifie_partie_neuve();
     if (QTest::currentTestFailed()) {
       return;

@@ -412,7 +412,7 @@ private:
   // the pause's loop, where the pause's timer is running.
   void sonde() {
     const bool en_pause = f().Timer1->isActive();
-    if (dans_le_flash_ || (!en_pause && (!jeu().occupe || avant_pause_vue_))) {
+    if (dans_le_flash_ || (!en_pause && (!f().occupe || avant_pause_vue_))) {
       return;
     }
     dans_le_flash_ = true;
@@ -490,7 +490,7 @@ private:
     // may answer while the move is processed.
     verifie_meme_partie(avant);
     ARRETE_SI_ECHEC();
-    QCOMPARE(jeu().occupe, VRAI);
+    QCOMPARE(f().occupe, VRAI);
     QCOMPARE(jeu().coup_ordi, clignote);
     QCOMPARE(compte(QStringLiteral("bip")), bips);
     QCOMPARE(compte(QStringLiteral("modal:")), modaux);
@@ -782,7 +782,7 @@ private:
   // What must hold between two events of the user.
   void verifie_coherence() {
     const Unit1 &j = jeu();
-    QCOMPARE(j.occupe, FAUX);
+    QCOMPARE(f().occupe, FAUX);
     QVERIFY(!f().Timer1->isActive());
     QVERIFY(f().isVisible());
     QVERIFY(std::find(edition_.TAILLES.cbegin(), edition_.TAILLES.cend(), j.taille) !=

@@ -2,6 +2,7 @@
 // messages, games played to each end, and what other events do while the
 // computer's move is flashing.
 #include "banc_fiche.h"
+#include "etat_partie.h"
 #include "pendant_la_pause.h"
 #include "plateaux.h"
 
@@ -78,21 +79,23 @@ void TestPartie::clic_par_issue() {
   bool plateau_intact = false;
 
   if (cas == "partie finie") {
-    jeu.partie_finie = VRAI;
-    jeu.partie_en_cours = VRAI;
+    test::change_etat(jeu, [&](EtatPartie &e) {
+      e.partie_finie = VRAI;
+      e.partie_en_cours = VRAI;
+    });
     f.Ordi_joue->setEnabled(false);
     attendu = {VRAI, FAUX, true, FAUX, false};
     bips = 1;
     plateau_intact = true;
   } else if (cas == "case occupee") {
     banc.pose(cible, ROND);
-    jeu.partie_en_cours = VRAI;
+    test::change_etat(jeu, [&](EtatPartie &e) { e.partie_en_cours = VRAI; });
     f.Ordi_joue->setEnabled(false);
     attendu = {FAUX, VRAI, false, FAUX, false};
     bips = 1;
     plateau_intact = true;
   } else if (cas == "occupe") {
-    jeu.occupe = VRAI;
+    f.occupe = VRAI;
     attendu = {FAUX, FAUX, true, VRAI, false};
     plateau_intact = true;
   } else if (cas == "reponse") {
@@ -140,7 +143,7 @@ void TestPartie::clic_par_issue() {
   QCOMPARE(jeu.partie_finie, attendu.partie_finie);
   QCOMPARE(jeu.partie_en_cours, attendu.partie_en_cours);
   QCOMPARE(f.Ordi_joue->isEnabled(), attendu.ordi_joue_actif);
-  QCOMPARE(jeu.occupe, attendu.occupe);
+  QCOMPARE(f.occupe, attendu.occupe);
   QCOMPARE(f.Lbl_GP->isVisible(), attendu.lbl_gp_visible);
   QCOMPARE(banc.systeme.bips(), bips);
   QCOMPARE(banc.systeme.messages(), messages);
@@ -288,7 +291,7 @@ void TestPartie::pendant_le_clignotement() {
   const PendantLaPause pendant(f, [&] {
     vu = true;
     const Case flash = jeu.coup_ordi;
-    QVERIFY(jeu.occupe != 0);
+    QVERIFY(f.occupe != 0);
     QCOMPARE(banc.image_de(flash), 5);
     QCOMPARE(jeu.plateau[flash], VIDE);
     if (evenement == "clic sur la case qui clignote") {
@@ -326,7 +329,7 @@ void TestPartie::pendant_le_clignotement() {
   QCOMPARE(jeu.plateau[reponse], ROND);
   QCOMPARE(banc.image_de(reponse), 1);
   QCOMPARE(jeu.nb_coups, 1);
-  QCOMPARE(jeu.occupe, FAUX);
+  QCOMPARE(f.occupe, FAUX);
   QCOMPARE(jeu.partie_en_cours, VRAI);
   QVERIFY(!f.Ordi_joue->isEnabled());
   QCOMPARE(jeu.plateau[banc.numero("A1")], VIDE);
@@ -368,7 +371,7 @@ void TestPartie::partie_jouee_jusqua_cinq() {
   for (const char *c : {"E3", "E4", "E5"}) {
     banc.pose(banc.numero(c), CROIX);
   }
-  jeu.partie_en_cours = VRAI;
+  test::change_etat(jeu, [&](EtatPartie &e) { e.partie_en_cours = VRAI; });
   banc.clique(banc.numero("E6"));
   QCOMPARE(jeu.partie_finie, FAUX);
   const Case bloquee = jeu.coup_ordi;
@@ -409,7 +412,7 @@ void TestPartie::double_clic() {
   if (cas == "case occupee") {
     banc.pose(cible, ROND);
   } else if (cas == "partie finie") {
-    banc.jeu().partie_finie = VRAI;
+    test::change_etat(banc.jeu(), [&](EtatPartie &e) { e.partie_finie = VRAI; });
   }
   TImage *cellule = f.cellule(cible);
   QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, {},

@@ -356,7 +356,7 @@ void TestReglages::restaurations() {
   QVERIFY(f.isVisible());
   QCOMPARE(banc->jeu().taille, taille);
   QCOMPARE(banc->f().nb_images(), taille * taille);
-  QCOMPARE(banc->jeu().demarrage, 0);
+  QCOMPARE(banc->f().demarrage, 0);
   QCOMPARE(f.RadioGroup1->ItemIndex(), item);
   QCOMPARE(f.niveau->ItemIndex(), niveau);
   QCOMPARE(f.top_niveau->BrushColor(), couleur_du_niveau(niveau));
@@ -492,12 +492,12 @@ void TestReglages::fermeture_refusee_n_ecrit_rien() {
   const QString chemin = dossier.filePath(QStringLiteral("q.ini"));
   auto banc = ouvre(EDITION_22, chemin);
   banc->change_taille(2);
-  banc->jeu().occupe = VRAI;
+  banc->f().occupe = VRAI;
   banc->f().close();
   QVERIFY(banc->f().isVisible());
   QVERIFY(!banc->systeme.journal.contains(QStringLiteral("termine:0")));
   QVERIFY(!QFile::exists(chemin));
-  banc->jeu().occupe = FAUX;
+  banc->f().occupe = FAUX;
   banc->f().close();
   QVERIFY(banc->f().isHidden());
   QVERIFY(!QFile::exists(chemin));

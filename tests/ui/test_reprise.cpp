@@ -2,6 +2,7 @@
 // menu, and the hint, on the real window: after each, the whole window and
 // the game must be as the game played to that turn left them.
 #include "banc_fiche.h"
+#include "etat_partie.h"
 
 #include "clavier_plateau.h"
 #include "marque_conseil.h"
@@ -159,7 +160,7 @@ void TestReprise::partie_reprise_et_rejouee() {
   std::vector<Vue> vues{vue_de(banc)};
   if (ordi_commence) {
     f.Ordi_joue->click();
-    QTRY_VERIFY(!f.jeu.occupe);
+    QTRY_VERIFY(!f.occupe);
     vues.push_back(vue_de(banc));
   }
   std::vector<Case> croix;
@@ -170,7 +171,7 @@ void TestReprise::partie_reprise_et_rejouee() {
       k = static_cast<Case>(hasard() % static_cast<unsigned>(f.jeu.nb_cases)) + 1;
     }
     banc.clique(k);
-    QTRY_VERIFY(!f.jeu.occupe);
+    QTRY_VERIFY(!f.occupe);
     vues.push_back(vue_de(banc));
   }
   const auto n = vues.size() - 1;
@@ -213,11 +214,13 @@ void TestReprise::fin_de_partie_rouverte() {
     banc.pose(banc.numero(c), ROND);
   }
   banc.pose(banc.numero("H8"), CROIX);
-  f.jeu.nb_coups = 1;
-  f.jeu.partie_en_cours = VRAI;
+  test::change_etat(f.jeu, [&](EtatPartie &e) {
+    e.nb_coups = 1;
+    e.partie_en_cours = VRAI;
+  });
   f.jeu.historique.vide(f.jeu);
   banc.clique(banc.numero("A8"));
-  QTRY_VERIFY(!f.jeu.occupe);
+  QTRY_VERIFY(!f.occupe);
   const Case d4 = banc.numero("D4");
   const Case d5 = banc.numero("D5");
   QVERIFY(f.jeu.plateau[d4] == ROND || f.jeu.plateau[d5] == ROND);
@@ -225,7 +228,7 @@ void TestReprise::fin_de_partie_rouverte() {
   const QString coord = QString::fromStdString(f.jeu.coord_case(gagnante));
   const Vue avant = vue_de(banc);
   banc.clique(banc.numero("A1"));
-  QTRY_VERIFY(!f.jeu.occupe);
+  QTRY_VERIFY(!f.occupe);
   QVERIFY(banc.systeme.messages().contains(QStringLiteral("Désolé, vous avez perdu !")));
   QVERIFY(f.jeu.partie_finie);
   QCOMPARE(banc.image_de(gagnante), 3);
@@ -265,7 +268,7 @@ void TestReprise::rien_pendant_un_tour_ni_une_boite() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   banc.clique(banc.numero("H8"));
-  QTRY_VERIFY(!f.jeu.occupe);
+  QTRY_VERIFY(!f.occupe);
   const auto essaie_tout = [&f] {
     for (const auto &[cle, mods] :
          {std::pair{Qt::Key_Z, Qt::KeyboardModifiers(Qt::ControlModifier)},
@@ -284,7 +287,7 @@ void TestReprise::rien_pendant_un_tour_ni_une_boite() {
   bool essaye = false;
   QStringList pendant;
   QTimer::singleShot(0, &f, [&] {
-    essaye = f.jeu.occupe != FAUX;
+    essaye = f.occupe != FAUX;
     banc.systeme.journal.clear();
     essaie_tout();
     pendant = banc.systeme.annonces();
@@ -292,7 +295,7 @@ void TestReprise::rien_pendant_un_tour_ni_une_boite() {
              f.marque_conseil->case_marquee() == 0 && f.jeu.nb_coups == coups;
   });
   banc.clique(banc.numero("J10"));
-  QTRY_VERIFY_WITH_TIMEOUT(!f.jeu.occupe, 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(!f.occupe, 10000);
   QVERIFY(essaye);
   QVERIFY(pendant.isEmpty());
   QCOMPARE(f.jeu.nb_coups, coups);
@@ -325,7 +328,7 @@ void TestReprise::historique_vide_apres_les_commandes() {
     f.Nouveau_jeu->click();
     for (const char *c : {"H8", "C3"}) {
       banc.clique(banc.numero(c));
-      QTRY_VERIFY(!f.jeu.occupe);
+      QTRY_VERIFY(!f.occupe);
     }
     QCOMPARE(f.jeu.historique.nombre(), 2);
   };
@@ -374,7 +377,7 @@ void TestReprise::historique_vide_apres_les_commandes() {
   touche(f, Qt::Key_Z, Qt::ControlModifier);
   QVERIFY(f.Ordi_joue->isEnabled());
   f.Ordi_joue->click();
-  QTRY_VERIFY(!f.jeu.occupe);
+  QTRY_VERIFY(!f.occupe);
   QCOMPARE(dit(Qt::Key_Y, Qt::ControlModifier), rien_a_rejouer);
   const QString ouverture = QString::fromStdString(f.jeu.coord_case(f.jeu.coup_ordi));
   QCOMPARE(dit(Qt::Key_Z, Qt::ControlModifier),
@@ -397,8 +400,10 @@ void TestReprise::conseil_marque_sans_jouer() {
   for (const char *c : {"E1", "E2", "E3"}) {
     banc.pose(banc.numero(c), ROND);
   }
-  f.jeu.nb_coups = 4;
-  f.jeu.partie_en_cours = VRAI;
+  test::change_etat(f.jeu, [&](EtatPartie &e) {
+    e.nb_coups = 4;
+    e.partie_en_cours = VRAI;
+  });
   f.jeu.historique.vide(f.jeu);
   const Vue avant = vue_de(banc);
   const int tirages = static_cast<int>(banc.source.tirages.size());
@@ -432,7 +437,7 @@ void TestReprise::conseil_marque_sans_jouer() {
   // Enter then plays it.
   touche(f, Qt::Key_Return);
   QTRY_VERIFY(f.jeu.partie_finie);
-  QTRY_VERIFY(!f.jeu.occupe);
+  QTRY_VERIFY(!f.occupe);
   QTRY_COMPARE(f.marque_conseil->case_marquee(), 0);
   banc.systeme.journal.clear();
   touche(f, Qt::Key_H);
@@ -519,7 +524,7 @@ void TestReprise::menu_contextuel() {
   }
 
   banc.clique(banc.numero("H8"));
-  QTRY_VERIFY(!f.jeu.occupe);
+  QTRY_VERIFY(!f.occupe);
   const Vue un_tour = vue_de(banc);
   touche(f, Qt::Key_F10, Qt::ShiftModifier);
   QTRY_VERIFY(ouvert());
