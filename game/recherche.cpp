@@ -19,6 +19,13 @@ constexpr std::int32_t PROFONDEUR_MAX = 30;
 constexpr std::int32_t LARGEUR = 16;
 // A search of fours stops after this many plies, attacks and blocks counted.
 constexpr std::int32_t PLY_VCF = 30;
+// Positions where a side was shown to have no win by fours: 2^16 keys of
+// 8 bytes, so that the many orders of the same fours are searched once.
+constexpr std::size_t TAILLE_ECHECS = std::size_t{1} << 16;
+// Tells the side to play apart in the keys of that table, and one search's
+// keys from another's.
+constexpr std::uint64_t SEL_CAMP = 0x9e3779b97f4a7c15ULL;
+constexpr std::uint64_t SEL_GENERATION = 0xc2b2ae3d27d4eb4fULL;
 
 enum Borne : std::uint8_t { exacte, inferieure, superieure };
 
@@ -35,14 +42,15 @@ struct Recherche::Entree {
 
 Recherche::Recherche()
     : coups_(std::make_unique<std::array<std::array<Coup, COUPS_MAX>, PLY_MAX + 1>>()),
-      table_(std::make_unique<Entree[]>(TAILLE_TABLE)) {}
+      table_(std::make_unique<Entree[]>(TAILLE_TABLE)),
+      echecs_(std::make_unique<std::uint64_t[]>(TAILLE_ECHECS)) {}
 
 Recherche::~Recherche() = default;
 
 std::size_t Recherche::memoire() {
   return menaces::memoire_tables() + sizeof(Recherche) +
          sizeof(std::array<std::array<Coup, COUPS_MAX>, PLY_MAX + 1>) +
-         TAILLE_TABLE * sizeof(Entree);
+         TAILLE_TABLE * sizeof(Entree) + TAILLE_ECHECS * sizeof(std::uint64_t);
 }
 
 void Recherche::joue(std::int32_t p) {
@@ -267,6 +275,12 @@ bool Recherche::vcf(std::int32_t ply, std::int32_t ply_max) {
       plateau_.nombre_quatres(moi) == 0) {
     return false;
   }
+  const std::uint64_t cle =
+      plateau_.empreinte() ^ (moi != 0 ? SEL_CAMP : 0) ^ SEL_GENERATION * (generation_ + 1U);
+  std::uint64_t &echec = echecs_[cle & (TAILLE_ECHECS - 1)];
+  if (echec == cle) {
+    return false;
+  }
   Coup *coups = (*coups_)[static_cast<std::size_t>(ply)].data();
   std::int32_t n = 0;
   const Plateau::Cadre cadre = plateau_.cadre_voisin();
@@ -313,6 +327,7 @@ bool Recherche::vcf(std::int32_t ply, std::int32_t ply_max) {
       return false;
     }
   }
+  echec = cle;
   return false;
 }
 
@@ -355,10 +370,17 @@ Recherche::Resultat Recherche::choisit(Unit1 &u, const TableScores *force2, std:
   trait_ = 0;
   petit_plateau_ = n_cote <= PETIT_PLATEAU;
   noeuds_ = 0;
-  budget_ = std::max<std::int64_t>(budget, 1);
+  // A quiet position keeps a share of the budget, so that most answers stay
+  // quick; one where the crosses already hold an open three, or a cell that
+  // would make two threats at once, is where games are lost: it gets it all.
+  const bool critique = plateau_.nombre(1, trois_trois) + plateau_.nombre(1, quatre_trois) +
+                            plateau_.nombre(1, quatre_gagnant) >
+                        0;
+  budget_ = std::max<std::int64_t>(critique ? budget : budget / PART_CALME, 1);
   arret_ = false;
   if (++generation_ == 0) {
     std::fill(table_.get(), table_.get() + TAILLE_TABLE, Entree{});
+    std::fill(echecs_.get(), echecs_.get() + TAILLE_ECHECS, std::uint64_t{0});
     generation_ = 1;
   }
 

@@ -14,9 +14,14 @@
 
 namespace quintarel {
 
-// The window's budget: nodes per move, chosen so that a move on the largest
-// board comes well within the computer's flash (see bench/banc_recherche).
-inline constexpr std::int64_t BUDGET_FENETRE = 20000;
+// The window's budget: the most nodes a move may take, chosen so that a move
+// on the largest board comes well within the computer's flash (see
+// bench/banc_recherche).
+inline constexpr std::int64_t BUDGET_FENETRE = 60000;
+// A quiet position, where the crosses threaten nothing yet, searches this
+// share of the budget (1 / PART_CALME): the answers of most moves stay quick,
+// and the nodes go where games are lost.
+inline constexpr std::int64_t PART_CALME = 3;
 // Fewer nodes than this and the search is not worth starting: the engine
 // plays the forced replies and the best-ordered move.
 inline constexpr std::int64_t BUDGET_MIN = 200;
@@ -40,7 +45,8 @@ public:
   // The circles' move on the board of `u`, the circles to play. `force2`,
   // when given, holds Force 2's scores of the same board, to order the first
   // moves. Among moves of equal value, `u.hasard` chooses. Never more than
-  // `budget` nodes; reads only the board, its size and the random source.
+  // `budget` nodes, a third of it where the crosses threaten nothing; reads
+  // only the board, its size and the random source.
   Resultat choisit(Unit1 &u, const TableScores *force2, std::int64_t budget);
 
   // The memory the search holds, in bytes.
@@ -91,6 +97,7 @@ private:
   static constexpr std::int32_t COUPS_MAX = menaces::Plateau::COUPS_MAX;
   std::unique_ptr<std::array<std::array<Coup, COUPS_MAX>, PLY_MAX + 1>> coups_;
   std::unique_ptr<Entree[]> table_;
+  std::unique_ptr<std::uint64_t[]> echecs_;
 };
 
 } // namespace quintarel

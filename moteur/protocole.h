@@ -112,9 +112,11 @@ private:
   Informations infos_;
   // Force 3's nodes per millisecond, as measured on its own searches; it
   // starts low and rises at most twofold a move, so that an estimate taken on
-  // a quick search never makes a later one late.
+  // a quick search never makes a later one late. The start, a quarter of
+  // what one core of the development machine does, still leaves a match's
+  // first moves their whole budget at a second a move.
   double vitesse_ = VITESSE_DEPART;
-  static constexpr double VITESSE_DEPART = 100.0;
+  static constexpr double VITESSE_DEPART = 300.0;
 
   // A BOARD being received: its cells, apart from the game until DONE.
   bool dans_board_ = false;

@@ -100,6 +100,16 @@ const Position POSITIONS[] = {
       "...........X...", "...............", "...............", "..O............", "...............",
       ".........O....."},
      {"D4", "D5", "D9", "D10", "E12", "F12", "J12", "K12"}},
+    // From a game Force 3 lost on the ladder, the crosses' threes gathering:
+    // the search on 20,000 nodes played K11, after which the crosses win by
+    // force; the moves listed are those after which a search of a million
+    // nodes finds them no such win.
+    {"the crosses' threats gathering: the whole budget to meet them",
+     15,
+     6,
+     7,
+     {"X..O", ".O..", "XXO.", ".XXO"},
+     {"G7", "H8", "H11", "I11", "K12", "L13"}},
 };
 
 // A case is named by its description in the test's output.
