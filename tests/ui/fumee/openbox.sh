@@ -54,11 +54,17 @@ sans_minimiser() { [[ $(actions_aide) == *_NET_WM_ACTION_MOVE* && $(actions_aide
 attend_que 5 sans_minimiser || echoue "openbox: the help window may be minimised: $(actions_aide)"
 [[ $(xprop -id "$aide" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$fiche")"* ]] ||
   echoue "openbox: the help window belongs to no window: $(xprop -id "$aide" WM_TRANSIENT_FOR)"
-read -r ax ay aw ah < <(cadre "$aide")
-read -r fx fy fw fh < <(cadre "$fiche")
-dx=$(((ax + aw / 2) - (fx + fw / 2)))
-dy=$(((ay + ah / 2) - (fy + fh / 2)))
-((dx * dx <= 4 && dy * dy <= 4)) || echoue "openbox: the help window is off centre by $dx,$dy"
+# Openbox may still be framing and placing it on a loaded machine: the
+# centre is checked once it has settled.
+ecart_au_centre() {
+  local ax ay aw ah fx fy fw fh
+  read -r ax ay aw ah < <(cadre "$aide")
+  read -r fx fy fw fh < <(cadre "$fiche")
+  dx=$(((ax + aw / 2) - (fx + fw / 2)))
+  dy=$(((ay + ah / 2) - (fy + fh / 2)))
+  ((dx * dx <= 4 && dy * dy <= 4))
+}
+attend_que 15 ecart_au_centre || echoue "openbox: the help window is off centre by $dx,$dy"
 # The iconified help window comes back at once.
 minimise "$aide"
 fenetre_visible "$fiche" || echoue "openbox: minimising the help window hid the game"
