@@ -211,8 +211,8 @@ void TForm1::MenuContextuel(const QPoint &global, bool par_clavier) {
     ajoute_actions_fichier(*menu_contextuel);
     accessibilite::redit_focus_a_la_fermeture(*menu_contextuel);
   }
-  action_reprendre->setEnabled(occupe == FAUX && jeu.historique.peut_reprendre());
-  action_rejouer->setEnabled(occupe == FAUX && jeu.historique.peut_rejouer());
+  action_reprendre->setEnabled(jeu.historique.peut_reprendre());
+  action_rejouer->setEnabled(jeu.historique.peut_rejouer());
   action_conseil->setEnabled(conseil.pour_les_croix(jeu) != 0);
   // Its items act once it is closed, from the window's own loop.
   menu_contextuel->popup(global);
