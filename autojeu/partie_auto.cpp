@@ -62,15 +62,15 @@ Niveau niveau_de(Joueur j) {
 // The evaluation always answers for the circles; to let a level play the
 // crosses, swap the stones, ask it, and swap them back.
 void inverse(Unit1 &u) {
-  for (Case k = 1; k <= u.nb_cases; ++k) {
-    u.pose(k, -u.plateau[k]);
+  for (Case k = 1; k <= u.nb_cases(); ++k) {
+    u.pose(k, -u.plateau()[k]);
   }
 }
 
 Case coup_au_hasard(Unit1 &u, SourceHasard &source) {
   std::vector<Case> libres;
-  for (Case k = 1; k <= u.nb_cases; ++k) {
-    if (u.plateau[k] == VIDE) {
+  for (Case k = 1; k <= u.nb_cases(); ++k) {
+    if (u.plateau()[k] == VIDE) {
       libres.push_back(k);
     }
   }
@@ -87,14 +87,14 @@ Case coup_des_croix(Unit1 &u, Joueur croix, SourceHasard &source) {
   inverse(u);
   u.evalue(niveau_de(croix));
   inverse(u);
-  if (u.quatre_ordi) {
+  if (u.quatre_ordi()) {
     // The program ends the game on the computer's four; a level playing the
     // crosses completes its four instead, whatever the scores say.
     if (const Case c = u.case_du_quatre(); c != 0) {
       return c;
     }
   }
-  return u.coup_ordi;
+  return u.coup_ordi();
 }
 
 // One game: the crosses move first, the circles answer through the game's
@@ -102,8 +102,8 @@ Case coup_des_croix(Unit1 &u, Joueur croix, SourceHasard &source) {
 // The computer's opening cells: the 2 x 2 block at the centre of an even
 // board, drawn as the game draws them.
 Case ouverture_au_centre(const Unit1 &u, SourceHasard &source) {
-  const Case base = u.taille % 2 != 0 ? u.nb_cases / 2 : u.nb_cases / 2 - u.taille / 2;
-  const std::array<Case, 4> cases{base, base + 1, base + u.taille, base + u.taille + 1};
+  const Case base = u.taille() % 2 != 0 ? u.nb_cases() / 2 : u.nb_cases() / 2 - u.taille() / 2;
+  const std::array<Case, 4> cases{base, base + 1, base + u.taille(), base + u.taille() + 1};
   return cases[static_cast<std::size_t>(source.tirer(4))];
 }
 

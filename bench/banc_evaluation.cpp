@@ -42,17 +42,17 @@ struct Banc {
 // crosses play the same level on the board seen from their side.
 void ouverture(Unit1 &u) {
   auto inverse = [&u] {
-    for (Case k = 1; k <= u.nb_cases; ++k) {
-      u.pose(k, -u.plateau[k]);
+    for (Case k = 1; k <= u.nb_cases(); ++k) {
+      u.pose(k, -u.plateau()[k]);
     }
   };
-  u.pose(u.nb_cases / 2 - u.taille / 2, CROIX);
+  u.pose(u.nb_cases() / 2 - u.taille() / 2, CROIX);
   for (int coup = 0; coup < 2; ++coup) {
     u.analyse();
-    u.pose(u.coup_ordi, ROND);
+    u.pose(u.coup_ordi(), ROND);
     inverse();
     u.analyse();
-    u.pose(u.coup_ordi, ROND);
+    u.pose(u.coup_ordi(), ROND);
     inverse();
   }
 }
@@ -65,12 +65,12 @@ void remplit(Unit1 &u, std::int32_t premiere, std::int32_t derniere, std::uint32
   for (std::int32_t r = premiere; r <= derniere; ++r) {
     for (std::int32_t c = premiere; c <= derniere; ++c) {
       if (g() % 100 < pour_cent) {
-        u.pose((r - 1) * u.taille + c, g() % 2 == 0 ? CROIX : ROND);
+        u.pose((r - 1) * u.taille() + c, g() % 2 == 0 ? CROIX : ROND);
       }
     }
   }
-  for (u.analyse1(); u.cinq_joueur; u.analyse1()) {
-    u.pose(u.fenetre_cinq[2], ROND);
+  for (u.analyse1(); u.cinq_joueur(); u.analyse1()) {
+    u.pose(u.fenetre_cinq()[2], ROND);
   }
 }
 
@@ -93,11 +93,11 @@ void evaluation(benchmark::State &state, Niveau niveau, Phase phase) {
   Unit1 &u = banc.u;
   prepare(u, phase);
   std::int32_t pierres = 0;
-  for (Case k = 1; k <= u.nb_cases; ++k) {
-    pierres += u.plateau[k] != VIDE;
+  for (Case k = 1; k <= u.nb_cases(); ++k) {
+    pierres += u.plateau()[k] != VIDE;
   }
   u.analyse1();
-  if (u.cinq_joueur) {
+  if (u.cinq_joueur()) {
     state.SkipWithError("five crosses: the evaluation would stop early");
     return;
   }
@@ -107,7 +107,7 @@ void evaluation(benchmark::State &state, Niveau niveau, Phase phase) {
   banc.source.resemences = 0;
   for (auto _ : state) {
     u.evalue(niveau);
-    benchmark::DoNotOptimize(u.coup_ordi);
+    benchmark::DoNotOptimize(u.coup_ordi());
     benchmark::ClobberMemory();
   }
   const long faites = nb_allocations() - avant;
@@ -152,16 +152,16 @@ void reprise(benchmark::State &state) {
   Banc banc;
   Unit1 &u = banc.u;
   test::remplit_par_tours(u);
-  const std::int32_t tours = u.historique.nombre();
+  const std::int32_t tours = u.historique().nombre();
   double reprises = 0;
   double rejeux = 0;
   double evaluations = 0;
   const long avant = nb_allocations();
   for (auto _ : state) {
     const auto t0 = Horloge::now();
-    const Tour *repris = u.historique.reprend(u);
+    const Tour *repris = u.reprend();
     const auto t1 = Horloge::now();
-    const Tour *rejoue = u.historique.rejoue(u);
+    const Tour *rejoue = u.rejoue();
     const auto t2 = Horloge::now();
     // The reference, in turn with what it is compared to: the click's
     // evaluation of the same board.
@@ -169,7 +169,7 @@ void reprise(benchmark::State &state) {
     const auto t3 = Horloge::now();
     benchmark::DoNotOptimize(repris);
     benchmark::DoNotOptimize(rejoue);
-    benchmark::DoNotOptimize(u.coup_ordi);
+    benchmark::DoNotOptimize(u.coup_ordi());
     if (repris == nullptr || rejoue == nullptr) {
       state.SkipWithError("no turn to take back");
       break;
@@ -187,7 +187,7 @@ void reprise(benchmark::State &state) {
   state.counters["evaluation_ns"] = evaluations / n;
   state.counters["take_back_per_evaluation"] = reprises / evaluations;
   state.counters["put_back_per_evaluation"] = rejeux / evaluations;
-  state.counters["history_bytes"] = static_cast<double>(u.historique.memoire());
+  state.counters["history_bytes"] = static_cast<double>(u.historique().memoire());
   state.counters["allocations"] = static_cast<double>(faites);
   if (faites != 0) {
     state.SkipWithError("taking back or putting back allocated on the heap");

@@ -49,18 +49,18 @@ std::string coup(Case k) {
 
 // The opponent: the game's Force 1 playing the crosses.
 Case adversaire(Unit1 &adv, const Unit1 &jeu) {
-  for (Case k = 1; k <= jeu.nb_cases; ++k) {
-    adv.pose(k, -jeu.plateau[k]);
+  for (Case k = 1; k <= jeu.nb_cases(); ++k) {
+    adv.pose(k, -jeu.plateau()[k]);
   }
   adv.analyse1();
-  if (adv.quatre_ordi) {
-    for (const Case c : adv.fenetre_quatre) {
-      if (jeu.plateau[c] == VIDE) {
+  if (adv.quatre_ordi()) {
+    for (const Case c : adv.fenetre_quatre()) {
+      if (jeu.plateau()[c] == VIDE) {
         return c;
       }
     }
   }
-  return adv.coup_ordi != 0 && jeu.plateau[adv.coup_ordi] == VIDE ? adv.coup_ordi : 0;
+  return adv.coup_ordi() != 0 && jeu.plateau()[adv.coup_ordi()] == VIDE ? adv.coup_ordi() : 0;
 }
 
 Unit1 &prepare(Unit1 &u) {
@@ -91,7 +91,7 @@ struct Banc {
       turns.push_back("TURN " + coup(k));
       protocole.traite(turns.back(), false, reponse);
       // The game is over once either side has five.
-      if (reponse.texte().starts_with("ERROR") || protocole.jeu().quatre_ordi) {
+      if (reponse.texte().starts_with("ERROR") || protocole.jeu().quatre_ordi()) {
         break;
       }
     }
@@ -101,8 +101,8 @@ struct Banc {
   // The bare evaluation of the position the next TURN leads to.
   double reference_us(const std::string &turn) {
     const Unit1 &jeu = protocole.jeu();
-    for (Case k = 1; k <= jeu.nb_cases; ++k) {
-      reference.pose(k, jeu.plateau[k]);
+    for (Case k = 1; k <= jeu.nb_cases(); ++k) {
+      reference.pose(k, jeu.plateau()[k]);
     }
     const auto virgule = turn.find(',');
     const auto x = std::stoi(turn.substr(5, virgule - 5));
@@ -110,7 +110,7 @@ struct Banc {
     reference.pose(y * TAILLE + x + 1, CROIX);
     const auto debut = Horloge::now();
     reference.evalue(niveau);
-    benchmark::DoNotOptimize(reference.coup_ordi);
+    benchmark::DoNotOptimize(reference.coup_ordi());
     return std::chrono::duration<double, std::micro>(Horloge::now() - debut).count();
   }
 
@@ -189,9 +189,9 @@ void board(benchmark::State &state, Niveau niveau) {
   }
   std::vector<std::string> lignes{"BOARD"};
   const Unit1 &jeu = banc.protocole.jeu();
-  for (Case k = 1; k <= jeu.nb_cases; ++k) {
-    if (jeu.plateau[k] != VIDE) {
-      lignes.push_back(coup(k) + (jeu.plateau[k] == ROND ? ",1" : ",2"));
+  for (Case k = 1; k <= jeu.nb_cases(); ++k) {
+    if (jeu.plateau()[k] != VIDE) {
+      lignes.push_back(coup(k) + (jeu.plateau()[k] == ROND ? ",1" : ",2"));
     }
   }
   const std::string &suivant = turns[milieu];

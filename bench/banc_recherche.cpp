@@ -32,8 +32,8 @@ double ms_processeur() {
 }
 
 void inverse(Unit1 &u) {
-  for (Case k = 1; k <= u.nb_cases; ++k) {
-    u.pose(k, -u.plateau[k]);
+  for (Case k = 1; k <= u.nb_cases(); ++k) {
+    u.pose(k, -u.plateau()[k]);
   }
 }
 
@@ -64,29 +64,29 @@ void partie(std::uint64_t graine, Mesures &m) {
     inverse(u);
     u.analyse();
     inverse(u);
-    Case croix = u.coup_ordi;
-    if (u.quatre_ordi) {
+    Case croix = u.coup_ordi();
+    if (u.quatre_ordi()) {
       return; // the crosses would win at once
     }
-    if (croix == 0 || u.plateau[croix] != VIDE) {
+    if (croix == 0 || u.plateau()[croix] != VIDE) {
       return;
     }
     // The reference: Force 2's evaluation of the board Force 3 answers.
-    for (Case k = 1; k <= u.nb_cases; ++k) {
-      reference.pose(k, u.plateau[k]);
+    for (Case k = 1; k <= u.nb_cases(); ++k) {
+      reference.pose(k, u.plateau()[k]);
     }
     reference.pose(croix, CROIX);
     const double r0 = ms_processeur();
     reference.analyse();
     const double r1 = ms_processeur();
-    benchmark::DoNotOptimize(reference.coup_ordi);
+    benchmark::DoNotOptimize(reference.coup_ordi());
 
     const long avant = nb_allocations();
     const double t0 = ms_processeur();
     const CoupJoueur coup = u.joue_croix(croix, Niveau::Force3);
     const double t1 = ms_processeur();
     m.allocations += nb_allocations() - avant;
-    m.noeuds += u.noeuds_recherche;
+    m.noeuds += u.noeuds_recherche();
     m.force3.push_back(t1 - t0);
     m.force2.push_back(r1 - r0);
     if (coup.refuse() || u.termine_tour(coup) != Suite::a_vous) {

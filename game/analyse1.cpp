@@ -33,14 +33,14 @@ TablePoids poids_force1(std::int32_t N) {
 } // namespace
 
 Niveau Unit1::analyse1() {
-  const TablePoids table = poids_force1(taille);
-  quatre_ordi = FAUX;
-  cinq_joueur = FAUX;
+  const TablePoids table = poids_force1(taille_);
+  etat_.quatre_ordi = FAUX;
+  etat_.cinq_joueur = FAUX;
   bool gain = false; // the member would be stored at every window: the board might alias it
   TableScores scores{};
   Fenetre f;
 
-  for (Case k = 1; k <= nb_cases; ++k) {
+  for (Case k = 1; k <= nb_cases_; ++k) {
 #pragma GCC unroll 4
     for (std::uint8_t axe = 0; axe < 4; ++axe) {
       prend_fenetre(k, axe, f);
@@ -50,21 +50,21 @@ Niveau Unit1::analyse1() {
       const Vue v = lit_fenetre(*this, f);
       if (v.contenu.decisif) {
         if (v.contenu.croix == 5) {
-          cinq_joueur = VRAI;
-          fenetre_cinq = v.cases;
-          gain_possible = gain ? VRAI : FAUX;
+          etat_.cinq_joueur = VRAI;
+          etat_.fenetre_cinq = v.cases;
+          etat_.gain_possible = gain ? VRAI : FAUX;
           return Niveau::Force1;
         }
         if (v.contenu.ronds == 4) {
-          quatre_ordi = VRAI;
-          fenetre_quatre = v.cases;
+          etat_.quatre_ordi = VRAI;
+          etat_.fenetre_quatre = v.cases;
         }
       }
       ajoute_a_la_fenetre(v, scores, poids(table, v));
       gain = gain || v.contenu.libre;
     }
   }
-  gain_possible = gain ? VRAI : FAUX;
+  etat_.gain_possible = gain ? VRAI : FAUX;
   marque_occupees(*this, scores);
   releve(scores);
   choisit_coup(scores.data());

@@ -149,8 +149,8 @@ TablePoids poids_force2(std::int32_t N) {
 
 // The pattern rules and the flags of a window with stones of one side only. `prime` is what one
 // pattern gives its target for this window's counts (0 where the patterns give no points).
-void examine(Unit1 &u, const Vue &v, std::int32_t prime, TableScores &scores, Case &reponse_directe,
-             bool &annule_reponse) {
+void examine(const Unit1 &u, EtatPartie &etat, const Vue &v, std::int32_t prime,
+             TableScores &scores, Case &reponse_directe, bool &annule_reponse) {
   const Effet &e = effet_des_motifs(u, v);
 #pragma GCC unroll 5
   for (std::size_t i = 0; i < 5; ++i) {
@@ -161,9 +161,9 @@ void examine(Unit1 &u, const Vue &v, std::int32_t prime, TableScores &scores, Ca
     reponse_directe = v.cases[e.derniere_cible - 1U];
   }
   if (v.contenu.ronds == 4) {
-    u.quatre_ordi = VRAI;
+    etat.quatre_ordi = VRAI;
     annule_reponse = true;
-    u.fenetre_quatre = v.cases;
+    etat.fenetre_quatre = v.cases;
   }
   if (v.contenu.croix == 4 && v.contenu.vides == 1) {
     annule_reponse = true;
@@ -191,18 +191,18 @@ TablePoids primes_force2(std::int32_t N) {
 } // namespace
 
 Niveau Unit1::analyse() {
-  const std::int32_t N = taille;
+  const std::int32_t N = taille_;
   const TablePoids table = poids_force2(N);
   const TablePoids primes = primes_force2(N);
   Case reponse_directe = 0;
   bool annule_reponse = false;
-  quatre_ordi = FAUX;
-  cinq_joueur = FAUX;
+  etat_.quatre_ordi = FAUX;
+  etat_.cinq_joueur = FAUX;
   bool gain = false; // the member would be stored at every window: the board might alias it
   TableScores scores{};
   Fenetre f;
 
-  for (Case k = 1; k <= nb_cases; ++k) {
+  for (Case k = 1; k <= nb_cases_; ++k) {
 #pragma GCC unroll 4
     for (std::uint8_t axe = 0; axe < 4; ++axe) {
       prend_fenetre(k, axe, f);
@@ -212,25 +212,25 @@ Niveau Unit1::analyse() {
       const Vue v = lit_fenetre(*this, f);
       if (A_EXAMINER[v.code]) {
         if (v.contenu.croix == 5) {
-          cinq_joueur = VRAI;
-          fenetre_cinq = v.cases;
-          gain_possible = gain ? VRAI : FAUX;
+          etat_.cinq_joueur = VRAI;
+          etat_.fenetre_cinq = v.cases;
+          etat_.gain_possible = gain ? VRAI : FAUX;
           return Niveau::Force2;
         }
-        examine(*this, v, poids(primes, v), scores, reponse_directe, annule_reponse);
+        examine(*this, etat_, v, poids(primes, v), scores, reponse_directe, annule_reponse);
       }
       ajoute_a_la_fenetre(v, scores, poids(table, v));
       gain = gain || v.contenu.libre;
     }
   }
-  gain_possible = gain ? VRAI : FAUX;
+  etat_.gain_possible = gain ? VRAI : FAUX;
   marque_occupees(*this, scores);
   releve(scores);
   if (annule_reponse) {
     reponse_directe = 0;
   }
   if (reponse_directe != 0) {
-    coup_ordi = reponse_directe; // the open four, without a draw
+    etat_.coup_ordi = reponse_directe; // the open four, without a draw
     return Niveau::Force2;
   }
   choisit_coup(scores.data());

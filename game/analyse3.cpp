@@ -18,24 +18,24 @@ Recherche &recherche_du_fil() {
 // computer's four, whether a line can still be completed); the search then
 // chooses the reply, Force 2's scores ordering its first moves.
 Niveau Unit1::analyse3() {
-  TableScores *releve_demande = releve_scores;
+  TableScores *releve_demande = releve_scores_;
   TableScores scores{};
   scores.fill(0);
-  releve_scores = &scores;
+  releve_scores_ = &scores;
   analyse();
-  releve_scores = releve_demande;
-  noeuds_recherche = 0;
+  releve_scores_ = releve_demande;
+  noeuds_recherche_ = 0;
   if (releve_demande != nullptr) {
     *releve_demande = scores;
   }
-  if (cinq_joueur || quatre_ordi || coup_ordi == 0) {
+  if (etat_.cinq_joueur || etat_.quatre_ordi || etat_.coup_ordi == 0) {
     return Niveau::Force3;
   }
-  const std::int64_t budget = budget_recherche > 0 ? budget_recherche : BUDGET_FENETRE;
+  const std::int64_t budget = budget_recherche_ > 0 ? budget_recherche_ : BUDGET_FENETRE;
   const Recherche::Resultat r = recherche_du_fil().choisit(*this, &scores, budget);
-  noeuds_recherche = r.noeuds;
-  if (r.coup >= 1 && r.coup <= nb_cases && plateau[r.coup] == VIDE) {
-    coup_ordi = r.coup;
+  noeuds_recherche_ = r.noeuds;
+  if (r.coup >= 1 && r.coup <= nb_cases_ && plateau_[r.coup] == VIDE) {
+    etat_.coup_ordi = r.coup;
   }
   return Niveau::Force3;
 }

@@ -14,8 +14,8 @@ inline constexpr std::int32_t SCORE_OCCUPEE = -32768;
 // the occupied cells gathered is overwritten at the end, so that they hold
 // SCORE_OCCUPEE exactly and the empty cells what the rules gave them.
 inline void marque_occupees(const Unit1 &u, TableScores &scores) {
-  for (Case k = 1; k <= u.nb_cases; ++k) {
-    if (u.plateau[k] != VIDE) {
+  for (Case k = 1; k <= u.nb_cases(); ++k) {
+    if (u.plateau()[k] != VIDE) {
       scores[static_cast<std::size_t>(k)] = SCORE_OCCUPEE;
     }
   }
@@ -91,7 +91,9 @@ struct Vue {
 };
 
 inline Code code_fenetre(const Unit1 &u, const Fenetre &f) {
-  const auto valeur = [&u, &f](std::size_t i) { return static_cast<Code>(u.plateau[f.cases[i]]); };
+  const auto valeur = [&u, &f](std::size_t i) {
+    return static_cast<Code>(u.plateau()[f.cases[i]]);
+  };
   return (341 + valeur(0) + 4 * valeur(1) + 16 * valeur(2) + 64 * valeur(3) + 256 * valeur(4)) &
          (NB_CODES - 1);
 }
@@ -147,7 +149,7 @@ inline void ajoute_a_la_fenetre(const Vue &v, TableScores &scores, std::int32_t 
 }
 
 inline bool est_libre(const Unit1 &u, Case c) {
-  return c != 0 && u.plateau[c] == VIDE;
+  return c != 0 && u.plateau()[c] == VIDE;
 }
 
 } // namespace quintarel::evaluation

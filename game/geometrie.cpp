@@ -5,8 +5,8 @@
 namespace quintarel {
 
 void Unit1::fixe_taille(std::int32_t n) {
-  taille = n;
-  nb_cases = n * n;
+  taille_ = n;
+  nb_cases_ = n * n;
 }
 
 std::int32_t Unit1::taille_demarrage(std::int32_t tag) const {
@@ -17,7 +17,7 @@ std::int32_t Unit1::taille_demarrage(std::int32_t tag) const {
 }
 
 std::string Unit1::coord_case(Case k) const {
-  return Coordonnee::de(k, taille).nom();
+  return Coordonnee::de(k, taille_).nom();
 }
 
 std::optional<Coordonnee> Coordonnee::lue(std::string_view nom, std::int32_t taille) {

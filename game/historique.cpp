@@ -12,7 +12,7 @@ EtatPartie EtatPartie::de(const Unit1 &u) {
 }
 
 void EtatPartie::rend(Unit1 &u) const {
-  static_cast<EtatPartie &>(u) = *this;
+  u.etat_ = *this;
 }
 
 bool Tour::rond_pose() const {
@@ -31,8 +31,8 @@ void Historique::met_de_cote(const Unit1 &u) {
     return;
   }
   std::swap(tours_, de_cote_.tours);
-  for (Case k = 1; k <= u.nb_cases; ++k) {
-    de_cote_.plateau[k] = u.plateau[k];
+  for (Case k = 1; k <= u.nb_cases(); ++k) {
+    de_cote_.plateau[k] = u.plateau()[k];
   }
   de_cote_.fait = fait_;
   de_cote_.total = total_;
@@ -51,8 +51,8 @@ bool Historique::rend_partie_de_cote(Unit1 &u) {
     return false;
   }
   std::swap(tours_, de_cote_.tours);
-  for (Case k = 1; k <= u.nb_cases; ++k) {
-    u.plateau[k] = de_cote_.plateau[k];
+  for (Case k = 1; k <= u.nb_cases(); ++k) {
+    u.pose(k, de_cote_.plateau[k]);
   }
   fait_ = de_cote_.fait;
   total_ = de_cote_.total;
@@ -81,10 +81,10 @@ const Tour *Historique::reprend(Unit1 &u) {
   }
   const Tour &t = tours_[fait_];
   if (t.croix != 0) {
-    u.plateau[t.croix] = VIDE;
+    u.pose(t.croix, VIDE);
   }
   if (t.rond_pose()) {
-    u.plateau[t.rond] = VIDE;
+    u.pose(t.rond, VIDE);
   }
   --fait_;
   (fait_ == 0 ? depart_ : tours_[fait_].apres).rend(u);
@@ -98,10 +98,10 @@ const Tour *Historique::rejoue(Unit1 &u) {
   ++fait_;
   const Tour &t = tours_[fait_];
   if (t.croix != 0) {
-    u.plateau[t.croix] = CROIX;
+    u.pose(t.croix, CROIX);
   }
   if (t.rond_pose()) {
-    u.plateau[t.rond] = ROND;
+    u.pose(t.rond, ROND);
   }
   t.apres.rend(u);
   return &t;

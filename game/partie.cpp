@@ -3,28 +3,28 @@
 namespace quintarel {
 
 void Unit1::vide_plateau() {
-  for (Case k = 1; k <= nb_cases; ++k) {
-    plateau[k] = VIDE;
+  for (Case k = 1; k <= nb_cases_; ++k) {
+    plateau_[k] = VIDE;
   }
-  partie_finie = FAUX;
-  partie_en_cours = FAUX;
-  quatre_ordi = FAUX;
-  cinq_joueur = FAUX;
-  gain_possible = VRAI;
-  nb_coups = 0;
-  derniere_croix = 0;
-  dernier_rond = 0;
+  etat_.partie_finie = FAUX;
+  etat_.partie_en_cours = FAUX;
+  etat_.quatre_ordi = FAUX;
+  etat_.cinq_joueur = FAUX;
+  etat_.gain_possible = VRAI;
+  etat_.nb_coups = 0;
+  etat_.derniere_croix = 0;
+  etat_.dernier_rond = 0;
 }
 
 void Unit1::reinitialise_partie() {
   vide_plateau();
-  historique.vide(*this);
+  historique_.vide(*this);
 }
 
 void Unit1::met_partie_de_cote() {
-  historique.met_de_cote(*this);
+  historique_.met_de_cote(*this);
   vide_plateau();
-  historique.recommence(*this);
+  historique_.recommence(*this);
 }
 
 } // namespace quintarel

@@ -27,7 +27,7 @@ std::string refus_fin_avancee(std::size_t numero, std::string_view pourquoi) {
 
 Enregistrement enregistrement_de(const Unit1 &u, std::string_view nom_joueur, int force) {
   std::vector<CoupJoue> coups;
-  const Historique &h = u.historique;
+  const Historique &h = u.historique();
   for (std::int32_t i = 1; i <= h.nombre(); ++i) {
     const Tour &t = h.tour(i);
     if (t.croix != 0) {
@@ -38,7 +38,7 @@ Enregistrement enregistrement_de(const Unit1 &u, std::string_view nom_joueur, in
     }
   }
   const bool sans_gain = h.nombre() > 0 && h.tour(h.nombre()).suite == Suite::sans_gain;
-  return enregistrement_de(u.taille, coups, sans_gain, nom_joueur, nom_ordi(force));
+  return enregistrement_de(u.taille(), coups, sans_gain, nom_joueur, nom_ordi(force));
 }
 
 PartieRejouee rejoue_enregistrement(Unit1 &u, const Enregistrement &partie, Niveau niveau) {
@@ -76,7 +76,7 @@ PartieRejouee rejoue_enregistrement(Unit1 &u, const Enregistrement &partie, Nive
     }
     rejouee.suite = u.termine_tour(coup);
     rejouee.dernier = coup;
-    if (u.partie_finie && i + 2 < coups.size()) {
+    if (u.partie_finie() && i + 2 < coups.size()) {
       rejouee.refus = refus_fin_avancee(i + 2, "plus aucune ligne ne peut être complétée");
       return rejouee;
     }

@@ -354,14 +354,14 @@ bool Recherche::vcf_adverse(std::int64_t plafond) {
 
 Recherche::Resultat Recherche::choisit(Unit1 &u, const TableScores *force2, std::int64_t budget) {
   Resultat r;
-  const std::int32_t n_cote = std::clamp(u.taille, 1, Plateau::COTE_MAX);
+  const std::int32_t n_cote = std::clamp(u.taille(), 1, Plateau::COTE_MAX);
   plateau_.vide(n_cote);
   const auto case_de = [n_cote, this](std::int32_t p) {
     return plateau_.ligne_de(p) * n_cote + plateau_.colonne_de(p) + 1;
   };
   for (std::int32_t l = 0; l < n_cote; ++l) {
     for (std::int32_t c = 0; c < n_cote; ++c) {
-      const std::int32_t v = u.plateau[l * n_cote + c + 1];
+      const std::int32_t v = u.plateau()[l * n_cote + c + 1];
       if (v != quintarel::VIDE) {
         plateau_.joue(plateau_.cellule(l, c), v == ROND ? 0 : 1);
       }

@@ -3,8 +3,8 @@
 namespace quintarel {
 
 Unit1::Unit1(const Edition &ed, SourceHasard &source)
-    : edition(ed), voisins(ed.CASES_MAX), plateau(ed.CASES_MAX), historique(ed.CASES_MAX),
-      source_(source) {}
+    : edition(ed), source_(source), voisins_(ed.CASES_MAX), plateau_(ed.CASES_MAX),
+      historique_(ed.CASES_MAX) {}
 
 std::int32_t Unit1::hasard(std::int32_t n) {
   return source_.tirer(n) + 1;
@@ -15,8 +15,8 @@ void Unit1::resemer() {
 }
 
 void Unit1::releve(const TableScores &scores) {
-  if (releve_scores != nullptr) {
-    *releve_scores = scores;
+  if (releve_scores_ != nullptr) {
+    *releve_scores_ = scores;
   }
 }
 

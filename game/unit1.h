@@ -78,18 +78,20 @@ using TableScores = std::array<std::int32_t, CASES_MAX_TOUTES_EDITIONS + 1>;
 
 // The game's shared state: the board model, the game state and the computer
 // player. One object per game, so a test may run as many games as it likes.
-// Views, records, the engine and tests read its members; they change the
-// game through its operations (the turns, pose, the resets, the history),
-// and a test gives it a state whole, as a take-back does.
-class Unit1 : private EtatPartie {
+// Views, records, the engine and tests read its state through the readers
+// below and change the game only through its operations (the turns, pose,
+// the resets, taking back and putting back); a test gives it a state
+// whole, as a take-back does. The readers are inline: the evaluations and
+// the search read the board through them cell by cell.
+class Unit1 {
 public:
   Unit1(const Edition &edition, SourceHasard &source);
 
   const Edition &edition;
 
   // Board size and what derives from it; only fixe_taille changes them.
-  std::int32_t taille = 0;
-  std::int32_t nb_cases = 0;
+  std::int32_t taille() const { return taille_; }
+  std::int32_t nb_cases() const { return nb_cases_; }
 
   void fixe_taille(std::int32_t n);
   // The size the start-up restore builds from the stored tag.
@@ -98,7 +100,7 @@ public:
   std::string coord_case(Case k) const;
 
   // Neighbour table, cell x direction 0..7 clockwise from up.
-  TableauCases<std::array<Case, 8>> voisins;
+  const TableauCases<std::array<Case, 8>> &voisins() const { return voisins_; }
 
   void limites_cadre();
   // The window of five cells centred on k along axe, and the cells beyond
@@ -112,26 +114,41 @@ public:
   // the names it has always had here. `derniere_croix` and `dernier_rond`
   // are the last cross accepted and the computer's last stone, laid or drawn
   // only on its winning four, since the last reset; 0 for none.
-  TableauCases<std::int32_t> plateau;
-  using EtatPartie::cinq_joueur;
-  using EtatPartie::coup_ordi;
-  using EtatPartie::dernier_rond;
-  using EtatPartie::derniere_croix;
-  using EtatPartie::fenetre_cinq;
-  using EtatPartie::fenetre_quatre;
-  using EtatPartie::gain_possible;
-  using EtatPartie::nb_coups;
-  using EtatPartie::partie_en_cours;
-  using EtatPartie::partie_finie;
-  using EtatPartie::quatre_ordi;
-  const EtatPartie &etat() const { return *this; }
+  const TableauCases<std::int32_t> &plateau() const { return plateau_; }
+  std::int32_t nb_coups() const { return etat_.nb_coups; }
+  Drapeau partie_finie() const { return etat_.partie_finie; }
+  Drapeau partie_en_cours() const { return etat_.partie_en_cours; }
+  Drapeau gain_possible() const { return etat_.gain_possible; }
+  Drapeau quatre_ordi() const { return etat_.quatre_ordi; }
+  Drapeau cinq_joueur() const { return etat_.cinq_joueur; }
+  Case coup_ordi() const { return etat_.coup_ordi; }
+  Case derniere_croix() const { return etat_.derniere_croix; }
+  Case dernier_rond() const { return etat_.dernier_rond; }
+  const std::array<Case, 5> &fenetre_quatre() const { return etat_.fenetre_quatre; }
+  const std::array<Case, 5> &fenetre_cinq() const { return etat_.fenetre_cinq; }
+  const EtatPartie &etat() const { return etat_; }
   // The empty cell of the computer's four in `fenetre_quatre`, where its
   // winning stone goes; 0 when there is none.
   Case case_du_quatre() const;
 
   // The turns of this game, written by the reset, termine_tour and
   // choisit_ouverture, to take them back and put them back.
-  Historique historique;
+  const Historique &historique() const { return historique_; }
+  // Taking back and putting back, as Historique describes them: the last
+  // turn in play, the game set aside by "Nouveau jeu", the next turn taken
+  // back. The turn, or nullptr / false when there is none.
+  const Tour *reprend() { return historique_.reprend(*this); }
+  bool rend_partie_de_cote() { return historique_.rend_partie_de_cote(*this); }
+  const Tour *rejoue() { return historique_.rejoue(*this); }
+  // The position as it stands becomes the start of the history, the turns
+  // before it forgotten: a position set up stone by stone, then played on.
+  void oublie_les_tours() { historique_.vide(*this); }
+  // A turn whose stones were laid with pose and whose state was given
+  // whole, noted as the computer's reply so that it can be taken back: the
+  // benchmarks' longest history, built without asking the rules.
+  void note_tour(Case croix, Case rond) {
+    historique_.note_tour(*this, croix, rond, Issue::reponse, Suite::a_vous);
+  }
 
   // The game reset: empty board, counters and flags back to a new game.
   void reinitialise_partie();
@@ -188,7 +205,7 @@ public:
   // back, the hint's board seen from the crosses, a test's position. The
   // history is not told. Inline: the benchmarks copy whole boards with it
   // between timed evaluations.
-  void pose(Case k, std::int32_t valeur) { plateau[k] = valeur; }
+  void pose(Case k, std::int32_t valeur) { plateau_[k] = valeur; }
 
   // The computer player at `niveau`: one evaluation of `plateau`, its
   // results left in the game state; the result says which level ran. The
@@ -203,14 +220,15 @@ public:
   // The searching level's node budget per move; 0 for the window's own,
   // fixed so that answers come at the flash's rhythm. The engine program
   // shrinks it to its time limits.
-  std::int64_t budget_recherche = 0;
+  std::int64_t budget_recherche() const { return budget_recherche_; }
+  void fixe_budget_recherche(std::int64_t noeuds) { budget_recherche_ = noeuds; }
   // The nodes its last move took, for the engine to measure its speed.
-  std::int64_t noeuds_recherche = 0;
+  std::int64_t noeuds_recherche() const { return noeuds_recherche_; }
 
   // When set, every evaluation that scans the whole board copies its final
   // scores here before it picks its reply, so that a test can check them.
   // The program leaves it null.
-  TableScores *releve_scores = nullptr;
+  void releve_dans(TableScores *scores) { releve_scores_ = scores; }
 
   // 1 .. n, each equally likely; does not reseed.
   std::int32_t hasard(std::int32_t n);
@@ -229,6 +247,18 @@ private:
   void choisit_coup(const std::int32_t *scores);
 
   SourceHasard &source_;
+
+  std::int32_t taille_ = 0;
+  std::int32_t nb_cases_ = 0;
+  TableauCases<std::array<Case, 8>> voisins_;
+  // The game state: the board, and the rest as one value, which the history
+  // keeps and gives back whole.
+  TableauCases<std::int32_t> plateau_;
+  EtatPartie etat_;
+  Historique historique_;
+  std::int64_t budget_recherche_ = 0;
+  std::int64_t noeuds_recherche_ = 0;
+  TableScores *releve_scores_ = nullptr;
 };
 
 // Backward and forward direction of each axis.
@@ -238,23 +268,23 @@ inline constexpr std::array<std::uint8_t, 4> AXE_AVANT{4, 2, 3, 5};
 inline void Unit1::prend_fenetre(Case k, std::uint8_t axe, Fenetre &f) const {
   const std::size_t b = AXE_ARRIERE[axe];
   const std::size_t a = AXE_AVANT[axe];
-  const Case b1 = voisins[k][b];
-  const Case b2 = b1 != 0 ? voisins[b1][b] : 0;
+  const Case b1 = voisins_[k][b];
+  const Case b2 = b1 != 0 ? voisins_[b1][b] : 0;
   if (b2 == 0) {
     f.avant = 0;
     f.apres = 0;
     f.cases[0] = 0;
     return;
   }
-  f.avant = voisins[b2][b];
-  const Case a1 = voisins[k][a];
-  const Case a2 = a1 != 0 ? voisins[a1][a] : 0;
+  f.avant = voisins_[b2][b];
+  const Case a1 = voisins_[k][a];
+  const Case a2 = a1 != 0 ? voisins_[a1][a] : 0;
   if (a2 == 0) {
     f.apres = 0;
     f.cases[0] = 0;
     return;
   }
-  f.apres = voisins[a2][a];
+  f.apres = voisins_[a2][a];
   f.cases = {b2, b1, k, a1, a2};
 }
 

@@ -267,8 +267,8 @@ void Protocole::begin(std::string_view args, Reponse &r) {
   if (!partie_prete(r)) {
     return;
   }
-  for (Case k = 1; k <= jeu_.nb_cases; ++k) {
-    if (jeu_.plateau[k] != VIDE) {
+  for (Case k = 1; k <= jeu_.nb_cases(); ++k) {
+    if (jeu_.plateau()[k] != VIDE) {
       ligne("ERROR BEGIN : le plateau n'est pas vide", r);
       return;
     }
@@ -288,7 +288,7 @@ void Protocole::turn(std::string_view args, Reponse &r) {
     ligne(ERREUR_PLATEAU_PLEIN, r);
     return;
   }
-  if (jeu_.plateau[k] != VIDE) {
+  if (jeu_.plateau()[k] != VIDE) {
     ligne(ERREUR_CASE_PRISE, r);
     return;
   }
@@ -307,7 +307,7 @@ void Protocole::takeback(std::string_view args, Reponse &r) {
   if (k == 0) {
     return;
   }
-  if (jeu_.plateau[k] == VIDE) {
+  if (jeu_.plateau()[k] == VIDE) {
     ligne("ERROR TAKEBACK : la case est vide", r);
     return;
   }
@@ -376,7 +376,7 @@ void Protocole::entree_board(std::string_view l) {
     erreur_board_ = "ERROR BOARD : ligne illisible, x,y,champ attendu";
     return;
   }
-  const std::int64_t N = jeu_.taille;
+  const std::int64_t N = jeu_.taille();
   if (n[0] < 0 || n[0] >= N || n[1] < 0 || n[1] >= N) {
     erreur_board_ = "ERROR BOARD : case hors du plateau";
     return;
@@ -386,7 +386,7 @@ void Protocole::entree_board(std::string_view l) {
                               : "ERROR BOARD : champ inconnu, 1 ou 2 attendu";
     return;
   }
-  const Case k = case_en(n[0], n[1], jeu_.taille);
+  const Case k = case_en(n[0], n[1], jeu_.taille());
   auto &valeur = board_[static_cast<std::size_t>(k)];
   if (valeur != VIDE) {
     erreur_board_ = "ERROR BOARD : case donnée deux fois";
@@ -407,7 +407,7 @@ void Protocole::done(Reponse &r) {
   }
   std::int32_t ronds = 0;
   std::int32_t croix = 0;
-  for (Case k = 1; k <= jeu_.nb_cases; ++k) {
+  for (Case k = 1; k <= jeu_.nb_cases(); ++k) {
     ronds += board_[static_cast<std::size_t>(k)] == ROND;
     croix += board_[static_cast<std::size_t>(k)] == CROIX;
   }
@@ -417,20 +417,20 @@ void Protocole::done(Reponse &r) {
     ligne("ERROR BOARD impossible : les pierres ne viennent pas de coups alternés", r);
     return;
   }
-  if (ronds + croix == jeu_.nb_cases) {
+  if (ronds + croix == jeu_.nb_cases()) {
     ligne(ERREUR_PLATEAU_PLEIN, r);
     return;
   }
   // Checked on the game's board, which the position replaces only if sound.
   std::array<std::int8_t, CASES_MAX_TOUTES_EDITIONS + 1> garde{};
-  for (Case k = 1; k <= jeu_.nb_cases; ++k) {
-    garde[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(jeu_.plateau[k]);
+  for (Case k = 1; k <= jeu_.nb_cases(); ++k) {
+    garde[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(jeu_.plateau()[k]);
     jeu_.pose(k, board_[static_cast<std::size_t>(k)]);
   }
   // After an ERROR the game is as it was before the BOARD.
   const bool cinq_avant = cinq_;
   const auto remet = [this, &garde, cinq_avant] {
-    for (Case k = 1; k <= jeu_.nb_cases; ++k) {
+    for (Case k = 1; k <= jeu_.nb_cases(); ++k) {
       jeu_.pose(k, garde[static_cast<std::size_t>(k)]);
     }
     cinq_ = cinq_avant;
@@ -454,7 +454,7 @@ void Protocole::done(Reponse &r) {
 }
 
 bool Protocole::partie_prete(Reponse &r) const {
-  if (jeu_.taille == 0) {
+  if (jeu_.taille() == 0) {
     ligne(ERREUR_PAS_DE_PARTIE, r);
     return false;
   }
@@ -467,25 +467,25 @@ Case Protocole::lit_case(std::string_view args, Reponse &r) const {
     ligne(ERREUR_CASE_ILLISIBLE, r);
     return 0;
   }
-  const std::int64_t N = jeu_.taille;
+  const std::int64_t N = jeu_.taille();
   if (n[0] < 0 || n[0] >= N || n[1] < 0 || n[1] >= N) {
     ligne(ERREUR_HORS_PLATEAU, r);
     return 0;
   }
-  return case_en(n[0], n[1], jeu_.taille);
+  return case_en(n[0], n[1], jeu_.taille());
 }
 
 bool Protocole::repond_a(Case k, Reponse &r) {
   // The engine never ends a game itself: the manager does. What the game
   // would call over (no line left to complete) goes on until the board is full.
   jeu_.rouvre();
-  jeu_.budget_recherche = budget_selon_temps();
+  jeu_.fixe_budget_recherche(budget_selon_temps());
   const auto debut = std::chrono::steady_clock::now();
   const CoupJoueur coup = jeu_.joue_croix(k, niveau_);
   if (niveau_ == Niveau::Force3) {
     const std::chrono::duration<double, std::milli> duree =
         std::chrono::steady_clock::now() - debut;
-    mesure_vitesse(jeu_.noeuds_recherche, duree.count());
+    mesure_vitesse(jeu_.noeuds_recherche(), duree.count());
   }
   switch (coup.issue) {
   case Issue::quatre_ordi:
@@ -549,7 +549,7 @@ void Protocole::ouvre(Reponse &r) {
 }
 
 void Protocole::ecrit_coup(Case k, Reponse &r) const {
-  const Coordonnee c = Coordonnee::de(k, jeu_.taille);
+  const Coordonnee c = Coordonnee::de(k, jeu_.taille());
   r.ajoute_entier(c.colonne - 1);
   r.ajoute(",");
   r.ajoute_entier(c.ligne - 1);
@@ -557,8 +557,8 @@ void Protocole::ecrit_coup(Case k, Reponse &r) const {
 }
 
 bool Protocole::plateau_plein() const {
-  for (Case k = 1; k <= jeu_.nb_cases; ++k) {
-    if (jeu_.plateau[k] == VIDE) {
+  for (Case k = 1; k <= jeu_.nb_cases(); ++k) {
+    if (jeu_.plateau()[k] == VIDE) {
       return false;
     }
   }
@@ -566,8 +566,8 @@ bool Protocole::plateau_plein() const {
 }
 
 bool Protocole::cinq_sur_le_plateau() const {
-  for (Case k = 1; k <= jeu_.nb_cases; ++k) {
-    if (cinq_par(jeu_.plateau, jeu_.taille, k)) {
+  for (Case k = 1; k <= jeu_.nb_cases(); ++k) {
+    if (cinq_par(jeu_.plateau(), jeu_.taille(), k)) {
       return true;
     }
   }

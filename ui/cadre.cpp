@@ -83,11 +83,11 @@ void TForm1::montre_case(Case k, Aspect a) {
 void TForm1::Trace_Cadre() {
   const int W = Image_0->width();
   const int H = Image_0->height();
-  cellules_.reserve(static_cast<std::size_t>(jeu.nb_cases) + 1);
+  cellules_.reserve(static_cast<std::size_t>(jeu.nb_cases()) + 1);
   aspects_.reserve(cellules_.capacity());
-  while (nb_images() < jeu.nb_cases) {
+  while (nb_images() < jeu.nb_cases()) {
     const Case k = nb_images() + 1;
-    const Coordonnee ou = Coordonnee::de(k, jeu.taille);
+    const Coordonnee ou = Coordonnee::de(k, jeu.taille());
     // Each cell takes the size of the one built before it, cell 1 that of
     // the template.
     const TImage *precedente = cellule(k - 1);
@@ -104,13 +104,13 @@ void TForm1::Trace_Cadre() {
     image->setTag(k);
     image->show();
   }
-  for (std::int32_t j = 1; j <= jeu.taille; ++j) {
+  for (std::int32_t j = 1; j <= jeu.taille(); ++j) {
     etiquettes_lignes_.push_back(cree_etiquette(*this, QRect(0, H * j, W, H), noms_cadre::lettre(j),
                                                 QString(QChar(Coordonnee::lettre(j)))));
   }
-  for (std::int32_t i = 1; i <= jeu.taille; ++i) {
-    etiquettes_colonnes_.push_back(cree_etiquette(*this, QRect(W * i, W * (jeu.taille + 1), W, H),
-                                                  noms_cadre::numero(jeu.taille + i),
+  for (std::int32_t i = 1; i <= jeu.taille(); ++i) {
+    etiquettes_colonnes_.push_back(cree_etiquette(*this, QRect(W * i, W * (jeu.taille() + 1), W, H),
+                                                  noms_cadre::numero(jeu.taille() + i),
                                                   QString::number(i)));
   }
 }
@@ -133,7 +133,7 @@ void TForm1::Efface_Cadre() {
 }
 
 void place_commandes(TForm1 &Form1) {
-  const int x = Form1.Image_0->width() * (Form1.jeu.taille + 2);
+  const int x = Form1.Image_0->width() * (Form1.jeu.taille() + 2);
   const auto gauche = [](QWidget *controle, int left) { controle->move(left, controle->y()); };
   for (QWidget *controle : std::initializer_list<QWidget *>{
            Form1.Btnaide, Form1.Lbl_coup, Form1.Lbl_J, Form1.Lbl_O, Form1.RadioGroup1}) {
@@ -160,7 +160,7 @@ void agrandit_pour_plateau(TForm1 &Form1) {
     besoin |= derniere->geometry();
   }
   for (const TLabel *etiquette :
-       {Form1.etiquette_ligne(jeu.taille), Form1.etiquette_colonne(jeu.taille)}) {
+       {Form1.etiquette_ligne(jeu.taille()), Form1.etiquette_colonne(jeu.taille())}) {
     if (etiquette != nullptr) {
       besoin |= etiquette->geometry();
     }

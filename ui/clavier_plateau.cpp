@@ -78,15 +78,15 @@ bool ClavierPlateau::actif() const {
 
 Case ClavierPlateau::case_depart() const {
   const Unit1 &jeu = fiche_.jeu;
-  if (jeu.nb_cases < 1) {
+  if (jeu.nb_cases() < 1) {
     return 0;
   }
   const Case derniere = fiche_.case_montree_en_dernier;
-  if (jeu.nb_coups > 0 && derniere >= 1 && derniere <= jeu.nb_cases) {
+  if (jeu.nb_coups() > 0 && derniere >= 1 && derniere <= jeu.nb_cases()) {
     return derniere;
   }
-  const std::int32_t milieu = (jeu.taille + 1) / 2;
-  return Coordonnee::en(milieu, milieu, jeu.taille).numero;
+  const std::int32_t milieu = (jeu.taille() + 1) / 2;
+  return Coordonnee::en(milieu, milieu, jeu.taille()).numero;
 }
 
 namespace {
@@ -146,7 +146,7 @@ const std::array<ClavierPlateau::Liaison, 27> ClavierPlateau::LIAISONS{{
     {Qt::Key_End, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.deplace(0, BORD); }},
     {Qt::Key_Home, Qt::ControlModifier, [](ClavierPlateau &c, const QKeyEvent &) { c.place(1); }},
     {Qt::Key_End, Qt::ControlModifier,
-     [](ClavierPlateau &c, const QKeyEvent &) { c.place(c.fiche_.jeu.nb_cases); }},
+     [](ClavierPlateau &c, const QKeyEvent &) { c.place(c.fiche_.jeu.nb_cases()); }},
     {Qt::Key_Return, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &t) { c.appuie(t); }},
     {Qt::Key_Enter, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &t) { c.appuie(t); }},
     {Qt::Key_Space, Qt::NoModifier, [](ClavierPlateau &c, const QKeyEvent &t) { c.appuie(t); }},
@@ -203,7 +203,7 @@ bool ClavierPlateau::touche(const QKeyEvent &touche) {
 
 void ClavierPlateau::deplace(std::int32_t lignes, std::int32_t colonnes) {
   const Unit1 &jeu = fiche_.jeu;
-  const std::int32_t n = jeu.taille;
+  const std::int32_t n = jeu.taille();
   const Coordonnee ici = Coordonnee::de(curseur_, n);
   const std::int32_t ligne = std::clamp(ici.ligne + lignes, 1, n);
   const std::int32_t colonne = std::clamp(ici.colonne + colonnes, 1, n);
@@ -231,7 +231,7 @@ QString enumere(const QStringList &liste) {
 
 void ClavierPlateau::dit_rangee(bool ligne) {
   const Unit1 &jeu = fiche_.jeu;
-  const std::int32_t n = jeu.taille;
+  const std::int32_t n = jeu.taille();
   const Coordonnee ici = Coordonnee::de(curseur_, n);
   QStringList croix;
   QStringList ronds;
@@ -270,8 +270,8 @@ void ClavierPlateau::dit_rangee(bool ligne) {
 
 void ClavierPlateau::va_ordi() {
   const Unit1 &jeu = fiche_.jeu;
-  const Case k = jeu.coup_ordi;
-  if (jeu.nb_coups == 0 || k < 1 || k > jeu.nb_cases || fiche_.aspect(k) == Aspect::vide) {
+  const Case k = jeu.coup_ordi();
+  if (jeu.nb_coups() == 0 || k < 1 || k > jeu.nb_cases() || fiche_.aspect(k) == Aspect::vide) {
     fiche_.systeme.annonce(&fiche_,
                            QCoreApplication::translate("clavier", "pas de coup de l'ordinateur"));
     return;
@@ -286,7 +286,7 @@ void ClavierPlateau::saisit(const QKeyEvent &touche) {
   const Unit1 &jeu = fiche_.jeu;
   const int cle = touche.key();
   const bool lettre = saisie_.size() == 1;
-  if (lettre && cle >= Qt::Key_A && cle < Qt::Key_A + jeu.taille) {
+  if (lettre && cle >= Qt::Key_A && cle < Qt::Key_A + jeu.taille()) {
     saisie_ += QChar(Coordonnee::lettre(cle - Qt::Key_A + 1));
     return;
   }
@@ -295,9 +295,9 @@ void ClavierPlateau::saisit(const QKeyEvent &touche) {
   const bool entree = cle == Qt::Key_Return || cle == Qt::Key_Enter;
   if (chiffre) {
     const int colonne = (nombre + QChar(u'0' + (cle - Qt::Key_0))).toInt();
-    if (colonne >= 1 && colonne <= jeu.taille) {
+    if (colonne >= 1 && colonne <= jeu.taille()) {
       saisie_ += QChar(u'0' + (cle - Qt::Key_0));
-      if (colonne * 10 > jeu.taille) {
+      if (colonne * 10 > jeu.taille()) {
         va_saisie();
       }
       return;
@@ -312,7 +312,7 @@ void ClavierPlateau::saisit(const QKeyEvent &touche) {
 
 void ClavierPlateau::va_saisie() {
   // saisit lets through only a letter and a number of the board.
-  const auto ou = Coordonnee::lue(saisie_.mid(1).toStdString(), fiche_.jeu.taille);
+  const auto ou = Coordonnee::lue(saisie_.mid(1).toStdString(), fiche_.jeu.taille());
   saisie_.clear();
   place(ou ? ou->numero : 0);
 }
@@ -327,14 +327,14 @@ void ClavierPlateau::appuie(const QKeyEvent &touche) {
   // release through).
   touche_jouee_ = touche.key();
   lachee_pendant_ = false;
-  const std::int32_t coups = fiche_.jeu.nb_coups;
+  const std::int32_t coups = fiche_.jeu.nb_coups();
   fiche_.joue_case(curseur_);
   // The cell changed under the cursor, and the computer played elsewhere:
   // the screen reader says the cursor's cell again, after the moves. It
   // keeps the focus, so no focus event would make it speak; unless the turn
   // ended the game, whose box took the focus: the cell is said as it gets
   // the focus back, and would be heard twice.
-  if (actif() && fiche_.jeu.nb_coups != coups && fiche_.jeu.partie_finie == quintarel::FAUX) {
+  if (actif() && fiche_.jeu.nb_coups() != coups && fiche_.jeu.partie_finie() == quintarel::FAUX) {
     if (QAccessibleInterface *cellule = QAccessible::queryAccessibleInterface(cellule_.data())) {
       fiche_.systeme.annonce(&fiche_, cellule->text(QAccessible::Name));
     }

@@ -32,7 +32,7 @@ void TForm1::Nouveau_jeuClick(QObject *Sender) {
   if (Sender != nullptr) {
     // The player's "Nouveau jeu" asks nothing: the game it discards is set
     // aside, and Ctrl+Z brings it back, its tally with it.
-    if (jeu.historique.total() > 0) {
+    if (jeu.historique().total() > 0) {
       partie_comptee_de_cote = partie_comptee;
     }
     jeu.met_partie_de_cote();
@@ -51,7 +51,7 @@ void TForm1::Ordi_joueClick(QObject *) {
   occupe = VRAI;
   const Case ouverture = jeu.choisit_ouverture();
   montre_partie_en_cours();
-  Lbl_coup->setCaption(textes::COUP() + QString::number(jeu.nb_coups));
+  Lbl_coup->setCaption(textes::COUP() + QString::number(jeu.nb_coups()));
   montre_flash(ouverture);
   Sleep.attente(250);
   jeu.pose_rond();
@@ -89,7 +89,7 @@ void TForm1::RadioGroup1Click(QObject *) {
   // The selector put back after a "No" fires once more, on the size in
   // force: nothing to ask then.
   if (item >= 0 && item < static_cast<int>(tailles.size()) &&
-      tailles[static_cast<std::size_t>(item)] == jeu.taille) {
+      tailles[static_cast<std::size_t>(item)] == jeu.taille()) {
     return;
   }
   if (!systeme.confirme(this, textes::CONFIRME_TAILLE())) {
@@ -104,14 +104,14 @@ void TForm1::RadioGroup1Click(QObject *) {
     commande->setEnabled(false);
   }
   Efface_Cadre();
-  std::int32_t n = jeu.taille;
+  std::int32_t n = jeu.taille();
   if (item >= 0 && item < static_cast<int>(tailles.size())) {
     n = tailles[static_cast<std::size_t>(item)];
   } else {
     systeme.bip();
   }
   bati_plateau(n);
-  RadioGroup1->setTag(jeu.taille);
+  RadioGroup1->setTag(jeu.taille());
   jeu.reinitialise_partie();
   partie_comptee = false;
   montre_tour_en_jeu();
@@ -121,12 +121,12 @@ void TForm1::RadioGroup1Click(QObject *) {
   systeme.curseur_defaut();
   // After the question and the new board: the window comes first.
   systeme.annonce_au_calme(
-      this, QCoreApplication::translate("commandes", "Plateau %1 sur %1, vide").arg(jeu.taille));
+      this, QCoreApplication::translate("commandes", "Plateau %1 sur %1, vide").arg(jeu.taille()));
 }
 
 void TForm1::remet_selecteur_taille() {
   const auto &tailles = edition.TAILLES;
-  const auto en_vigueur = std::find(tailles.begin(), tailles.end(), jeu.taille);
+  const auto en_vigueur = std::find(tailles.begin(), tailles.end(), jeu.taille());
   if (en_vigueur == tailles.end()) {
     return;
   }
@@ -138,7 +138,7 @@ void TForm1::remet_selecteur_taille() {
   if (au_clavier && RadioGroup1->bouton(item) != nullptr) {
     RadioGroup1->bouton(item)->setFocus(Qt::OtherFocusReason);
   }
-  systeme.annonce_au_calme(this, textes::taille_gardee(jeu.taille));
+  systeme.annonce_au_calme(this, textes::taille_gardee(jeu.taille()));
 }
 
 void TForm1::niveauClick(QObject *) {

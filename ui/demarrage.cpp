@@ -62,7 +62,7 @@ void TForm1::FormStorage1RestorePlacement(QObject *) {
   montre_tour_en_jeu();
   // The size selector's tag stays as the settings file gave it, even one
   // out of range: the file is written back as it was read.
-  bati_plateau(jeu.taille);
+  bati_plateau(jeu.taille());
   demarrage = FAUX;
   peint_niveau(niveau_choisi());
   systeme.curseur_defaut();

@@ -26,7 +26,7 @@ void MarqueConseil::marque(Case k) {
   }
   cellule_ = cellule;
   case_ = k;
-  coups_ = fiche_.jeu.nb_coups;
+  coups_ = fiche_.jeu.nb_coups();
   restants_ = CLIGNOTEMENTS;
   // A board rebuilt under the mark takes it away.
   connect(cellule, &QObject::destroyed, this, &MarqueConseil::efface, Qt::UniqueConnection);
@@ -52,8 +52,8 @@ Case MarqueConseil::case_marquee() const {
 void MarqueConseil::bascule() {
   // Once the time is up, or the game has moved on, the advice is spent.
   const Unit1 &jeu = fiche_.jeu;
-  if (cellule_ == nullptr || --restants_ <= 0 || jeu.nb_coups != coups_ ||
-      jeu.plateau[case_] != VIDE) {
+  if (cellule_ == nullptr || --restants_ <= 0 || jeu.nb_coups() != coups_ ||
+      jeu.plateau()[case_] != VIDE) {
     efface();
     return;
   }

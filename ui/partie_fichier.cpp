@@ -135,7 +135,7 @@ void TForm1::reconstruit_plateau(std::int32_t taille) {
   systeme.curseur_sablier();
   Efface_Cadre();
   bati_plateau(taille);
-  RadioGroup1->setTag(jeu.taille);
+  RadioGroup1->setTag(jeu.taille());
   const auto &tailles = edition.TAILLES;
   // Showing the record's size on the selector raises its click event, which
   // must not ask for a size change: the start-up flag keeps it quiet.
@@ -177,12 +177,12 @@ bool TForm1::ouvre_partie(const std::filesystem::path &chemin) {
   // active again. It goes back where the player was.
   const bool au_plateau = clavier->actif();
   const QPointer<QWidget> controle = focusWidget();
-  if (partie.taille != jeu.taille) {
+  if (partie.taille != jeu.taille()) {
     reconstruit_plateau(partie.taille);
   }
   rejoue_enregistrement(jeu, partie, force);
   // A game that opens finished was not played here: it is not counted.
-  partie_comptee = jeu.partie_finie != FAUX;
+  partie_comptee = jeu.partie_finie() != FAUX;
   marque_conseil->efface();
   montre_tour_en_jeu();
   if (au_plateau) {
@@ -194,14 +194,14 @@ bool TForm1::ouvre_partie(const std::filesystem::path &chemin) {
   systeme.annonce_au_calme(this,
                            textes::PARTIE_OUVERTE() +
                                QCoreApplication::translate("textes", "%1 sur %1, coup %2, ")
-                                   .arg(jeu.taille)
-                                   .arg(jeu.nb_coups) +
-                               (jeu.partie_finie ? textes::PARTIE_TERMINEE() : textes::A_VOUS()));
+                                   .arg(jeu.taille())
+                                   .arg(jeu.nb_coups()) +
+                               (jeu.partie_finie() ? textes::PARTIE_TERMINEE() : textes::A_VOUS()));
   return true;
 }
 
 void TForm1::compte_fin(Issue issue, Niveau force) {
-  if (partie_comptee || !jeu.partie_finie) {
+  if (partie_comptee || !jeu.partie_finie()) {
     return;
   }
   partie_comptee = true;

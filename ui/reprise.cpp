@@ -85,14 +85,14 @@ void TForm1::ReprendreClick(QObject *) {
   if (!peut_agir(Commande::partie)) {
     return;
   }
-  if (jeu.historique.nombre() == 0 && jeu.historique.rend_partie_de_cote(jeu)) {
+  if (jeu.historique().nombre() == 0 && jeu.rend_partie_de_cote()) {
     partie_comptee = partie_comptee_de_cote;
     marque_conseil->efface();
     montre_tour_en_jeu();
-    systeme.annonce(this, textes::partie_rendue(jeu.nb_coups, jeu.partie_finie != FAUX));
+    systeme.annonce(this, textes::partie_rendue(jeu.nb_coups(), jeu.partie_finie() != FAUX));
     return;
   }
-  const Tour *tour = jeu.historique.reprend(jeu);
+  const Tour *tour = jeu.reprend();
   if (tour == nullptr) {
     systeme.annonce(this, textes::RIEN_A_REPRENDRE());
     return;
@@ -106,7 +106,7 @@ void TForm1::RejouerClick(QObject *) {
   if (!peut_agir(Commande::partie)) {
     return;
   }
-  const Tour *tour = jeu.historique.rejoue(jeu);
+  const Tour *tour = jeu.rejoue();
   if (tour == nullptr) {
     systeme.annonce(this, textes::RIEN_A_REJOUER());
     return;
@@ -138,27 +138,27 @@ void TForm1::ConseilClick(QObject *) {
 void TForm1::montre_tour_en_jeu() {
   // Only the cells that change are painted again: a turn is two cells of a
   // board of up to 484.
-  for (Case k = 1; k <= jeu.nb_cases; ++k) {
-    const std::int32_t v = jeu.plateau[k];
+  for (Case k = 1; k <= jeu.nb_cases(); ++k) {
+    const std::int32_t v = jeu.plateau()[k];
     const Aspect a = v == CROIX ? Aspect::croix : v == ROND ? Aspect::rond : Aspect::vide;
     if (aspect(k) != a) {
       montre_case(k, a);
     }
   }
-  const Historique &h = jeu.historique;
+  const Historique &h = jeu.historique();
   const Tour *dernier = h.nombre() > 0 ? &h.tour(h.nombre()) : nullptr;
   if (dernier != nullptr && dernier->issue == Issue::cinq_joueur) {
-    montre_ligne_gagnante(dernier->issue, jeu.fenetre_cinq, 0);
+    montre_ligne_gagnante(dernier->issue, jeu.fenetre_cinq(), 0);
   } else if (dernier != nullptr && dernier->issue == Issue::quatre_ordi) {
-    montre_ligne_gagnante(dernier->issue, jeu.fenetre_quatre, dernier->rond);
+    montre_ligne_gagnante(dernier->issue, jeu.fenetre_quatre(), dernier->rond);
   }
-  Lbl_coup->setCaption(textes::COUP() + QString::number(jeu.nb_coups));
-  Lbl_J->setCaption(jeu.derniere_croix != 0
-                        ? textes::texte_coup(textes::JOUEUR(), jeu.coord_case(jeu.derniere_croix),
+  Lbl_coup->setCaption(textes::COUP() + QString::number(jeu.nb_coups()));
+  Lbl_J->setCaption(jeu.derniere_croix() != 0
+                        ? textes::texte_coup(textes::JOUEUR(), jeu.coord_case(jeu.derniere_croix()),
                                              textes::LONGUEUR_JOUEUR)
                         : textes::JOUEUR() + textes::PAS_DE_COUP);
-  Lbl_O->setCaption(jeu.dernier_rond != 0
-                        ? textes::texte_coup(textes::ORDI(), jeu.coord_case(jeu.dernier_rond),
+  Lbl_O->setCaption(jeu.dernier_rond() != 0
+                        ? textes::texte_coup(textes::ORDI(), jeu.coord_case(jeu.dernier_rond()),
                                              textes::LONGUEUR_ORDI)
                         : textes::ORDI() + textes::PAS_DE_COUP);
   Lbl_GP->setVisible(dernier != nullptr && dernier->suite == Suite::sans_gain);
@@ -211,8 +211,8 @@ void TForm1::MenuContextuel(const QPoint &global, bool par_clavier) {
     ajoute_actions_fichier(*menu_contextuel);
     accessibilite::redit_focus_a_la_fermeture(*menu_contextuel);
   }
-  action_reprendre->setEnabled(jeu.historique.peut_reprendre());
-  action_rejouer->setEnabled(jeu.historique.peut_rejouer());
+  action_reprendre->setEnabled(jeu.historique().peut_reprendre());
+  action_rejouer->setEnabled(jeu.historique().peut_rejouer());
   action_conseil->setEnabled(conseil.pour_les_croix(jeu) != 0);
   // Its items act once it is closed, from the window's own loop.
   menu_contextuel->popup(global);

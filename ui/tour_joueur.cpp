@@ -70,7 +70,7 @@ void TForm1::montre_croix(Case k, Niveau force) {
       textes::texte_coup(textes::JOUEUR(), jeu.coord_case(k), textes::LONGUEUR_JOUEUR));
   case_montree_en_dernier = k;
   peint_niveau(force);
-  Lbl_coup->setCaption(textes::COUP() + QString::number(jeu.nb_coups));
+  Lbl_coup->setCaption(textes::COUP() + QString::number(jeu.nb_coups()));
 }
 
 void TForm1::montre_issue(const CoupJoueur &coup) {
@@ -160,5 +160,5 @@ void TForm1::montre_message(const QString &texte, std::span<const Case> ligne) {
 }
 
 void TForm1::montre_partie_en_cours() {
-  Ordi_joue->setEnabled(jeu.partie_en_cours == FAUX);
+  Ordi_joue->setEnabled(jeu.partie_en_cours() == FAUX);
 }

@@ -102,7 +102,7 @@ void BM_clic(benchmark::State &state) {
     const auto croix = guetteur.peinte;
     const bool croix_vue = guetteur.vue;
     // The circle is painted by the next dispatch after the handler returns.
-    guetteur.cellule = f.cellule(f.jeu.coup_ordi);
+    guetteur.cellule = f.cellule(f.jeu.coup_ordi());
     guetteur.vue = false;
     QCoreApplication::processEvents();
     if (!croix_vue || !guetteur.vue) {
@@ -196,7 +196,7 @@ void BM_reprise(benchmark::State &state) {
     const auto t2 = Horloge::now();
     f.repaint();
     const auto t3 = Horloge::now();
-    if (f.jeu.historique.nombre() != f.jeu.historique.total()) {
+    if (f.jeu.historique().nombre() != f.jeu.historique().total()) {
       state.SkipWithError("the turn was not put back");
       break;
     }

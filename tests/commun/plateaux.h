@@ -28,7 +28,7 @@ template <class Pose> void remplit_sans_gain(std::int32_t n, Pose &&pose) {
 inline void remplit_par_tours(Unit1 &u) {
   std::vector<Case> croix;
   std::vector<Case> ronds;
-  remplit_sans_gain(u.taille, [&](Case k, std::int32_t pierre) {
+  remplit_sans_gain(u.taille(), [&](Case k, std::int32_t pierre) {
     (pierre == CROIX ? croix : ronds).push_back(k);
   });
   change_etat(u, [](EtatPartie &e) { e.partie_en_cours = VRAI; });
@@ -41,7 +41,7 @@ inline void remplit_par_tours(Unit1 &u) {
       e.dernier_rond = ronds[i];
       ++e.nb_coups;
     });
-    u.historique.note_tour(u, croix[i], ronds[i], Issue::reponse, Suite::a_vous);
+    u.note_tour(croix[i], ronds[i]);
   }
 }
 

@@ -334,7 +334,7 @@ void verifier_reglages(const FichierIni &ini, const Edition &edition, const Ecra
   const std::int32_t n = jeu.taille_demarrage(lus.proprietes[0]);
   EXIGER(n >= edition.taille_min() && n <= edition.taille_max());
   jeu.fixe_taille(n);
-  EXIGER(jeu.nb_cases > 0 && jeu.nb_cases <= edition.CASES_MAX);
+  EXIGER(jeu.nb_cases() > 0 && jeu.nb_cases() <= edition.CASES_MAX);
 
   // Saved as the window would save it, then read again.
   const ProprieteStockee a_sauver[] = {{"RadioGroup1.Tag", lus.proprietes[0], {}},

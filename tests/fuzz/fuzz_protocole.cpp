@@ -33,8 +33,8 @@ using Plateau = std::array<std::int32_t, CASES_MAX_TOUTES_EDITIONS + 1>;
 
 Plateau copie(const Unit1 &u) {
   Plateau p{};
-  for (Case k = 1; k <= u.nb_cases; ++k) {
-    p[static_cast<std::size_t>(k)] = u.plateau[k];
+  for (Case k = 1; k <= u.nb_cases(); ++k) {
+    p[static_cast<std::size_t>(k)] = u.plateau()[k];
   }
   return p;
 }
@@ -66,7 +66,7 @@ bool commence_par(std::string_view l, std::string_view debut) {
 // BOARD, whose position replaced it.
 void verifier(const Unit1 &u, const Plateau &avant, std::int32_t taille_avant, bool remplace,
               std::string_view reponse) {
-  EXIGER(u.taille == 0 || (u.taille >= pbrain::TAILLE_MIN && u.taille <= pbrain::TAILLE_MAX));
+  EXIGER(u.taille() == 0 || (u.taille() >= pbrain::TAILLE_MIN && u.taille() <= pbrain::TAILLE_MAX));
   EXIGER(reponse.empty() || reponse.back() == '\n');
   std::size_t lignes = 0;
   Case joue = 0;
@@ -79,16 +79,16 @@ void verifier(const Unit1 &u, const Plateau &avant, std::int32_t taille_avant, b
         commence_par(l, "MESSAGE ") || commence_par(l, "name=\"Quintarel\"")) {
       continue;
     }
-    joue = coup_lu(l, u.taille);
+    joue = coup_lu(l, u.taille());
     EXIGER(joue != 0);
   }
   EXIGER(lignes <= 2);
-  for (Case k = 1; k <= u.nb_cases; ++k) {
-    EXIGER(u.plateau[k] == VIDE || u.plateau[k] == CROIX || u.plateau[k] == ROND);
+  for (Case k = 1; k <= u.nb_cases(); ++k) {
+    EXIGER(u.plateau()[k] == VIDE || u.plateau()[k] == CROIX || u.plateau()[k] == ROND);
   }
   if (joue != 0) {
-    EXIGER(u.taille == taille_avant);
-    EXIGER(u.plateau[joue] == ROND);
+    EXIGER(u.taille() == taille_avant);
+    EXIGER(u.plateau()[joue] == ROND);
     EXIGER(remplace || avant[static_cast<std::size_t>(joue)] == VIDE);
   }
 }
@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
   const auto une_ligne = [&](std::string_view ligne, bool coupee) {
     EXIGER(!fini);
     const Plateau avant = copie(protocole.jeu());
-    const std::int32_t taille_avant = protocole.jeu().taille;
+    const std::int32_t taille_avant = protocole.jeu().taille();
     const bool dans_board = protocole.dans_board();
     const bool encore = protocole.traite(ligne, coupee, reponse);
     EXIGER(ligne.size() <= pbrain::DecoupeLignes::LONGUEUR_MAX);

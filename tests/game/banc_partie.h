@@ -52,7 +52,7 @@ struct Jeu {
     u.fixe_taille(taille);
     u.limites_cadre();
     u.reinitialise_partie();
-    u.releve_scores = &scores;
+    u.releve_dans(&scores);
   }
 
   void pose(std::initializer_list<Case> cases, std::int32_t valeur) {
@@ -74,9 +74,9 @@ struct Jeu {
   }
 
   Position position() const {
-    Position p(u.taille);
-    for (std::int32_t k = 1; k <= u.nb_cases; ++k) {
-      p.cases[static_cast<std::size_t>(k - 1)] = u.plateau[k];
+    Position p(u.taille());
+    for (std::int32_t k = 1; k <= u.nb_cases(); ++k) {
+      p.cases[static_cast<std::size_t>(k - 1)] = u.plateau()[k];
     }
     return p;
   }
@@ -87,7 +87,7 @@ struct Jeu {
   std::vector<Case> meilleures() const {
     std::vector<Case> cases;
     std::int32_t meilleur = 0;
-    for (Case k = 1; k <= u.nb_cases; ++k) {
+    for (Case k = 1; k <= u.nb_cases(); ++k) {
       if (score(k) > meilleur) {
         meilleur = score(k);
         cases.clear();

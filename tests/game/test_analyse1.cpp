@@ -22,12 +22,12 @@ TEST(Analyse1, SingleCrossRepliesAmongTheThreeBestCells) {
     Jeu j(8, SourceScriptee::toujours(c.tirage));
     j.croix({28});
     EXPECT_EQ(j.u.analyse1(), Niveau::Force1);
-    EXPECT_EQ(j.u.cinq_joueur, FAUX);
-    EXPECT_EQ(j.u.quatre_ordi, FAUX);
-    EXPECT_EQ(j.u.gain_possible, VRAI);
+    EXPECT_EQ(j.u.cinq_joueur(), FAUX);
+    EXPECT_EQ(j.u.quatre_ordi(), FAUX);
+    EXPECT_EQ(j.u.gain_possible(), VRAI);
     EXPECT_EQ(j.meilleures(), (std::vector<Case>{29, 36, 37}));
     EXPECT_EQ(j.score(29), 27);
-    EXPECT_EQ(j.u.coup_ordi, c.coup);
+    EXPECT_EQ(j.u.coup_ordi(), c.coup);
     EXPECT_EQ(j.source.resemences, 1);
     EXPECT_EQ(
         j.source.nb_tirages(),
@@ -44,9 +44,9 @@ TEST(Analyse1, BlocksTheOpenEndOfFourCrosses) {
   EXPECT_EQ(j.score(30), 1378);
   EXPECT_EQ(j.score(25), 1126);
   EXPECT_EQ(j.meilleures(), std::vector<Case>{30});
-  EXPECT_EQ(j.u.coup_ordi, 30);
-  EXPECT_EQ(j.u.cinq_joueur, FAUX);
-  EXPECT_EQ(j.u.gain_possible, VRAI);
+  EXPECT_EQ(j.u.coup_ordi(), 30);
+  EXPECT_EQ(j.u.cinq_joueur(), FAUX);
+  EXPECT_EQ(j.u.gain_possible(), VRAI);
 }
 
 TEST(Analyse1, FiveCrossesEndTheEvaluationWithoutAMove) {
@@ -58,11 +58,11 @@ TEST(Analyse1, FiveCrossesEndTheEvaluationWithoutAMove) {
   });
   j.scores.fill(7);
   j.u.analyse1();
-  EXPECT_EQ(j.u.cinq_joueur, VRAI);
-  EXPECT_EQ(j.u.fenetre_cinq, (std::array<Case, 5>{25, 26, 27, 28, 29}));
-  EXPECT_EQ(j.u.coup_ordi, 12);
-  EXPECT_EQ(j.u.quatre_ordi, FAUX);
-  EXPECT_EQ(j.u.fenetre_quatre, (std::array<Case, 5>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(j.u.cinq_joueur(), VRAI);
+  EXPECT_EQ(j.u.fenetre_cinq(), (std::array<Case, 5>{25, 26, 27, 28, 29}));
+  EXPECT_EQ(j.u.coup_ordi(), 12);
+  EXPECT_EQ(j.u.quatre_ordi(), FAUX);
+  EXPECT_EQ(j.u.fenetre_quatre(), (std::array<Case, 5>{1, 2, 3, 4, 5}));
   EXPECT_EQ(j.source.nb_tirages(), 0U);
   EXPECT_EQ(j.source.resemences, 0);
   EXPECT_EQ(j.score(1), 7) << "an interrupted evaluation reports no scores";
@@ -73,12 +73,12 @@ TEST(Analyse1, FourCirclesWithAnEmptyCellWin) {
   j.ronds({26, 27, 28, 29});
   j.croix({30});
   j.u.analyse1();
-  EXPECT_EQ(j.u.quatre_ordi, VRAI);
-  EXPECT_EQ(j.u.fenetre_quatre, (std::array<Case, 5>{25, 26, 27, 28, 29}));
+  EXPECT_EQ(j.u.quatre_ordi(), VRAI);
+  EXPECT_EQ(j.u.fenetre_quatre(), (std::array<Case, 5>{25, 26, 27, 28, 29}));
   EXPECT_EQ(j.score(25), 358);
   EXPECT_EQ(j.meilleures(), std::vector<Case>{25});
-  EXPECT_EQ(j.u.coup_ordi, 25);
-  EXPECT_EQ(j.u.cinq_joueur, FAUX);
+  EXPECT_EQ(j.u.coup_ordi(), 25);
+  EXPECT_EQ(j.u.cinq_joueur(), FAUX);
 }
 
 // Scores never go below 0 on an empty cell and are exactly -32768 on an
@@ -89,7 +89,7 @@ TEST(Analyse1, OccupiedCellsScoreExactlyTheFloor) {
              "........"});
   j.u.analyse1();
   for (Case k = 1; k <= 64; ++k) {
-    if (j.u.plateau[k] == VIDE) {
+    if (j.u.plateau()[k] == VIDE) {
       EXPECT_GE(j.score(k), 0) << k;
     } else {
       EXPECT_EQ(j.score(k), -32768) << k;

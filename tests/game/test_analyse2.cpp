@@ -20,8 +20,8 @@ TEST(Analyse2, SingleCrossRepliesAmongTheThreeBestCells) {
     EXPECT_EQ(j.u.analyse(), Niveau::Force2);
     EXPECT_EQ(j.meilleures(), (std::vector<Case>{29, 36, 37}));
     EXPECT_EQ(j.score(29), 171);
-    EXPECT_EQ(j.u.coup_ordi, tirage == 0 ? 29 : 37);
-    EXPECT_EQ(j.u.gain_possible, VRAI);
+    EXPECT_EQ(j.u.coup_ordi(), tirage == 0 ? 29 : 37);
+    EXPECT_EQ(j.u.gain_possible(), VRAI);
     EXPECT_EQ(j.source.resemences, 1);
   }
 }
@@ -44,11 +44,11 @@ TEST(Analyse2, DirectReplyMakesTheOpenFour) {
     j.croix({44});
     test::change_etat(j.u, [&](EtatPartie &e) { e.coup_ordi = 0; });
     j.u.analyse();
-    EXPECT_EQ(j.u.coup_ordi, c.coup);
+    EXPECT_EQ(j.u.coup_ordi(), c.coup);
     EXPECT_EQ(j.source.nb_tirages(), 0U);
     EXPECT_EQ(j.source.resemences, 0);
-    EXPECT_EQ(j.u.quatre_ordi, FAUX);
-    EXPECT_EQ(j.u.gain_possible, VRAI);
+    EXPECT_EQ(j.u.quatre_ordi(), FAUX);
+    EXPECT_EQ(j.u.gain_possible(), VRAI);
   }
 }
 
@@ -59,7 +59,7 @@ TEST(Analyse2, FourCrossesCancelTheDirectReply) {
   j.u.analyse();
   EXPECT_EQ(j.score(53), 2978);
   EXPECT_EQ(j.meilleures(), std::vector<Case>{53});
-  EXPECT_EQ(j.u.coup_ordi, 53);
+  EXPECT_EQ(j.u.coup_ordi(), 53);
   EXPECT_EQ(j.source.resemences, 1);
 }
 
@@ -68,10 +68,10 @@ TEST(Analyse2, FourCirclesWinAndCancelTheDirectReply) {
   j.ronds({3, 4, 5, 26, 27, 28, 29});
   j.croix({30});
   j.u.analyse();
-  EXPECT_EQ(j.u.quatre_ordi, VRAI);
-  EXPECT_EQ(j.u.fenetre_quatre, (std::array<Case, 5>{25, 26, 27, 28, 29}));
+  EXPECT_EQ(j.u.quatre_ordi(), VRAI);
+  EXPECT_EQ(j.u.fenetre_quatre(), (std::array<Case, 5>{25, 26, 27, 28, 29}));
   EXPECT_EQ(j.source.resemences, 1) << "the move choice ran";
-  EXPECT_THAT(j.meilleures(), ::testing::Contains(j.u.coup_ordi));
+  EXPECT_THAT(j.meilleures(), ::testing::Contains(j.u.coup_ordi()));
 }
 
 TEST(Analyse2, BlocksTheOpenEndOfFourCrosses) {
@@ -81,7 +81,7 @@ TEST(Analyse2, BlocksTheOpenEndOfFourCrosses) {
   EXPECT_EQ(j.score(30), 2770);
   EXPECT_EQ(j.score(25), 2566);
   EXPECT_EQ(j.meilleures(), std::vector<Case>{30});
-  EXPECT_EQ(j.u.coup_ordi, 30);
+  EXPECT_EQ(j.u.coup_ordi(), 30);
 }
 
 // The open three of circles on the top row comes first in scan order; the
@@ -92,9 +92,9 @@ TEST(Analyse2, FiveCrossesWinOverAnEarlierDirectReply) {
   j.croix({25, 26, 27, 28, 29});
   test::change_etat(j.u, [&](EtatPartie &e) { e.coup_ordi = 12; });
   j.u.analyse();
-  EXPECT_EQ(j.u.cinq_joueur, VRAI);
-  EXPECT_EQ(j.u.fenetre_cinq, (std::array<Case, 5>{25, 26, 27, 28, 29}));
-  EXPECT_EQ(j.u.coup_ordi, 12);
+  EXPECT_EQ(j.u.cinq_joueur(), VRAI);
+  EXPECT_EQ(j.u.fenetre_cinq(), (std::array<Case, 5>{25, 26, 27, 28, 29}));
+  EXPECT_EQ(j.u.coup_ordi(), 12);
   EXPECT_EQ(j.source.nb_tirages(), 0U);
   EXPECT_EQ(j.source.resemences, 0);
 }
@@ -132,7 +132,7 @@ TEST(Analyse2, ThreeAgainstAnEdgeGivesNoDirectReply) {
     EXPECT_EQ(j.source.resemences, 1) << "the move choice ran, cell " << c.vide;
     EXPECT_EQ(j.score(c.vide), c.score) << c.vide;
     const std::vector<Case> meilleures = j.meilleures();
-    EXPECT_EQ(meilleures.back(), j.u.coup_ordi);
+    EXPECT_EQ(meilleures.back(), j.u.coup_ordi());
   }
 }
 

@@ -72,11 +72,11 @@ TEST_P(ChaqueNiveau, AllZeroScoresStillGiveAMoveWithTheSameTieBreak) {
     j.dessine(SANS_ISSUE);
     j.u.evalue(GetParam());
     for (Case k = 1; k <= 64; ++k) {
-      const bool vide = j.u.plateau[k] == VIDE;
+      const bool vide = j.u.plateau()[k] == VIDE;
       EXPECT_EQ(j.score(k), vide ? 0 : -32768) << k;
     }
-    EXPECT_EQ(j.u.gain_possible, FAUX);
-    EXPECT_EQ(j.u.coup_ordi, c.coup);
+    EXPECT_EQ(j.u.gain_possible(), FAUX);
+    EXPECT_EQ(j.u.coup_ordi(), c.coup);
     // The first empty cell is taken without a draw, the 15 others on one each.
     EXPECT_EQ(j.source.bornes, std::vector<std::int32_t>(15, 2));
     EXPECT_EQ(j.source.journal, "R" + std::string(15, 'D'));
@@ -96,9 +96,9 @@ TEST_P(ChaqueNiveau, OnePositiveScoreKeepsTheOrdinaryChoice) {
     for (const Case k : VIDES_SANS_ISSUE) {
       EXPECT_EQ(j.score(k), 0) << k;
     }
-    EXPECT_EQ(j.u.coup_ordi, 64);
+    EXPECT_EQ(j.u.coup_ordi(), 64);
     EXPECT_EQ(j.source.journal, "R" + std::string(16, 'D'));
-    EXPECT_EQ(j.u.gain_possible, FAUX);
+    EXPECT_EQ(j.u.gain_possible(), FAUX);
   }
 }
 
@@ -108,10 +108,10 @@ TEST_P(ChaqueNiveau, FullBoardGivesNoMove) {
              "OOXXOOXX"});
   test::change_etat(j.u, [&](EtatPartie &e) { e.coup_ordi = 12; });
   j.u.evalue(GetParam());
-  EXPECT_EQ(j.u.cinq_joueur, FAUX);
-  EXPECT_EQ(j.u.quatre_ordi, FAUX);
-  EXPECT_EQ(j.u.gain_possible, FAUX);
-  EXPECT_EQ(j.u.coup_ordi, 0);
+  EXPECT_EQ(j.u.cinq_joueur(), FAUX);
+  EXPECT_EQ(j.u.quatre_ordi(), FAUX);
+  EXPECT_EQ(j.u.gain_possible(), FAUX);
+  EXPECT_EQ(j.u.coup_ordi(), 0);
   EXPECT_EQ(j.source.nb_tirages(), 0U);
   EXPECT_EQ(j.source.resemences, 1);
 }

@@ -96,23 +96,23 @@ void verifie(const Position &p, int niveau, Hasard &hasard, Bilan &bilan) {
   ++bilan.positions;
   EXPECT_EQ(joue, niveau == 1 ? Niveau::Force1 : Niveau::Force2);
   for (std::int32_t k = 1; k <= p.N * p.N; ++k) {
-    ASSERT_EQ(j.u.plateau[k], p.cases[static_cast<std::size_t>(k - 1)]) << "board changed";
+    ASSERT_EQ(j.u.plateau()[k], p.cases[static_cast<std::size_t>(k - 1)]) << "board changed";
   }
-  EXPECT_EQ(j.u.cinq_joueur, drapeau(a.cinq));
-  EXPECT_EQ(j.u.quatre_ordi, drapeau(a.quatre));
-  EXPECT_EQ(j.u.gain_possible, drapeau(a.gain));
-  EXPECT_EQ(j.u.fenetre_quatre, a.quatre ? en_cases(a.fenetre_quatre) : TEMOIN_FENETRE);
+  EXPECT_EQ(j.u.cinq_joueur(), drapeau(a.cinq));
+  EXPECT_EQ(j.u.quatre_ordi(), drapeau(a.quatre));
+  EXPECT_EQ(j.u.gain_possible(), drapeau(a.gain));
+  EXPECT_EQ(j.u.fenetre_quatre(), a.quatre ? en_cases(a.fenetre_quatre) : TEMOIN_FENETRE);
   bilan.quatre += a.quatre;
   bilan.sans_gain += !a.gain;
   if (a.cinq) {
     ++bilan.cinq;
-    EXPECT_EQ(j.u.fenetre_cinq, en_cases(a.fenetre_cinq));
-    EXPECT_EQ(j.u.coup_ordi, TEMOIN_COUP);
+    EXPECT_EQ(j.u.fenetre_cinq(), en_cases(a.fenetre_cinq));
+    EXPECT_EQ(j.u.coup_ordi(), TEMOIN_COUP);
     EXPECT_EQ(j.source.nb_tirages(), 0U);
     EXPECT_EQ(j.source.resemences, 0);
     return;
   }
-  EXPECT_EQ(j.u.fenetre_cinq, TEMOIN_FENETRE);
+  EXPECT_EQ(j.u.fenetre_cinq(), TEMOIN_FENETRE);
   for (std::int32_t k = 1; k <= p.N * p.N; ++k) {
     ASSERT_EQ(j.score(k), a.scores[static_cast<std::size_t>(k)])
         << "score of cell " << k << " (" << j.u.coord_case(k) << ")";
@@ -120,13 +120,13 @@ void verifie(const Position &p, int niveau, Hasard &hasard, Bilan &bilan) {
   bilan.annulee += niveau == 2 && a.annule && a.cible_ouverte != 0;
   if (niveau == 2 && a.reponse_directe() != 0) {
     ++bilan.directe;
-    EXPECT_EQ(j.u.coup_ordi, a.reponse_directe());
+    EXPECT_EQ(j.u.coup_ordi(), a.reponse_directe());
     EXPECT_EQ(j.source.nb_tirages(), 0U);
     EXPECT_EQ(j.source.resemences, 0);
     return;
   }
   const test::Choix choix = test::choix_reference(a.scores, script);
-  EXPECT_EQ(j.u.coup_ordi, choix.coup);
+  EXPECT_EQ(j.u.coup_ordi(), choix.coup);
   EXPECT_EQ(j.source.bornes, std::vector<std::int32_t>(choix.nb_tirages, 2));
   std::string reseme_puis_tire = "R";
   reseme_puis_tire.append(choix.nb_tirages, 'D');
@@ -142,12 +142,12 @@ void verifie(const Position &p, int niveau, Hasard &hasard, Bilan &bilan) {
   }
   bilan.tout_a_zero += vide && meilleur == 0;
   if (!vide) {
-    EXPECT_EQ(j.u.coup_ordi, 0);
+    EXPECT_EQ(j.u.coup_ordi(), 0);
   } else {
-    ASSERT_GE(j.u.coup_ordi, 1);
-    ASSERT_LE(j.u.coup_ordi, p.N * p.N);
-    EXPECT_EQ(j.u.plateau[j.u.coup_ordi], VIDE);
-    EXPECT_EQ(a.scores[static_cast<std::size_t>(j.u.coup_ordi)], meilleur);
+    ASSERT_GE(j.u.coup_ordi(), 1);
+    ASSERT_LE(j.u.coup_ordi(), p.N * p.N);
+    EXPECT_EQ(j.u.plateau()[j.u.coup_ordi()], VIDE);
+    EXPECT_EQ(a.scores[static_cast<std::size_t>(j.u.coup_ordi())], meilleur);
   }
 }
 

@@ -22,9 +22,9 @@ TEST_P(TailleGeometrie, FixeTailleSetsEveryDerivedQuantity) {
   Unit1 u(*GetParam().edition, source);
   const std::int32_t n = GetParam().n;
   u.fixe_taille(n);
-  EXPECT_EQ(u.taille, n);
-  EXPECT_EQ(u.nb_cases, n * n);
-  EXPECT_LE(u.nb_cases, u.edition.CASES_MAX);
+  EXPECT_EQ(u.taille(), n);
+  EXPECT_EQ(u.nb_cases(), n * n);
+  EXPECT_LE(u.nb_cases(), u.edition.CASES_MAX);
 }
 
 TEST_P(TailleGeometrie, CoordCaseNamesRowLetterAndColumnOfEveryCell) {
@@ -93,11 +93,11 @@ TEST(Geometrie, SixteenBoardQuantities) {
   SourceScriptee source;
   Unit1 u(EDITION_22, source);
   u.fixe_taille(16);
-  EXPECT_EQ(u.nb_cases, 256);
+  EXPECT_EQ(u.nb_cases(), 256);
   // The diagonal steps: B1's neighbour up and right is A2, down and right C2.
   u.limites_cadre();
-  EXPECT_EQ(u.voisins[17][1], 2);
-  EXPECT_EQ(u.voisins[17][3], 34);
+  EXPECT_EQ(u.voisins()[17][1], 2);
+  EXPECT_EQ(u.voisins()[17][3], 34);
 }
 
 TEST(Geometrie, CoordCaseWorkedExamples) {
@@ -148,9 +148,9 @@ TEST(Geometrie, RestoredSeventeenGivesSeventeenBoard) {
   SourceScriptee source;
   Unit1 u(EDITION_22, source);
   u.fixe_taille(u.taille_demarrage(17));
-  EXPECT_EQ(u.taille, 17);
-  EXPECT_EQ(u.nb_cases, 289);
-  EXPECT_EQ(u.coord_case(u.nb_cases), "Q17");
+  EXPECT_EQ(u.taille(), 17);
+  EXPECT_EQ(u.nb_cases(), 289);
+  EXPECT_EQ(u.coord_case(u.nb_cases()), "Q17");
 }
 
 } // namespace

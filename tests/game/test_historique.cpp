@@ -113,7 +113,7 @@ struct Partie {
 
   Suite joue(Case k) {
     source.graine =
-        melange(static_cast<std::uint64_t>(u.nb_coups) << 32 | static_cast<std::uint32_t>(k));
+        melange(static_cast<std::uint64_t>(u.nb_coups()) << 32 | static_cast<std::uint32_t>(k));
     const CoupJoueur coup = u.joue_croix(k, cas.niveau);
     EXPECT_FALSE(coup.refuse()) << "cell " << k;
     return u.termine_tour(coup);
@@ -127,8 +127,8 @@ struct Partie {
       }
     }
     std::vector<Case> vides;
-    for (Case k = 1; k <= u.nb_cases; ++k) {
-      if (u.plateau[k] == VIDE) {
+    for (Case k = 1; k <= u.nb_cases(); ++k) {
+      if (u.plateau()[k] == VIDE) {
         vides.push_back(k);
       }
     }
@@ -137,12 +137,12 @@ struct Partie {
 
   Photo photo() const {
     Photo p;
-    for (Case k = 1; k <= u.nb_cases; ++k) {
-      p.plateau.push_back(u.plateau[k]);
+    for (Case k = 1; k <= u.nb_cases(); ++k) {
+      p.plateau.push_back(u.plateau()[k]);
     }
     p.etat = EtatPartie::de(u);
-    p.joueur = u.derniere_croix;
-    p.ordi = u.dernier_rond;
+    p.joueur = u.derniere_croix();
+    p.ordi = u.dernier_rond();
     return p;
   }
 
@@ -179,19 +179,19 @@ Deroulement joue_jusqu_au_bout(Partie &p) {
     Cas sans_ouverture = p.cas;
     sans_ouverture.ouverture = false;
     d.photos.push_back(Partie(sans_ouverture).photo());
-    ordi = p.u.coup_ordi;
+    ordi = p.u.coup_ordi();
     d.croix.push_back(0);
     d.issues.push_back(Issue::reponse);
     d.suites.push_back(Suite::a_vous);
   }
   photographie();
-  while (!p.u.partie_finie) {
+  while (!p.u.partie_finie()) {
     const Case k = p.cellule_au_hasard();
     if (k == 0) {
       break;
     }
     const Suite suite = p.joue(k);
-    const Tour &t = p.u.historique.tour(p.u.historique.nombre());
+    const Tour &t = p.u.historique().tour(p.u.historique().nombre());
     joueur = k;
     ordi = t.rond != 0 ? t.rond : ordi;
     d.croix.push_back(k);
@@ -209,34 +209,34 @@ TEST(Historique, TakingBackAndPuttingBackGiveTheGamePlayedToThatTurn) {
     Partie p(c);
     const Deroulement d = joue_jusqu_au_bout(p);
     const auto n = static_cast<std::int32_t>(d.photos.size()) - 1;
-    ASSERT_EQ(p.u.historique.nombre(), n);
-    ASSERT_EQ(p.u.historique.ordi_commence(), c.ouverture);
+    ASSERT_EQ(p.u.historique().nombre(), n);
+    ASSERT_EQ(p.u.historique().ordi_commence(), c.ouverture);
     fins.push_back(d.issues.back());
     const long tirages = p.source.tirages;
 
     for (std::int32_t i = n; i >= 1; --i) {
       SCOPED_TRACE(testing::Message() << "taking back turn " << i << " of " << n);
-      const Tour *t = p.u.historique.reprend(p.u);
+      const Tour *t = p.u.reprend();
       ASSERT_NE(t, nullptr);
       EXPECT_EQ(t->croix, d.croix[static_cast<std::size_t>(i - 1)]);
       EXPECT_EQ(t->issue, d.issues[static_cast<std::size_t>(i - 1)]);
       EXPECT_EQ(t->suite, d.suites[static_cast<std::size_t>(i - 1)]);
       EXPECT_EQ(p.photo(), d.photos[static_cast<std::size_t>(i - 1)]);
-      EXPECT_EQ(p.u.historique.total(), n);
+      EXPECT_EQ(p.u.historique().total(), n);
     }
     const Photo vide = p.photo();
-    EXPECT_EQ(p.u.historique.reprend(p.u), nullptr) << "nothing before the first turn";
+    EXPECT_EQ(p.u.reprend(), nullptr) << "nothing before the first turn";
     EXPECT_EQ(p.photo(), vide);
 
     for (std::int32_t i = 1; i <= n; ++i) {
       SCOPED_TRACE(testing::Message() << "putting back turn " << i << " of " << n);
-      const Tour *t = p.u.historique.rejoue(p.u);
+      const Tour *t = p.u.rejoue();
       ASSERT_NE(t, nullptr);
       EXPECT_EQ(t->croix, d.croix[static_cast<std::size_t>(i - 1)]);
       EXPECT_EQ(p.photo(), d.photos[static_cast<std::size_t>(i)]);
     }
     const Photo fin = p.photo();
-    EXPECT_EQ(p.u.historique.rejoue(p.u), nullptr) << "nothing after the last turn";
+    EXPECT_EQ(p.u.rejoue(), nullptr) << "nothing after the last turn";
     EXPECT_EQ(p.photo(), fin);
     EXPECT_EQ(p.source.tirages, tirages) << "the computer was asked again";
   }
@@ -265,15 +265,15 @@ TEST(Historique, AnyMixOfTurnsTakeBacksAndPutBacksMatchesAReplay) {
       const auto tirage = ordre() % 10;
       if (tirage < 3) {
         const bool possible = fait > 0;
-        ASSERT_EQ(p.u.historique.reprend(p.u) != nullptr, possible);
+        ASSERT_EQ(p.u.reprend() != nullptr, possible);
         fait -= possible ? 1 : 0;
         clic_apres_fin = clic_apres_fin && !possible;
       } else if (tirage < 5) {
         const bool possible = fait < ligne.size();
-        ASSERT_EQ(p.u.historique.rejoue(p.u) != nullptr, possible);
+        ASSERT_EQ(p.u.rejoue() != nullptr, possible);
         fait += possible ? 1 : 0;
         clic_apres_fin = clic_apres_fin && !possible;
-      } else if (p.u.partie_finie) {
+      } else if (p.u.partie_finie()) {
         // A click after the end only gives the opening back; it is no turn.
         EXPECT_EQ(p.u.joue_croix(1, c.niveau).issue, Issue::partie_finie);
         clic_apres_fin = true;
@@ -282,9 +282,9 @@ TEST(Historique, AnyMixOfTurnsTakeBacksAndPutBacksMatchesAReplay) {
         ligne.resize(fait);
         ligne.push_back(k);
         fait = ligne.size();
-        EXPECT_EQ(p.u.historique.total(), p.u.historique.nombre()) << "put-backs dropped";
+        EXPECT_EQ(p.u.historique().total(), p.u.historique().nombre()) << "put-backs dropped";
       }
-      ASSERT_EQ(p.u.historique.nombre(), static_cast<std::int32_t>(fait));
+      ASSERT_EQ(p.u.historique().nombre(), static_cast<std::int32_t>(fait));
 
       Cas refait = c;
       refait.ouverture = fait > 0 && ligne[0] == 0;
@@ -350,24 +350,24 @@ TEST(Historique, EveryEndOfATurnIsTakenBackAndPutBack) {
         e.nb_coups = 9;
         e.partie_en_cours = VRAI;
       });
-      p.u.historique.vide(p.u);
+      p.u.oublie_les_tours();
       const Photo avant = p.photo();
 
       ASSERT_EQ(p.joue(c.croix), c.suite);
-      const Tour &t = p.u.historique.tour(1);
+      const Tour &t = p.u.historique().tour(1);
       ASSERT_EQ(t.issue, c.issue);
       const Photo apres = p.photo();
       EXPECT_EQ(apres.joueur, c.croix);
 
-      ASSERT_NE(p.u.historique.reprend(p.u), nullptr);
+      ASSERT_NE(p.u.reprend(), nullptr);
       EXPECT_EQ(p.photo(), avant);
       if (c.suite != Suite::a_vous) {
-        EXPECT_EQ(p.u.partie_finie, FAUX) << "the game is open again";
+        EXPECT_EQ(p.u.partie_finie(), FAUX) << "the game is open again";
       }
-      ASSERT_NE(p.u.historique.rejoue(p.u), nullptr);
+      ASSERT_NE(p.u.rejoue(), nullptr);
       EXPECT_EQ(p.photo(), apres);
       if (c.issue == Issue::quatre_ordi) {
-        EXPECT_EQ(p.u.plateau[t.rond], VIDE) << "the winning circle is only drawn";
+        EXPECT_EQ(p.u.plateau()[t.rond], VIDE) << "the winning circle is only drawn";
         EXPECT_EQ(apres.ordi, t.rond);
       }
     }
@@ -383,17 +383,17 @@ TEST(Historique, AClickAfterTheEndIsUndoneWithTheLastTurn) {
     }
   }
   test::change_etat(p.u, [&](EtatPartie &e) { e.partie_en_cours = VRAI; });
-  p.u.historique.vide(p.u);
+  p.u.oublie_les_tours();
   const Photo avant = p.photo();
   ASSERT_EQ(p.joue(1), Suite::sans_gain);
   const Photo apres = p.photo();
   EXPECT_EQ(apres.etat.partie_en_cours, VRAI);
   // The game is over; a click hands the opening back.
   EXPECT_EQ(p.u.joue_croix(1, Niveau::Force1).issue, Issue::partie_finie);
-  EXPECT_EQ(p.u.partie_en_cours, FAUX);
-  ASSERT_NE(p.u.historique.reprend(p.u), nullptr);
+  EXPECT_EQ(p.u.partie_en_cours(), FAUX);
+  ASSERT_NE(p.u.reprend(), nullptr);
   EXPECT_EQ(p.photo(), avant);
-  ASSERT_NE(p.u.historique.rejoue(p.u), nullptr);
+  ASSERT_NE(p.u.rejoue(), nullptr);
   EXPECT_EQ(p.photo(), apres);
 }
 
@@ -404,21 +404,21 @@ TEST(Historique, AResetForgetsEverything) {
   Partie p({16, Niveau::Force2, true, 11});
   p.joue(p.cellule_au_hasard());
   p.joue(p.cellule_au_hasard());
-  ASSERT_EQ(p.u.historique.nombre(), 3);
-  p.u.historique.reprend(p.u);
-  EXPECT_TRUE(p.u.historique.peut_reprendre());
-  EXPECT_TRUE(p.u.historique.peut_rejouer());
+  ASSERT_EQ(p.u.historique().nombre(), 3);
+  p.u.reprend();
+  EXPECT_TRUE(p.u.historique().peut_reprendre());
+  EXPECT_TRUE(p.u.historique().peut_rejouer());
 
   // "Nouveau jeu", and a size change, which resets the game as well.
   for (const std::int32_t taille : {16, 22}) {
     p.u.fixe_taille(taille);
     p.u.limites_cadre();
     p.u.reinitialise_partie();
-    EXPECT_EQ(p.u.historique.nombre(), 0);
-    EXPECT_EQ(p.u.historique.total(), 0);
-    EXPECT_FALSE(p.u.historique.peut_rejouer());
-    EXPECT_EQ(p.u.derniere_croix, 0);
-    EXPECT_EQ(p.u.dernier_rond, 0);
+    EXPECT_EQ(p.u.historique().nombre(), 0);
+    EXPECT_EQ(p.u.historique().total(), 0);
+    EXPECT_FALSE(p.u.historique().peut_rejouer());
+    EXPECT_EQ(p.u.derniere_croix(), 0);
+    EXPECT_EQ(p.u.dernier_rond(), 0);
   }
 }
 
@@ -434,29 +434,29 @@ TEST(Historique, NewGameCanBeTakenBackToTheGameSetAside) {
       Partie p(c);
       joue_jusqu_au_bout(p);
       for (std::int32_t i = 0; i < repris; ++i) {
-        ASSERT_NE(p.u.historique.reprend(p.u), nullptr);
+        ASSERT_NE(p.u.reprend(), nullptr);
       }
       const Photo avant = p.photo();
-      const std::int32_t fait = p.u.historique.nombre();
-      const std::int32_t total = p.u.historique.total();
+      const std::int32_t fait = p.u.historique().nombre();
+      const std::int32_t total = p.u.historique().total();
 
       p.u.met_partie_de_cote();
       const Photo neuve = p.photo();
-      EXPECT_EQ(p.u.historique.nombre(), 0);
-      EXPECT_TRUE(p.u.historique.a_partie_de_cote());
-      EXPECT_TRUE(p.u.historique.peut_reprendre());
-      EXPECT_EQ(p.u.historique.reprend(p.u), nullptr) << "no turn of the fresh game";
+      EXPECT_EQ(p.u.historique().nombre(), 0);
+      EXPECT_TRUE(p.u.historique().a_partie_de_cote());
+      EXPECT_TRUE(p.u.historique().peut_reprendre());
+      EXPECT_EQ(p.u.reprend(), nullptr) << "no turn of the fresh game";
       EXPECT_EQ(p.photo(), neuve);
       // A second "Nouveau jeu" on the empty board keeps the game aside.
       p.u.met_partie_de_cote();
 
-      ASSERT_TRUE(p.u.historique.rend_partie_de_cote(p.u));
+      ASSERT_TRUE(p.u.rend_partie_de_cote());
       EXPECT_EQ(p.photo(), avant);
-      EXPECT_EQ(p.u.historique.nombre(), fait);
-      EXPECT_EQ(p.u.historique.total(), total);
-      EXPECT_FALSE(p.u.historique.a_partie_de_cote());
-      EXPECT_FALSE(p.u.historique.rend_partie_de_cote(p.u)) << "brought back once";
-      EXPECT_EQ(p.u.historique.rejoue(p.u) != nullptr, repris > 0);
+      EXPECT_EQ(p.u.historique().nombre(), fait);
+      EXPECT_EQ(p.u.historique().total(), total);
+      EXPECT_FALSE(p.u.historique().a_partie_de_cote());
+      EXPECT_FALSE(p.u.rend_partie_de_cote()) << "brought back once";
+      EXPECT_EQ(p.u.rejoue() != nullptr, repris > 0);
     }
   }
   // A reset of any other kind (a size, a record, "Ordi joue...") forgets it.
@@ -466,60 +466,60 @@ TEST(Historique, NewGameCanBeTakenBackToTheGameSetAside) {
   p.joue(p.cellule_au_hasard());
   p.u.met_partie_de_cote();
   p.u.reinitialise_partie();
-  EXPECT_FALSE(p.u.historique.a_partie_de_cote());
-  EXPECT_FALSE(p.u.historique.peut_reprendre());
+  EXPECT_FALSE(p.u.historique().a_partie_de_cote());
+  EXPECT_FALSE(p.u.historique().peut_reprendre());
   p.joue(p.cellule_au_hasard());
   p.u.met_partie_de_cote();
   p.joue(p.cellule_au_hasard());
-  ASSERT_NE(p.u.historique.reprend(p.u), nullptr);
-  EXPECT_TRUE(p.u.historique.rend_partie_de_cote(p.u)) << "the fresh game taken back to its start";
-  EXPECT_EQ(p.u.historique.nombre(), 1);
+  ASSERT_NE(p.u.reprend(), nullptr);
+  EXPECT_TRUE(p.u.rend_partie_de_cote()) << "the fresh game taken back to its start";
+  EXPECT_EQ(p.u.historique().nombre(), 1);
 }
 
 TEST(Historique, TheComputersOpeningIsATurnWithoutACross) {
   Partie p({22, Niveau::Force1, true, 13});
-  ASSERT_EQ(p.u.historique.nombre(), 1);
-  const Tour &ouverture = p.u.historique.tour(1);
+  ASSERT_EQ(p.u.historique().nombre(), 1);
+  const Tour &ouverture = p.u.historique().tour(1);
   EXPECT_TRUE(ouverture.ouverture());
-  EXPECT_EQ(ouverture.rond, p.u.coup_ordi);
-  EXPECT_TRUE(p.u.historique.ordi_commence());
-  p.u.historique.reprend(p.u);
-  EXPECT_EQ(p.u.plateau[ouverture.rond], VIDE);
-  EXPECT_EQ(p.u.nb_coups, 0);
-  EXPECT_EQ(p.u.partie_en_cours, FAUX) << "\"Ordi joue...\" is enabled again";
+  EXPECT_EQ(ouverture.rond, p.u.coup_ordi());
+  EXPECT_TRUE(p.u.historique().ordi_commence());
+  p.u.reprend();
+  EXPECT_EQ(p.u.plateau()[ouverture.rond], VIDE);
+  EXPECT_EQ(p.u.nb_coups(), 0);
+  EXPECT_EQ(p.u.partie_en_cours(), FAUX) << "\"Ordi joue...\" is enabled again";
   // The player opens instead: the computer's opening cannot come back.
   p.joue(1);
-  EXPECT_FALSE(p.u.historique.ordi_commence());
-  EXPECT_EQ(p.u.historique.total(), 1);
+  EXPECT_FALSE(p.u.historique().ordi_commence());
+  EXPECT_EQ(p.u.historique().total(), 1);
 }
 
 // The hint against Force 3 asked directly for the crosses: the board seen
 // from their side, a random source that always draws the first of equal
 // moves, and the crosses' own four played to its five.
 Case conseil_attendu(const Unit1 &u) {
-  if (u.partie_finie) {
+  if (u.partie_finie()) {
     return 0;
   }
   SourceFixe zero;
-  Unit1 croix(edition_de(u.taille), zero);
-  croix.fixe_taille(u.taille);
+  Unit1 croix(edition_de(u.taille()), zero);
+  croix.fixe_taille(u.taille());
   croix.limites_cadre();
   croix.reinitialise_partie();
-  for (Case k = 1; k <= u.nb_cases; ++k) {
-    croix.pose(k, -u.plateau[k]);
+  for (Case k = 1; k <= u.nb_cases(); ++k) {
+    croix.pose(k, -u.plateau()[k]);
   }
   EXPECT_EQ(croix.evalue(Niveau::Force3), Niveau::Force3);
-  if (croix.cinq_joueur) {
+  if (croix.cinq_joueur()) {
     return 0;
   }
-  if (croix.quatre_ordi) {
-    for (const Case c : croix.fenetre_quatre) {
-      if (u.plateau[c] == VIDE) {
+  if (croix.quatre_ordi()) {
+    for (const Case c : croix.fenetre_quatre()) {
+      if (u.plateau()[c] == VIDE) {
         return c;
       }
     }
   }
-  return croix.coup_ordi;
+  return croix.coup_ordi();
 }
 
 // The hint was Force 2's choice until Force 3 came: it now follows the
@@ -533,12 +533,12 @@ TEST(Conseil, IsForceThreeForTheCrossesAndTouchesNothing) {
     }
     SCOPED_TRACE(nom(c));
     Partie p(c);
-    while (!p.u.partie_finie) {
+    while (!p.u.partie_finie()) {
       const Photo avant = p.photo();
       const long tirages = p.source.tirages;
       const Case k = p.conseil.pour_les_croix(p.u);
-      EXPECT_EQ(k, conseil_attendu(p.u)) << "after " << p.u.nb_coups << " moves";
-      if (p.u.nb_coups % 4 == 1) {
+      EXPECT_EQ(k, conseil_attendu(p.u)) << "after " << p.u.nb_coups() << " moves";
+      if (p.u.nb_coups() % 4 == 1) {
         // The same answer from a hint that never saw this game: it keeps
         // nothing from one question to the next.
         Conseil neuf(p.u.edition);
@@ -549,7 +549,7 @@ TEST(Conseil, IsForceThreeForTheCrossesAndTouchesNothing) {
       if (k == 0) {
         break;
       }
-      EXPECT_EQ(p.u.plateau[k], VIDE);
+      EXPECT_EQ(p.u.plateau()[k], VIDE);
       p.joue(p.cellule_au_hasard());
     }
     EXPECT_EQ(p.conseil.pour_les_croix(p.u), 0) << "nothing to advise once the game is over";

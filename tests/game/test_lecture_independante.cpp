@@ -77,7 +77,7 @@ TEST(LectureIndependante, AnotherReaderFindsExactlyTheMovesPlayed) {
   test::Jeu j(18);
   std::vector<CoupJoue> joues;
   for (Case k : {9 * 18 + 5, 9 * 18 + 6, 9 * 18 + 7, 9 * 18 + 8, 7 * 18 + 3, 12 * 18 + 14}) {
-    if (j.u.plateau[k] != VIDE || j.u.partie_finie) {
+    if (j.u.plateau()[k] != VIDE || j.u.partie_finie()) {
       continue;
     }
     const CoupJoueur coup = j.u.joue_croix(k, Niveau::Force1);

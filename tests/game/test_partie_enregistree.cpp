@@ -17,8 +17,8 @@ using test::Jeu;
 
 std::vector<std::int32_t> plateau_de(const Unit1 &u) {
   std::vector<std::int32_t> cases;
-  for (Case k = 1; k <= u.nb_cases; ++k) {
-    cases.push_back(u.plateau[k]);
+  for (Case k = 1; k <= u.nb_cases(); ++k) {
+    cases.push_back(u.plateau()[k]);
   }
   return cases;
 }
@@ -26,11 +26,11 @@ std::vector<std::int32_t> plateau_de(const Unit1 &u) {
 void attendre_meme_partie(const Unit1 &a, const Unit1 &b) {
   EXPECT_EQ(plateau_de(a), plateau_de(b));
   EXPECT_EQ(EtatPartie::de(a), EtatPartie::de(b));
-  ASSERT_EQ(a.historique.nombre(), b.historique.nombre());
-  for (std::int32_t i = 1; i <= a.historique.nombre(); ++i) {
+  ASSERT_EQ(a.historique().nombre(), b.historique().nombre());
+  for (std::int32_t i = 1; i <= a.historique().nombre(); ++i) {
     SCOPED_TRACE(i);
-    const Tour &x = a.historique.tour(i);
-    const Tour &y = b.historique.tour(i);
+    const Tour &x = a.historique().tour(i);
+    const Tour &y = b.historique().tour(i);
     EXPECT_EQ(x.croix, y.croix);
     EXPECT_EQ(x.rond, y.rond);
     EXPECT_EQ(x.issue, y.issue);
@@ -42,11 +42,11 @@ void attendre_meme_partie(const Unit1 &a, const Unit1 &b) {
 // The player's crosses three cells apart, so that they never line up: the
 // game goes on until the computer wins or no cell is left in the list.
 void joue_mal(Jeu &j, Niveau niveau) {
-  const std::int32_t n = j.u.taille;
-  for (std::int32_t r = 0; r < n && !j.u.partie_finie; r += 3) {
-    for (std::int32_t c = 0; c < n && !j.u.partie_finie; c += 3) {
+  const std::int32_t n = j.u.taille();
+  for (std::int32_t r = 0; r < n && !j.u.partie_finie(); r += 3) {
+    for (std::int32_t c = 0; c < n && !j.u.partie_finie(); c += 3) {
       const Case k = Coordonnee::en(r + 1, c + 1, n).numero;
-      if (j.u.plateau[k] == VIDE) {
+      if (j.u.plateau()[k] == VIDE) {
         j.u.termine_tour(j.u.joue_croix(k, niveau));
       }
     }
@@ -82,7 +82,7 @@ TEST(PartieEnregistree, AGameOfOursReopensExactlyAsItWasSaved) {
       joue.u.pose_rond();
     }
     joue_mal(joue, c.niveau);
-    ASSERT_GT(joue.u.historique.nombre(), 3);
+    ASSERT_GT(joue.u.historique().nombre(), 3);
 
     const Enregistrement partie = enregistrement_de(joue.u, "Moi", 1);
     const Enregistrement lue = relu(partie, c.format, joue.u.edition);
@@ -93,19 +93,19 @@ TEST(PartieEnregistree, AGameOfOursReopensExactlyAsItWasSaved) {
     attendre_meme_partie(joue.u, rejoue.u);
     // The record's turns are the history: taken back one by one, both
     // games pass through the same states.
-    while (joue.u.historique.reprend(joue.u) != nullptr) {
-      ASSERT_NE(rejoue.u.historique.reprend(rejoue.u), nullptr);
+    while (joue.u.reprend() != nullptr) {
+      ASSERT_NE(rejoue.u.reprend(), nullptr);
       attendre_meme_partie(joue.u, rejoue.u);
     }
-    EXPECT_EQ(rejoue.u.historique.nombre(), 0);
+    EXPECT_EQ(rejoue.u.historique().nombre(), 0);
   }
 }
 
 TEST(PartieEnregistree, AGameLostToTheComputersFourShowsItsLineAgain) {
   Jeu joue(16);
   joue_mal(joue, Niveau::Force1);
-  ASSERT_TRUE(joue.u.partie_finie);
-  const Tour &fin = joue.u.historique.tour(joue.u.historique.nombre());
+  ASSERT_TRUE(joue.u.partie_finie());
+  const Tour &fin = joue.u.historique().tour(joue.u.historique().nombre());
   ASSERT_EQ(fin.issue, Issue::quatre_ordi);
 
   const Enregistrement partie = enregistrement_de(joue.u, "Moi", 1);
@@ -122,7 +122,7 @@ TEST(PartieEnregistree, AGameLostToTheComputersFourShowsItsLineAgain) {
   EXPECT_EQ(r.dernier->case_ordi, fin.rond);
   EXPECT_EQ(r.suite, Suite::terminee);
   // As in the game, the winning cell is drawn, not laid.
-  EXPECT_EQ(rejoue.u.plateau[fin.rond], VIDE);
+  EXPECT_EQ(rejoue.u.plateau()[fin.rond], VIDE);
   attendre_meme_partie(joue.u, rejoue.u);
 }
 
@@ -139,10 +139,10 @@ TEST(PartieEnregistree, ARecordThePlayerWonOpensFinishedOnItsFive) {
   ASSERT_TRUE(r.dernier);
   EXPECT_EQ(r.dernier->issue, Issue::cinq_joueur);
   EXPECT_EQ(r.dernier->fenetre, (std::array<Case, 5>{116, 117, 118, 119, 120}));
-  EXPECT_TRUE(j.u.partie_finie);
-  EXPECT_EQ(j.u.nb_coups, 5);
-  EXPECT_EQ(j.u.historique.nombre(), 5);
-  EXPECT_EQ(j.u.plateau[1], ROND);
+  EXPECT_TRUE(j.u.partie_finie());
+  EXPECT_EQ(j.u.nb_coups(), 5);
+  EXPECT_EQ(j.u.historique().nombre(), 5);
+  EXPECT_EQ(j.u.plateau()[1], ROND);
   // Written again, the same record.
   Enregistrement encore = enregistrement_de(j.u, "Moi", 2);
   EXPECT_EQ(encore.coups, lue.partie->coups);
@@ -173,13 +173,13 @@ TEST(PartieEnregistree, ARecordFromElsewhereGoesOnWithThePlayerToMove) {
     Jeu j(16);
     const PartieRejouee r = rejoue_enregistrement(j.u, *lue.partie, Niveau::Force1);
     EXPECT_EQ(r.refus, "");
-    EXPECT_EQ(j.u.nb_coups, c.nb_coups);
-    EXPECT_EQ(j.u.historique.nombre(), c.tours);
-    EXPECT_EQ(j.u.historique.ordi_commence(), c.ordi_commence);
-    EXPECT_EQ(j.u.plateau[c.croix], CROIX);
-    EXPECT_EQ(j.u.plateau[c.rond], ROND);
-    EXPECT_TRUE(j.u.partie_en_cours);
-    EXPECT_FALSE(j.u.partie_finie);
+    EXPECT_EQ(j.u.nb_coups(), c.nb_coups);
+    EXPECT_EQ(j.u.historique().nombre(), c.tours);
+    EXPECT_EQ(j.u.historique().ordi_commence(), c.ordi_commence);
+    EXPECT_EQ(j.u.plateau()[c.croix], CROIX);
+    EXPECT_EQ(j.u.plateau()[c.rond], ROND);
+    EXPECT_TRUE(j.u.partie_en_cours());
+    EXPECT_FALSE(j.u.partie_finie());
     EXPECT_FALSE(r.dernier && r.dernier->refuse());
   }
 }
@@ -193,8 +193,8 @@ TEST(PartieEnregistree, ALastCrossLeftUnansweredIsAnsweredNow) {
   EXPECT_EQ(r.refus, "");
   ASSERT_TRUE(r.dernier);
   EXPECT_EQ(r.dernier->issue, Issue::reponse);
-  EXPECT_EQ(j.u.plateau[r.dernier->case_ordi], ROND);
-  EXPECT_EQ(j.u.historique.nombre(), 1);
+  EXPECT_EQ(j.u.plateau()[r.dernier->case_ordi], ROND);
+  EXPECT_EQ(j.u.historique().nombre(), 1);
 }
 
 TEST(PartieEnregistree, ARecordTheRulesEndEarlierIsRefused) {

@@ -28,8 +28,9 @@ void place(Unit1 &u, std::int32_t ligne, std::int32_t colonne,
     for (std::size_t c = 0; c < dessin[l].size(); ++c) {
       const char v = dessin[l][c];
       if (v != '.') {
-        u.plateau[(ligne + static_cast<std::int32_t>(l)) * u.taille + colonne +
-                  static_cast<std::int32_t>(c) + 1] = v == 'X' ? CROIX : ROND;
+        u.pose((ligne + static_cast<std::int32_t>(l)) * u.taille() + colonne +
+                   static_cast<std::int32_t>(c) + 1,
+               v == 'X' ? CROIX : ROND);
       }
     }
   }
@@ -126,10 +127,10 @@ TEST_P(Positions, TheMoveIsOneOfTheRightOnes) {
   EXPECT_EQ(j.u.evalue(Niveau::Force3), Niveau::Force3);
   // The game itself declares the circles' four a win: its empty cell is the
   // move.
-  Case coup = j.u.coup_ordi;
-  if (j.u.quatre_ordi) {
-    for (const Case c : j.u.fenetre_quatre) {
-      coup = j.u.plateau[c] == VIDE ? c : coup;
+  Case coup = j.u.coup_ordi();
+  if (j.u.quatre_ordi()) {
+    for (const Case c : j.u.fenetre_quatre()) {
+      coup = j.u.plateau()[c] == VIDE ? c : coup;
     }
   }
   const std::string joue = j.u.coord_case(coup);
@@ -163,15 +164,15 @@ TEST(Recherche, FindsAWinByFoursAndPlaysItOut) {
   for (int coup = 0; coup < 10; ++coup) {
     const Recherche::Resultat r = recherche.choisit(j.u, nullptr, BUDGET_FENETRE);
     ASSERT_TRUE(r.gain_force) << "move " << coup;
-    ASSERT_EQ(j.u.plateau[r.coup], VIDE);
+    ASSERT_EQ(j.u.plateau()[r.coup], VIDE);
     j.u.pose(r.coup, ROND);
     // The crosses' best: block the circles' five, if there is one cell for it.
     menaces::Plateau vue;
-    vue.vide(j.u.taille);
-    for (Case k = 1; k <= j.u.nb_cases; ++k) {
-      if (j.u.plateau[k] != VIDE) {
-        vue.joue(vue.cellule((k - 1) / j.u.taille, (k - 1) % j.u.taille),
-                 j.u.plateau[k] == ROND ? 0 : 1);
+    vue.vide(j.u.taille());
+    for (Case k = 1; k <= j.u.nb_cases(); ++k) {
+      if (j.u.plateau()[k] != VIDE) {
+        vue.joue(vue.cellule((k - 1) / j.u.taille(), (k - 1) % j.u.taille()),
+                 j.u.plateau()[k] == ROND ? 0 : 1);
       }
     }
     if (vue.nombre(0, menaces::cinq_aligne) != 1) {
@@ -180,9 +181,9 @@ TEST(Recherche, FindsAWinByFoursAndPlaysItOut) {
       SUCCEED();
       return;
     }
-    for (Case k = 1; k <= j.u.nb_cases; ++k) {
-      if (j.u.plateau[k] == VIDE &&
-          vue.menace(0, vue.cellule((k - 1) / j.u.taille, (k - 1) % j.u.taille)) ==
+    for (Case k = 1; k <= j.u.nb_cases(); ++k) {
+      if (j.u.plateau()[k] == VIDE &&
+          vue.menace(0, vue.cellule((k - 1) / j.u.taille(), (k - 1) % j.u.taille())) ==
               menaces::cinq_aligne) {
         j.u.pose(k, CROIX);
         break;
@@ -216,26 +217,26 @@ TEST(Recherche, RandomPositionsStayOnTheBoardWithinBudgetAndRepeat) {
     for (int essai = 0; essai < 3; ++essai) {
       Jeu j(t.n);
       const auto pour_cent = static_cast<std::uint32_t>(5 + g() % 60);
-      for (Case k = 1; k <= j.u.nb_cases; ++k) {
+      for (Case k = 1; k <= j.u.nb_cases(); ++k) {
         if (g() % 100 < pour_cent) {
           j.u.pose(k, g() % 2 == 0 ? CROIX : ROND);
         }
       }
-      j.u.pose(1 + static_cast<Case>(g() % static_cast<std::uint32_t>(j.u.nb_cases)), VIDE);
+      j.u.pose(1 + static_cast<Case>(g() % static_cast<std::uint32_t>(j.u.nb_cases())), VIDE);
       const std::int64_t budget = std::int64_t{50} + g() % 3000;
       const std::uint64_t graine = g();
       test::SourceGraine<> source(graine);
       Unit1 u(j.u.edition, source);
       u.fixe_taille(t.n);
       u.limites_cadre();
-      for (Case k = 1; k <= j.u.nb_cases; ++k) {
-        u.pose(k, j.u.plateau[k]);
+      for (Case k = 1; k <= j.u.nb_cases(); ++k) {
+        u.pose(k, j.u.plateau()[k]);
       }
       const Recherche::Resultat r = recherche.choisit(u, nullptr, budget);
       SCOPED_TRACE(test::nom_de_taille(t.n) + " budget " + std::to_string(budget));
       ASSERT_GE(r.coup, 1);
-      ASSERT_LE(r.coup, u.nb_cases);
-      EXPECT_EQ(u.plateau[r.coup], VIDE);
+      ASSERT_LE(r.coup, u.nb_cases());
+      EXPECT_EQ(u.plateau()[r.coup], VIDE);
       EXPECT_LE(r.noeuds, budget);
       // Another search in between, then the same draws: the same move.
       autre.choisit(u, nullptr, budget / 2 + 1);
@@ -243,8 +244,8 @@ TEST(Recherche, RandomPositionsStayOnTheBoardWithinBudgetAndRepeat) {
       Unit1 v(j.u.edition, meme);
       v.fixe_taille(t.n);
       v.limites_cadre();
-      for (Case k = 1; k <= j.u.nb_cases; ++k) {
-        v.pose(k, j.u.plateau[k]);
+      for (Case k = 1; k <= j.u.nb_cases(); ++k) {
+        v.pose(k, j.u.plateau()[k]);
       }
       const Recherche::Resultat r2 = recherche.choisit(v, nullptr, budget);
       EXPECT_EQ(r2.coup, r.coup);
@@ -262,27 +263,27 @@ TEST(Recherche, Force3LeavesForce2sResultsInTheGame) {
     for (int essai = 0; essai < 6; ++essai) {
       Jeu j3(taille);
       Jeu j2(taille);
-      for (Case k = 1; k <= j3.u.nb_cases; ++k) {
+      for (Case k = 1; k <= j3.u.nb_cases(); ++k) {
         const std::uint32_t tirage = g() % 100;
         const std::int32_t v = tirage < 12 ? CROIX : tirage < 24 ? ROND : VIDE;
         j3.u.pose(k, v);
         j2.u.pose(k, v);
       }
-      j3.u.budget_recherche = 500;
+      j3.u.fixe_budget_recherche(500);
       j3.u.evalue(Niveau::Force3);
       j2.u.evalue(Niveau::Force2);
-      EXPECT_EQ(j3.u.cinq_joueur, j2.u.cinq_joueur);
-      EXPECT_EQ(j3.u.quatre_ordi, j2.u.quatre_ordi);
-      EXPECT_EQ(j3.u.gain_possible, j2.u.gain_possible);
+      EXPECT_EQ(j3.u.cinq_joueur(), j2.u.cinq_joueur());
+      EXPECT_EQ(j3.u.quatre_ordi(), j2.u.quatre_ordi());
+      EXPECT_EQ(j3.u.gain_possible(), j2.u.gain_possible());
       EXPECT_EQ(j3.scores, j2.scores) << "the scores a test reads are Force 2's";
-      if (j2.u.cinq_joueur) {
-        EXPECT_EQ(j3.u.fenetre_cinq, j2.u.fenetre_cinq);
-      } else if (j2.u.quatre_ordi) {
-        EXPECT_EQ(j3.u.fenetre_quatre, j2.u.fenetre_quatre);
+      if (j2.u.cinq_joueur()) {
+        EXPECT_EQ(j3.u.fenetre_cinq(), j2.u.fenetre_cinq());
+      } else if (j2.u.quatre_ordi()) {
+        EXPECT_EQ(j3.u.fenetre_quatre(), j2.u.fenetre_quatre());
       } else {
-        ASSERT_NE(j3.u.coup_ordi, 0);
-        EXPECT_EQ(j3.u.plateau[j3.u.coup_ordi], VIDE);
-        EXPECT_LE(j3.u.noeuds_recherche, 500);
+        ASSERT_NE(j3.u.coup_ordi(), 0);
+        EXPECT_EQ(j3.u.plateau()[j3.u.coup_ordi()], VIDE);
+        EXPECT_LE(j3.u.noeuds_recherche(), 500);
       }
     }
   }

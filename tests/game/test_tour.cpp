@@ -17,13 +17,13 @@ using test::SourceScriptee;
 
 // The shared board on which nobody can win any more.
 void remplit_sans_gain(Jeu &j) {
-  test::remplit_sans_gain(j.u.taille, [&](Case k, std::int32_t pierre) { j.u.pose(k, pierre); });
+  test::remplit_sans_gain(j.u.taille(), [&](Case k, std::int32_t pierre) { j.u.pose(k, pierre); });
 }
 
 std::vector<std::int32_t> plateau_de(const Unit1 &u) {
   std::vector<std::int32_t> cases;
-  for (Case k = 1; k <= u.nb_cases; ++k) {
-    cases.push_back(u.plateau[k]);
+  for (Case k = 1; k <= u.nb_cases(); ++k) {
+    cases.push_back(u.plateau()[k]);
   }
   return cases;
 }
@@ -31,8 +31,8 @@ std::vector<std::int32_t> plateau_de(const Unit1 &u) {
 // The state a refusal must leave alone, partie_en_cours apart.
 struct Instantane {
   explicit Instantane(const Unit1 &u)
-      : plateau(plateau_de(u)), nb_coups(u.nb_coups), partie_finie(u.partie_finie),
-        coup_ordi(u.coup_ordi), gain_possible(u.gain_possible) {}
+      : plateau(plateau_de(u)), nb_coups(u.nb_coups()), partie_finie(u.partie_finie()),
+        coup_ordi(u.coup_ordi()), gain_possible(u.gain_possible()) {}
   bool operator==(const Instantane &) const = default;
 
   std::vector<std::int32_t> plateau;
@@ -82,7 +82,7 @@ TEST(Tour, RefusalsComeInTheRulesOrderAndChangeNothing) {
     EXPECT_TRUE(coup.refuse());
     EXPECT_TRUE(Instantane(j.u) == avant);
     // Only a click after the end gives the computer's opening back.
-    EXPECT_EQ(j.u.partie_en_cours, c.attendue == Issue::partie_finie ? FAUX : VRAI);
+    EXPECT_EQ(j.u.partie_en_cours(), c.attendue == Issue::partie_finie ? FAUX : VRAI);
     EXPECT_EQ(j.source.nb_tirages(), 0U);
     EXPECT_EQ(j.source.resemences, 0);
   }
@@ -113,21 +113,21 @@ TEST(Tour, CrossIsEvaluatedAtTheGivenLevelAndTheReplyLaidAtTheEndOfTheTurn) {
 
     ASSERT_EQ(coup.issue, Issue::reponse);
     EXPECT_FALSE(coup.refuse());
-    EXPECT_EQ(j.u.plateau[k], CROIX);
-    EXPECT_EQ(j.u.nb_coups, 7);
-    EXPECT_EQ(j.u.partie_en_cours, VRAI);
-    EXPECT_EQ(j.u.partie_finie, FAUX);
+    EXPECT_EQ(j.u.plateau()[k], CROIX);
+    EXPECT_EQ(j.u.nb_coups(), 7);
+    EXPECT_EQ(j.u.partie_en_cours(), VRAI);
+    EXPECT_EQ(j.u.partie_finie(), FAUX);
     EXPECT_EQ(j.scores, temoin.scores);
-    EXPECT_EQ(coup.case_ordi, temoin.u.coup_ordi);
-    EXPECT_EQ(j.u.coup_ordi, coup.case_ordi);
-    EXPECT_EQ(j.u.plateau[coup.case_ordi], VIDE) << "shown flashing before it is laid";
+    EXPECT_EQ(coup.case_ordi, temoin.u.coup_ordi());
+    EXPECT_EQ(j.u.coup_ordi(), coup.case_ordi);
+    EXPECT_EQ(j.u.plateau()[coup.case_ordi], VIDE) << "shown flashing before it is laid";
     scores_par_niveau.push_back(j.scores);
 
     EXPECT_EQ(j.u.termine_tour(coup), Suite::a_vous);
-    EXPECT_EQ(j.u.plateau[coup.case_ordi], ROND);
-    EXPECT_EQ(j.u.nb_coups, 7) << "the reply is not counted";
-    EXPECT_EQ(j.u.partie_en_cours, VRAI);
-    EXPECT_EQ(j.u.partie_finie, FAUX);
+    EXPECT_EQ(j.u.plateau()[coup.case_ordi], ROND);
+    EXPECT_EQ(j.u.nb_coups(), 7) << "the reply is not counted";
+    EXPECT_EQ(j.u.partie_en_cours(), VRAI);
+    EXPECT_EQ(j.u.partie_finie(), FAUX);
   }
   EXPECT_NE(scores_par_niveau[0], scores_par_niveau[1]) << "the levels score this alike";
 }
@@ -142,15 +142,15 @@ TEST(Tour, FiveCrossesEndTheGameWithoutAReply) {
     const CoupJoueur coup = j.u.joue_croix(44, niveau);
 
     EXPECT_EQ(coup.issue, Issue::cinq_joueur);
-    EXPECT_EQ(j.u.quatre_ordi, VRAI);
+    EXPECT_EQ(j.u.quatre_ordi(), VRAI);
     EXPECT_EQ(coup.fenetre, (std::array<Case, 5>{42, 43, 44, 45, 46}));
-    EXPECT_EQ(j.u.partie_finie, VRAI);
-    EXPECT_EQ(j.u.partie_en_cours, VRAI) << "until the player has seen the five";
-    EXPECT_EQ(j.u.nb_coups, 1);
+    EXPECT_EQ(j.u.partie_finie(), VRAI);
+    EXPECT_EQ(j.u.partie_en_cours(), VRAI) << "until the player has seen the five";
+    EXPECT_EQ(j.u.nb_coups(), 1);
     const auto plateau = plateau_de(j.u);
 
     EXPECT_EQ(j.u.termine_tour(coup), Suite::terminee);
-    EXPECT_EQ(j.u.partie_en_cours, FAUX);
+    EXPECT_EQ(j.u.partie_en_cours(), FAUX);
     EXPECT_EQ(plateau_de(j.u), plateau) << "no circle after the five";
     EXPECT_EQ(j.u.joue_croix(1, niveau).issue, Issue::partie_finie);
   }
@@ -166,13 +166,13 @@ TEST(Tour, TheComputersFourEndsTheGameWithItsStoneOnlyDrawn) {
     EXPECT_EQ(coup.issue, Issue::quatre_ordi);
     EXPECT_EQ(coup.fenetre, (std::array<Case, 5>{23, 24, 25, 26, 27}));
     EXPECT_EQ(coup.case_ordi, 27);
-    EXPECT_EQ(j.u.partie_finie, VRAI);
-    EXPECT_EQ(j.u.nb_coups, 1);
+    EXPECT_EQ(j.u.partie_finie(), VRAI);
+    EXPECT_EQ(j.u.nb_coups(), 1);
 
     EXPECT_EQ(j.u.termine_tour(coup), Suite::terminee);
-    EXPECT_EQ(j.u.partie_en_cours, FAUX);
-    EXPECT_EQ(j.u.plateau[27], VIDE);
-    EXPECT_EQ(j.u.plateau[89], CROIX);
+    EXPECT_EQ(j.u.partie_en_cours(), FAUX);
+    EXPECT_EQ(j.u.plateau()[27], VIDE);
+    EXPECT_EQ(j.u.plateau()[89], CROIX);
   }
 }
 
@@ -187,15 +187,15 @@ TEST(Tour, AReplyThatLeavesNoLineEndsTheGameWhileItStaysUnderWay) {
 
   ASSERT_EQ(coup.issue, Issue::reponse);
   EXPECT_EQ(coup.case_ordi, 100);
-  EXPECT_EQ(j.u.partie_finie, FAUX) << "not before the reply is shown";
+  EXPECT_EQ(j.u.partie_finie(), FAUX) << "not before the reply is shown";
 
   EXPECT_EQ(j.u.termine_tour(coup), Suite::sans_gain);
-  EXPECT_EQ(j.u.plateau[100], ROND);
-  EXPECT_EQ(j.u.partie_finie, VRAI);
-  EXPECT_EQ(j.u.partie_en_cours, VRAI);
+  EXPECT_EQ(j.u.plateau()[100], ROND);
+  EXPECT_EQ(j.u.partie_finie(), VRAI);
+  EXPECT_EQ(j.u.partie_en_cours(), VRAI);
 
   EXPECT_EQ(j.u.joue_croix(1, Niveau::Force2).issue, Issue::partie_finie);
-  EXPECT_EQ(j.u.partie_en_cours, FAUX);
+  EXPECT_EQ(j.u.partie_en_cours(), FAUX);
 }
 
 TEST(Tour, NoCellForTheComputerDoesNotEndTheGameByItself) {
@@ -205,11 +205,11 @@ TEST(Tour, NoCellForTheComputerDoesNotEndTheGameByItself) {
   const CoupJoueur coup = j.u.joue_croix(1, Niveau::Force1);
   ASSERT_EQ(coup.issue, Issue::plus_de_case);
   EXPECT_EQ(coup.case_ordi, 0);
-  EXPECT_EQ(j.u.partie_finie, FAUX);
+  EXPECT_EQ(j.u.partie_finie(), FAUX);
   const auto plateau = plateau_de(j.u);
   // Here the full board leaves no line either: that ends it.
   EXPECT_EQ(j.u.termine_tour(coup), Suite::sans_gain);
-  EXPECT_EQ(j.u.partie_finie, VRAI);
+  EXPECT_EQ(j.u.partie_finie(), VRAI);
   EXPECT_EQ(plateau_de(j.u), plateau);
 
   // With a line still open the game goes on, the player to move.
@@ -219,8 +219,8 @@ TEST(Tour, NoCellForTheComputerDoesNotEndTheGameByItself) {
     e.gain_possible = VRAI;
   });
   EXPECT_EQ(ouvert.u.termine_tour(CoupJoueur{Issue::plus_de_case}), Suite::a_vous);
-  EXPECT_EQ(ouvert.u.partie_finie, FAUX);
-  EXPECT_EQ(ouvert.u.partie_en_cours, VRAI);
+  EXPECT_EQ(ouvert.u.partie_finie(), FAUX);
+  EXPECT_EQ(ouvert.u.partie_en_cours(), VRAI);
   EXPECT_EQ(plateau_de(ouvert.u), std::vector<std::int32_t>(100, VIDE));
 }
 
@@ -248,16 +248,16 @@ TEST(Tour, OpeningDrawsOneOfTheFourCentreCellsAfterAReseed) {
       const Case ouverture = j.u.choisit_ouverture();
       const Case attendue = c.candidats[static_cast<std::size_t>(tirage)];
       EXPECT_EQ(ouverture, attendue);
-      EXPECT_EQ(j.u.coup_ordi, attendue);
+      EXPECT_EQ(j.u.coup_ordi(), attendue);
       EXPECT_EQ(j.source.journal, "RD");
       EXPECT_EQ(j.source.bornes, std::vector<std::int32_t>{4});
-      EXPECT_EQ(j.u.nb_coups, 1);
-      EXPECT_EQ(j.u.partie_en_cours, VRAI);
-      EXPECT_EQ(j.u.plateau[attendue], VIDE) << "shown flashing before it is laid";
+      EXPECT_EQ(j.u.nb_coups(), 1);
+      EXPECT_EQ(j.u.partie_en_cours(), VRAI);
+      EXPECT_EQ(j.u.plateau()[attendue], VIDE) << "shown flashing before it is laid";
 
       EXPECT_EQ(j.u.pose_rond(), attendue);
-      EXPECT_EQ(j.u.plateau[attendue], ROND);
-      EXPECT_EQ(j.u.nb_coups, 1);
+      EXPECT_EQ(j.u.plateau()[attendue], ROND);
+      EXPECT_EQ(j.u.nb_coups(), 1);
     }
   }
 }
@@ -268,10 +268,10 @@ TEST(Tour, MovesCountFromTheOpening) {
   j.u.pose_rond();
   const CoupJoueur coup = j.u.joue_croix(1, Niveau::Force2);
   ASSERT_EQ(coup.issue, Issue::reponse);
-  EXPECT_EQ(j.u.nb_coups, 2);
+  EXPECT_EQ(j.u.nb_coups(), 2);
   j.u.termine_tour(coup);
   EXPECT_EQ(j.u.joue_croix(250, Niveau::Force1).issue, Issue::reponse);
-  EXPECT_EQ(j.u.nb_coups, 3);
+  EXPECT_EQ(j.u.nb_coups(), 3);
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST_P(TailleVoisinage, EveryNeighbourIsTheGeometricOneOrZero) {
     for (std::int32_t c = 0; c < g.n; ++c) {
       const Case k = g.numero(r, c);
       for (std::size_t d = 0; d < 8; ++d) {
-        EXPECT_EQ(p.u.voisins[k][d], g.numero(r + DIRECTIONS[d].dr, c + DIRECTIONS[d].dc))
+        EXPECT_EQ(p.u.voisins()[k][d], g.numero(r + DIRECTIONS[d].dr, c + DIRECTIONS[d].dc))
             << "cell " << k << " direction " << d;
       }
     }
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(DeuxEditions, TailleVoisinage,
 std::int32_t compte_fenetres_valides(const Unit1 &u) {
   std::int32_t n = 0;
   Fenetre f;
-  for (Case k = 1; k <= u.nb_cases; ++k) {
+  for (Case k = 1; k <= u.nb_cases(); ++k) {
     for (std::uint8_t axe = 0; axe < 4; ++axe) {
       u.prend_fenetre(k, axe, f);
       n += f.cases[0] != 0;
@@ -140,7 +140,7 @@ TEST(Voisins, SixteenBoardCornersAndWorkedCells) {
       {35, {19, 20, 36, 52, 51, 50, 34, 18}}, {17, {1, 2, 18, 34, 33, 0, 0, 0}},
   };
   for (const Cas &c : cas) {
-    EXPECT_EQ(p.u.voisins[c.k], c.voisins) << "cell " << c.k;
+    EXPECT_EQ(p.u.voisins()[c.k], c.voisins) << "cell " << c.k;
   }
 }
 
@@ -204,7 +204,7 @@ TEST(Voisins, ShrinkingAndGrowingBackGivesTheSameTable) {
   aller_retour.u.fixe_taille(22);
   aller_retour.u.limites_cadre();
   for (Case k = 1; k <= EDITION_22.CASES_MAX; ++k) {
-    EXPECT_EQ(aller_retour.u.voisins[k], une_fois.u.voisins[k]) << "cell " << k;
+    EXPECT_EQ(aller_retour.u.voisins()[k], une_fois.u.voisins()[k]) << "cell " << k;
   }
 }
 
@@ -221,8 +221,8 @@ TEST(Voisins, ShrinkingLeavesEntriesAboveTheBoardUntouched) {
     std::vector<std::array<Case, 8>> voisins;
     std::vector<std::int32_t> plateau;
     for (Case k = 0; k <= e->CASES_MAX; ++k) {
-      voisins.push_back(u.voisins[k]);
-      plateau.push_back(u.plateau[k]);
+      voisins.push_back(u.voisins()[k]);
+      plateau.push_back(u.plateau()[k]);
     }
     u.fixe_taille(e->taille_min());
     u.limites_cadre();
@@ -230,10 +230,10 @@ TEST(Voisins, ShrinkingLeavesEntriesAboveTheBoardUntouched) {
     u.pose(5, CROIX);
     u.analyse1();
     u.analyse();
-    for (Case k = u.nb_cases + 1; k <= e->CASES_MAX; ++k) {
+    for (Case k = u.nb_cases() + 1; k <= e->CASES_MAX; ++k) {
       const auto i = static_cast<std::size_t>(k);
-      EXPECT_EQ(u.voisins[k], voisins[i]) << e->programme << " cell " << k;
-      EXPECT_EQ(u.plateau[k], plateau[i]) << e->programme << " cell " << k;
+      EXPECT_EQ(u.voisins()[k], voisins[i]) << e->programme << " cell " << k;
+      EXPECT_EQ(u.plateau()[k], plateau[i]) << e->programme << " cell " << k;
     }
   }
 }

@@ -60,9 +60,9 @@ public:
 
   Case coup(const Unit1 &jeu) {
     std::vector<Case> libres;
-    for (Case k = 1; k <= jeu.nb_cases; ++k) {
-      u_.pose(k, -jeu.plateau[k]);
-      if (jeu.plateau[k] == VIDE) {
+    for (Case k = 1; k <= jeu.nb_cases(); ++k) {
+      u_.pose(k, -jeu.plateau()[k]);
+      if (jeu.plateau()[k] == VIDE) {
         libres.push_back(k);
       }
     }
@@ -71,15 +71,15 @@ public:
     }
     if (g_() % 5 != 0) {
       u_.analyse1();
-      if (u_.quatre_ordi) {
-        for (const Case c : u_.fenetre_quatre) {
-          if (jeu.plateau[c] == VIDE) {
+      if (u_.quatre_ordi()) {
+        for (const Case c : u_.fenetre_quatre()) {
+          if (jeu.plateau()[c] == VIDE) {
             return c;
           }
         }
       }
-      if (u_.coup_ordi != 0 && jeu.plateau[u_.coup_ordi] == VIDE) {
-        return u_.coup_ordi;
+      if (u_.coup_ordi() != 0 && jeu.plateau()[u_.coup_ordi()] == VIDE) {
+        return u_.coup_ordi();
       }
     }
     return libres[g_() % libres.size()];
@@ -92,17 +92,17 @@ private:
 };
 
 std::vector<std::string> envoie_coup(Session &s, const Unit1 &jeu, Case k, Envoi envoi) {
-  const std::int32_t n = jeu.taille;
+  const std::int32_t n = jeu.taille();
   if (envoi != Envoi::board) {
     std::string turn = "TURN ";
     turn += coup(k, n);
     return s.envoie(turn);
   }
   EXPECT_TRUE(s.envoie("BOARD").empty());
-  for (Case c = 1; c <= jeu.nb_cases; ++c) {
-    if (jeu.plateau[c] != VIDE) {
+  for (Case c = 1; c <= jeu.nb_cases(); ++c) {
+    if (jeu.plateau()[c] != VIDE) {
       std::string entree = coup(c, n);
-      entree += jeu.plateau[c] == ROND ? ",1" : ",2";
+      entree += jeu.plateau()[c] == ROND ? ",1" : ",2";
       EXPECT_TRUE(s.envoie(entree).empty());
     }
   }
@@ -170,8 +170,8 @@ TEST_P(Parties, SameMovesAsTheGamesOwnTurn) {
       // After an ERROR the engine's board is as it was before the
       // opponent's stone; otherwise it is the game's.
       const bool erreur = c.issue == Issue::cinq_joueur || c.issue == Issue::plus_de_case;
-      for (Case q = 1; q <= jeu.nb_cases; ++q) {
-        ASSERT_EQ(s.protocole.jeu().plateau[q], erreur && q == k ? VIDE : jeu.plateau[q])
+      for (Case q = 1; q <= jeu.nb_cases(); ++q) {
+        ASSERT_EQ(s.protocole.jeu().plateau()[q], erreur && q == k ? VIDE : jeu.plateau()[q])
             << "cell " << q;
       }
     }

@@ -247,11 +247,11 @@ TEST(Protocole, StonesAreTheComputersAndThePlayers) {
   Session s;
   s.envoie({"START 20", "BEGIN", "TURN 0,0"});
   const Unit1 &u = s.protocole.jeu();
-  EXPECT_EQ(u.plateau[190], ROND); // 9,9
-  EXPECT_EQ(u.plateau[1], CROIX);  // 0,0
+  EXPECT_EQ(u.plateau()[190], ROND); // 9,9
+  EXPECT_EQ(u.plateau()[1], CROIX);  // 0,0
   std::int32_t pierres = 0;
-  for (Case k = 1; k <= u.nb_cases; ++k) {
-    pierres += u.plateau[k] != VIDE;
+  for (Case k = 1; k <= u.nb_cases(); ++k) {
+    pierres += u.plateau()[k] != VIDE;
   }
   EXPECT_EQ(pierres, 3);
 }
@@ -289,17 +289,17 @@ TEST(Protocole, TimeLimitsShrinkForce3sBudget) {
     s.envoie("START 20");
     s.envoie(c.infos);
     s.envoie("TURN 9,9");
-    const std::int64_t budget = s.protocole.jeu().budget_recherche;
+    const std::int64_t budget = s.protocole.jeu().budget_recherche();
     EXPECT_GE(budget, BUDGET_MIN);
     EXPECT_LE(budget, BUDGET_FENETRE);
     EXPECT_EQ(budget < BUDGET_FENETRE, c.reduit) << c.infos.size();
-    EXPECT_LE(s.protocole.jeu().noeuds_recherche, budget);
+    EXPECT_LE(s.protocole.jeu().noeuds_recherche(), budget);
   }
   Session s(Niveau::Force3);
   s.envoie({"START 20", "INFO timeout_turn 80", "TURN 9,9"});
-  const std::int64_t long_ = s.protocole.jeu().budget_recherche;
+  const std::int64_t long_ = s.protocole.jeu().budget_recherche();
   s.envoie({"RESTART", "INFO timeout_turn 40", "TURN 9,9"});
-  EXPECT_LE(s.protocole.jeu().budget_recherche, long_);
+  EXPECT_LE(s.protocole.jeu().budget_recherche(), long_);
 }
 
 } // namespace

@@ -123,7 +123,7 @@ private slots:
     QTRY_VERIFY(!f.occupe);
     QCOMPARE(f.Lbl_J->text(), QStringLiteral("You: H8"));
     QVERIFY2(f.Lbl_O->text().startsWith(QStringLiteral("Computer: ")), qPrintable(f.Lbl_O->text()));
-    QCOMPARE(f.Lbl_coup->text(), QStringLiteral("Move: %1").arg(f.jeu.nb_coups));
+    QCOMPARE(f.Lbl_coup->text(), QStringLiteral("Move: %1").arg(f.jeu.nb_coups()));
     QVERIFY(banc.systeme.journal.contains(QStringLiteral("annonce:You: H8")));
     QAccessibleInterface *cellule =
         QAccessible::queryAccessibleInterface(f.cellule(banc.numero("A1")));

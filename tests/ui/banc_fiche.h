@@ -162,7 +162,7 @@ struct Banc {
 
   // Cell number of a coordinate such as "H8" on the board in play.
   quintarel::Case numero(const char *coord) {
-    const auto ou = quintarel::Coordonnee::lue(coord, jeu().taille);
+    const auto ou = quintarel::Coordonnee::lue(coord, jeu().taille());
     return ou ? ou->numero : 0;
   }
 
@@ -200,19 +200,19 @@ struct Banc {
   // a win still possible, the labels and `Ordi_joue` as at the start.
   void verifie_partie_neuve() {
     const quintarel::Unit1 &j = jeu();
-    QCOMPARE(j.partie_en_cours, quintarel::FAUX);
-    QCOMPARE(j.partie_finie, quintarel::FAUX);
-    QVERIFY(j.gain_possible != 0);
-    QCOMPARE(j.quatre_ordi, quintarel::FAUX);
-    QCOMPARE(j.cinq_joueur, quintarel::FAUX);
-    QCOMPARE(j.nb_coups, 0);
+    QCOMPARE(j.partie_en_cours(), quintarel::FAUX);
+    QCOMPARE(j.partie_finie(), quintarel::FAUX);
+    QVERIFY(j.gain_possible() != 0);
+    QCOMPARE(j.quatre_ordi(), quintarel::FAUX);
+    QCOMPARE(j.cinq_joueur(), quintarel::FAUX);
+    QCOMPARE(j.nb_coups(), 0);
     QVERIFY(fiche->Ordi_joue->isEnabled());
     QVERIFY(fiche->Lbl_GP->isHidden());
     QCOMPARE(fiche->Lbl_coup->text(), QStringLiteral("Coup : 0"));
     QCOMPARE(fiche->Lbl_J->text(), QStringLiteral("Joueur : --"));
     QCOMPARE(fiche->Lbl_O->text(), QStringLiteral("Ordi :      --"));
-    for (quintarel::Case k = 1; k <= j.nb_cases; ++k) {
-      QCOMPARE(j.plateau[k], quintarel::VIDE);
+    for (quintarel::Case k = 1; k <= j.nb_cases(); ++k) {
+      QCOMPARE(j.plateau()[k], quintarel::VIDE);
       QCOMPARE(image_de(k), 0);
     }
   }

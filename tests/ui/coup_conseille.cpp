@@ -110,8 +110,8 @@ int gagne(int n) {
     }
   }
   jeu.evalue(Niveau::Force2);
-  Case k = jeu.coup_ordi;
-  if (jeu.quatre_ordi && jeu.case_du_quatre() != 0) {
+  Case k = jeu.coup_ordi();
+  if (jeu.quatre_ordi() && jeu.case_du_quatre() != 0) {
     k = jeu.case_du_quatre();
   }
   if (k == 0) {

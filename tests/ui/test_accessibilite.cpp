@@ -57,8 +57,8 @@ void appuie(QAccessibleInterface *cellule) {
 // The stones on the board in play, cell by cell.
 QList<std::int32_t> plateau_de(Banc &banc) {
   QList<std::int32_t> pierres;
-  for (Case k = 1; k <= banc.jeu().nb_cases; ++k) {
-    pierres.append(banc.jeu().plateau[k]);
+  for (Case k = 1; k <= banc.jeu().nb_cases(); ++k) {
+    pierres.append(banc.jeu().plateau()[k]);
   }
   return pierres;
 }
@@ -382,15 +382,15 @@ void TestAccessibilite::appui_joue_la_case() {
            QStringLiteral("Joue cette case"));
 
   appuie(cellule);
-  QCOMPARE(jeu.plateau[h8], VIDE);
-  QTRY_COMPARE(jeu.nb_coups, 1);
-  QCOMPARE(jeu.plateau[h8], CROIX);
+  QCOMPARE(jeu.plateau()[h8], VIDE);
+  QTRY_COMPARE(jeu.nb_coups(), 1);
+  QCOMPARE(jeu.plateau()[h8], CROIX);
   QCOMPARE(nom(cellule), QStringLiteral("H8, croix"));
   QCOMPARE(f.Lbl_J->Caption(), QStringLiteral("Joueur : H8"));
-  QVERIFY(jeu.coup_ordi != 0);
-  QCOMPARE(jeu.plateau[jeu.coup_ordi], ROND);
-  const QString reponse = QString::fromStdString(jeu.coord_case(jeu.coup_ordi));
-  QCOMPARE(nom(interface_de(f.cellule(jeu.coup_ordi))), reponse + QStringLiteral(", rond"));
+  QVERIFY(jeu.coup_ordi() != 0);
+  QCOMPARE(jeu.plateau()[jeu.coup_ordi()], ROND);
+  const QString reponse = QString::fromStdString(jeu.coord_case(jeu.coup_ordi()));
+  QCOMPARE(nom(interface_de(f.cellule(jeu.coup_ordi()))), reponse + QStringLiteral(", rond"));
   QCOMPARE(banc.systeme.bips(), 0);
 }
 
@@ -427,7 +427,7 @@ void TestAccessibilite::appui_refuse_comme_un_clic() {
     }
     QCOMPARE(banc.systeme.bips(), bips);
     QCOMPARE(plateau_de(banc), avant);
-    QCOMPARE(jeu.nb_coups, 0);
+    QCOMPARE(jeu.nb_coups(), 0);
     QCOMPARE(banc.image_de(h8), cas == "case occupee" ? 1 : 0);
   }
 }
@@ -446,14 +446,14 @@ void TestAccessibilite::appui_bloque_par_une_fiche_modale() {
 
   appuie(h8);
   QCoreApplication::processEvents();
-  QCOMPARE(jeu.nb_coups, 0);
-  QCOMPARE(jeu.plateau[banc.numero("H8")], VIDE);
+  QCOMPARE(jeu.nb_coups(), 0);
+  QCOMPARE(jeu.plateau()[banc.numero("H8")], VIDE);
   QCOMPARE(banc.systeme.bips(), 0);
 
   boite.hide();
   appuie(h8);
-  QTRY_COMPARE(jeu.nb_coups, 1);
-  QCOMPARE(jeu.plateau[banc.numero("H8")], CROIX);
+  QTRY_COMPARE(jeu.nb_coups(), 1);
+  QCOMPARE(jeu.plateau()[banc.numero("H8")], CROIX);
 }
 
 void TestAccessibilite::annonces_d_une_partie_data() {
@@ -476,7 +476,7 @@ void TestAccessibilite::annonces_d_une_partie() {
   QCOMPARE(paroles(banc.systeme), QStringList{QStringLiteral("annonce:Ordi : H8")});
 
   banc.clique(banc.numero("J10"));
-  const QString reponse = QString::fromStdString(jeu.coord_case(jeu.coup_ordi));
+  const QString reponse = QString::fromStdString(jeu.coord_case(jeu.coup_ordi()));
   QCOMPARE(paroles(banc.systeme).mid(1),
            (QStringList{QStringLiteral("annonce:Joueur : J10"),
                         QStringLiteral("annonce:Ordi : ") + reponse}));
@@ -503,7 +503,7 @@ void TestAccessibilite::annonces_d_une_partie() {
     QCOMPARE(nom(case_accessible(banc, "P1")), QStringLiteral("P1, rond gagnant"));
   }
   QCOMPARE(paroles(banc.systeme), attendu);
-  QVERIFY(jeu.partie_finie != 0);
+  QVERIFY(jeu.partie_finie() != 0);
 }
 
 void TestAccessibilite::fin_dite_une_fois_data() {
@@ -580,7 +580,7 @@ void TestAccessibilite::fin_dite_une_fois() {
   banc.clique(banc.numero(qPrintable(jouee)));
   guetteur.stop();
 
-  QVERIFY(banc.jeu().partie_finie != 0);
+  QVERIFY(banc.jeu().partie_finie() != 0);
   QCOMPARE(texte_montre, montre);
   QCOMPARE(role, QAccessible::AlertMessage);
   QCOMPARE(etiquettes, QStringList{dit});
@@ -721,7 +721,7 @@ void TestAccessibilite::items_des_selecteurs() {
   QTRY_COMPARE(selecteur->ItemIndex(), selection);
   QCoreApplication::processEvents();
   QCOMPARE(banc.systeme.journal.filter(QStringLiteral("confirme:")).size(), questions);
-  QCOMPARE(banc.jeu().taille, taille);
+  QCOMPARE(banc.jeu().taille(), taille);
   QCOMPARE(f.top_niveau->BrushColor().name(), couleur);
   for (int i = 0; i < selecteur->Items().size(); ++i) {
     QCOMPARE(interface_de(selecteur->bouton(i))->state().checked, i == selection);
@@ -753,8 +753,8 @@ void TestAccessibilite::coup_ou_refus_dits() {
     }
   };
   joue("H8");
-  QTRY_COMPARE(jeu.nb_coups, 1);
-  const QString reponse = QString::fromStdString(jeu.coord_case(jeu.coup_ordi));
+  QTRY_COMPARE(jeu.nb_coups(), 1);
+  const QString reponse = QString::fromStdString(jeu.coord_case(jeu.coup_ordi()));
   QCOMPARE(paroles(banc.systeme), (QStringList{QStringLiteral("annonce:Joueur : H8"),
                                                QStringLiteral("annonce:Ordi : ") + reponse}));
   banc.systeme.journal.clear();

@@ -78,8 +78,8 @@ QString coord(TForm1 &f, Case k) {
 // The cells holding crosses, by coordinate, and the number of circles.
 QStringList croix(Banc &banc) {
   QStringList liste;
-  for (Case k = 1; k <= banc.jeu().nb_cases; ++k) {
-    if (banc.jeu().plateau[k] == CROIX) {
+  for (Case k = 1; k <= banc.jeu().nb_cases(); ++k) {
+    if (banc.jeu().plateau()[k] == CROIX) {
       liste.append(coord(banc.f(), k));
     }
   }
@@ -87,8 +87,8 @@ QStringList croix(Banc &banc) {
 }
 int ronds(Banc &banc) {
   int n = 0;
-  for (Case k = 1; k <= banc.jeu().nb_cases; ++k) {
-    n += banc.jeu().plateau[k] == ROND ? 1 : 0;
+  for (Case k = 1; k <= banc.jeu().nb_cases(); ++k) {
+    n += banc.jeu().plateau()[k] == ROND ? 1 : 0;
   }
   return n;
 }
@@ -297,7 +297,7 @@ void TestClavier::touches_du_plateau() {
   if (!pendant.isEmpty()) {
     sonde.emplace(f, [&] {
       QVERIFY(f.occupe != 0);
-      QCOMPARE(banc.image_de(jeu.coup_ordi), 5);
+      QCOMPARE(banc.image_de(jeu.coup_ordi()), 5);
       tape(f, pendant);
       vu = true;
     });
@@ -314,7 +314,7 @@ void TestClavier::touches_du_plateau() {
       banc.systeme.annonces().filter(QRegularExpression(QStringLiteral("^(?!Ordi)")));
   QCOMPARE(paroles, dit);
   QCOMPARE(f.occupe, FAUX);
-  QCOMPARE(jeu.nb_coups, croix.size());
+  QCOMPARE(jeu.nb_coups(), croix.size());
   // A key plays exactly as the click would: the move's labels.
   if (!croix.isEmpty()) {
     QCOMPARE(f.Lbl_J->Caption(), QStringLiteral("Joueur : ") + croix.last());
@@ -334,15 +334,15 @@ void TestClavier::depart_sur_la_derniere_case_jouee() {
   QCOMPARE(focus_de(f), QStringLiteral("I9"));
 
   tape(f, QStringLiteral("C-Home Enter"));
-  QVERIFY(jeu.plateau[jeu.coup_ordi] == ROND);
+  QVERIFY(jeu.plateau()[jeu.coup_ordi()] == ROND);
   tape(f, QStringLiteral("Esc F6"));
-  QCOMPARE(f.clavier->curseur(), jeu.coup_ordi);
+  QCOMPARE(f.clavier->curseur(), jeu.coup_ordi());
 
   for (const char *c : {"B2", "B3", "B4", "B5"}) {
     banc.pose(banc.numero(c), CROIX);
   }
   tape(f, QStringLiteral("C-Home Down Right Right Right Right Right Enter"));
-  QVERIFY(jeu.cinq_joueur != 0);
+  QVERIFY(jeu.cinq_joueur() != 0);
   tape(f, QStringLiteral("Esc F6"));
   QCOMPARE(focus_de(f), QStringLiteral("B6"));
 
@@ -385,11 +385,11 @@ void TestClavier::cadre_du_curseur() {
 
   int image_sous_le_cadre = -1;
   const PendantLaPause pendant(f, [&] {
-    const Case flash = jeu.coup_ordi;
+    const Case flash = jeu.coup_ordi();
     const QString ou = coord(f, flash);
     // Onto the flashing cell: keys move the cursor while the computer plays.
     tape(f, QStringLiteral("C-Home"));
-    const Coordonnee ou_flash = Coordonnee::de(flash, jeu.taille);
+    const Coordonnee ou_flash = Coordonnee::de(flash, jeu.taille());
     for (int i = 1; i < ou_flash.ligne; ++i) {
       tape(f, QStringLiteral("Down"));
     }
@@ -403,9 +403,9 @@ void TestClavier::cadre_du_curseur() {
   tape(f, QStringLiteral("Enter"));
   QCOMPARE(image_sous_le_cadre, 5);
   // The flash ended under the frame into the circle; the cross beside it.
-  QCOMPARE(banc.image_de(jeu.coup_ordi), 1);
+  QCOMPARE(banc.image_de(jeu.coup_ordi()), 1);
   QCOMPARE(banc.image_de(banc.numero("H8")), 2);
-  verifie_autour(qPrintable(coord(f, jeu.coup_ordi)));
+  verifie_autour(qPrintable(coord(f, jeu.coup_ordi())));
 
   // Focus elsewhere, by keys or by the mouse: no frame.
   tape(f, QStringLiteral("Esc"));
@@ -428,7 +428,7 @@ void TestClavier::cadre_du_curseur() {
   QVERIFY(anneau->isVisible());
   banc.change_taille(2);
   QCoreApplication::processEvents();
-  QCOMPARE(jeu.taille, 20);
+  QCOMPARE(jeu.taille(), 20);
   QVERIFY(!anneau->isVisible());
   QCOMPARE(f.clavier->curseur(), 0);
   tape(f, QStringLiteral("F6"));
@@ -445,7 +445,7 @@ void TestClavier::derniers_coups_dits() {
   tape(f, QStringLiteral("F6 L"));
   QCOMPARE(banc.systeme.annonces().last(), QStringLiteral("Joueur : --, Ordi : --, coup 0"));
   tape(f, QStringLiteral("Enter Right Enter"));
-  const QString ordi = coord(f, jeu.coup_ordi);
+  const QString ordi = coord(f, jeu.coup_ordi());
   tape(f, QStringLiteral("L"));
   QCOMPARE(banc.systeme.annonces().last(),
            QStringLiteral("Joueur : H9, Ordi : ") + ordi + QStringLiteral(", coup 2"));
@@ -589,9 +589,9 @@ void TestClavier::case_redite_sauf_apres_la_fin() {
 
   // The computer's reply may have closed the line: the five goes where it
   // is still open.
-  const bool ouverte = banc.jeu().plateau[banc.numero("H8")] == VIDE;
+  const bool ouverte = banc.jeu().plateau()[banc.numero("H8")] == VIDE;
   tape(f, ouverte ? QStringLiteral("Right Return") : QStringLiteral("Left Left Left Left Return"));
-  QVERIFY(banc.jeu().partie_finie != FAUX);
+  QVERIFY(banc.jeu().partie_finie() != FAUX);
   QCOMPARE(banc.systeme.messages(), QStringList{QStringLiteral("Bravo, vous avez gagné !")});
   const QString gagnante = ouverte ? QStringLiteral("H8") : QStringLiteral("H3");
   QVERIFY(!dite(gagnante + QStringLiteral(", croix gagnante")));
@@ -705,7 +705,7 @@ void TestClavier::selecteurs_aux_fleches() {
   Banc banc(EDITION_22);
   TForm1 &f = banc.f();
   banc.clique(banc.numero("A1"));
-  QCOMPARE(banc.jeu().nb_coups, 1);
+  QCOMPARE(banc.jeu().nb_coups(), 1);
   for (const bool reponse : reponses) {
     banc.systeme.reponses.push_back(reponse);
   }
@@ -722,11 +722,11 @@ void TestClavier::selecteurs_aux_fleches() {
   }
   QCOMPARE(focus_de(f), focus);
   QCOMPARE(banc.systeme.journal.filter(QStringLiteral("confirme:")).size(), questions);
-  QCOMPARE(banc.jeu().taille, taille);
+  QCOMPARE(banc.jeu().taille(), taille);
   QCOMPARE(f.RadioGroup1->Tag(), taille);
   // A confirmed size starts a new game; anything else keeps the move.
   const bool nouveau = taille != 16;
-  QCOMPARE(banc.jeu().nb_coups, nouveau ? 0 : 1);
+  QCOMPARE(banc.jeu().nb_coups(), nouveau ? 0 : 1);
   QCOMPARE(f.top_niveau->BrushColor().name(), couleur);
 }
 

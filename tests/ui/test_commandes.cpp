@@ -30,13 +30,13 @@ const QColor ROUGE(0xFF, 0x00, 0x00);
 void partie_finie_sans_gain(Banc &banc) {
   Unit1 &jeu = banc.jeu();
   banc.pose(1, CROIX);
-  banc.pose(jeu.nb_cases, ROND);
+  banc.pose(jeu.nb_cases(), ROND);
   test::change_etat(jeu, [&](EtatPartie &e) {
     e.nb_coups = 1;
     e.partie_en_cours = VRAI;
     e.partie_finie = VRAI;
     e.gain_possible = FAUX;
-    e.coup_ordi = jeu.nb_cases;
+    e.coup_ordi = jeu.nb_cases();
   });
   banc.f().Ordi_joue->setEnabled(false);
   banc.f().Lbl_GP->show();
@@ -79,7 +79,7 @@ void TestCommandes::nouveau_jeu() {
   Banc banc(EDITION_22);
   partie_finie_sans_gain(banc);
   banc.f().niveau->setItemIndex(0);
-  const Case coup_ordi = banc.jeu().coup_ordi;
+  const Case coup_ordi = banc.jeu().coup_ordi();
   banc.systeme.journal.clear();
   banc.f().Nouveau_jeu->click();
   banc.verifie_partie_neuve();
@@ -87,8 +87,8 @@ void TestCommandes::nouveau_jeu() {
   QCOMPARE(banc.systeme.journal, QStringList{QStringLiteral("annonce:Nouveau jeu")});
   // Neither the level nor the computer's last move are touched.
   QCOMPARE(banc.f().niveau->ItemIndex(), 0);
-  QCOMPARE(banc.jeu().coup_ordi, coup_ordi);
-  QCOMPARE(banc.jeu().taille, 16);
+  QCOMPARE(banc.jeu().coup_ordi(), coup_ordi);
+  QCOMPARE(banc.jeu().taille(), 16);
 }
 
 void TestCommandes::commandes_refusees_si_occupe() {
@@ -103,10 +103,10 @@ void TestCommandes::commandes_refusees_si_occupe() {
   f.RadioGroup1->setItemIndex(3);
   // Taking back is held back by the same rule, the game's history being
   // able to.
-  QVERIFY(banc.jeu().historique.peut_reprendre());
+  QVERIFY(banc.jeu().historique().peut_reprendre());
   f.ReprendreClick(&f);
-  QCOMPARE(banc.jeu().plateau[banc.numero("H8")], CROIX);
-  QCOMPARE(banc.jeu().nb_coups, 1);
+  QCOMPARE(banc.jeu().plateau()[banc.numero("H8")], CROIX);
+  QCOMPARE(banc.jeu().nb_coups(), 1);
   QCOMPARE(banc.f().nb_images(), images);
   QCOMPARE(f.RadioGroup1->Tag(), 16);
   QCOMPARE(f.RadioGroup1->ItemIndex(), 3);
@@ -156,22 +156,22 @@ void TestCommandes::ordi_joue() {
     banc.source.tirages = {tirage};
     f.Ordi_joue->click();
     const Case attendue = candidats[tirage];
-    QCOMPARE(jeu.coup_ordi, attendue);
+    QCOMPARE(jeu.coup_ordi(), attendue);
     QCOMPARE(banc.source.resemences, resemences + 1);
-    QCOMPARE(jeu.plateau[attendue], ROND);
+    QCOMPARE(jeu.plateau()[attendue], ROND);
     QCOMPARE(banc.image_de(attendue), 1);
-    QCOMPARE(jeu.nb_coups, 1);
+    QCOMPARE(jeu.nb_coups(), 1);
     QCOMPARE(f.Lbl_coup->text(), QStringLiteral("Coup : 1"));
     QCOMPARE(f.Lbl_O->text(), QStringLiteral("Ordi :      ") + coordonnees[tirage]);
-    QCOMPARE(jeu.partie_en_cours, VRAI);
-    QCOMPARE(jeu.partie_finie, FAUX);
-    QVERIFY(jeu.gain_possible != 0);
+    QCOMPARE(jeu.partie_en_cours(), VRAI);
+    QCOMPARE(jeu.partie_finie(), FAUX);
+    QVERIFY(jeu.gain_possible() != 0);
     QCOMPARE(f.occupe, FAUX);
     QVERIFY(!f.Ordi_joue->isEnabled());
     QVERIFY(f.Lbl_GP->isHidden());
     int pierres = 0;
-    for (Case k = 1; k <= jeu.nb_cases; ++k) {
-      pierres += jeu.plateau[k] != VIDE;
+    for (Case k = 1; k <= jeu.nb_cases(); ++k) {
+      pierres += jeu.plateau()[k] != VIDE;
     }
     QCOMPARE(pierres, 1);
   }
@@ -186,7 +186,7 @@ void TestCommandes::ordi_joue_taille_impaire() {
     banc.source.tirages = {tirage};
     banc.f().Ordi_joue->setEnabled(true);
     banc.f().Ordi_joueClick(banc.f().Ordi_joue);
-    QCOMPARE(banc.jeu().coup_ordi, attendus[tirage]);
+    QCOMPARE(banc.jeu().coup_ordi(), attendus[tirage]);
   }
   QCOMPARE(banc.jeu().coord_case(145), std::string("I9"));
 }
@@ -213,7 +213,7 @@ void TestCommandes::taille_confirmee() {
       (QStringList{QStringLiteral("confirme:") +
                        QStringLiteral("Le plateau actuel va être effacé, Voulez-vous continuer ?"),
                    "sablier", "defaut", "annonce:Plateau 20 sur 20, vide"}));
-  QCOMPARE(banc.jeu().taille, 20);
+  QCOMPARE(banc.jeu().taille(), 20);
   QCOMPARE(banc.f().nb_images(), 400);
   QCOMPARE(f.RadioGroup1->Tag(), 20);
   banc.verifie_partie_neuve();
@@ -227,7 +227,7 @@ void TestCommandes::taille_refusee() {
   Banc banc(EDITION_14);
   TForm1 &f = banc.f();
   banc.clique(banc.numero("E5"));
-  const Case reponse = banc.jeu().coup_ordi;
+  const Case reponse = banc.jeu().coup_ordi();
   banc.systeme.journal.clear();
   banc.systeme.reponses = {false};
   f.RadioGroup1->setItemIndex(3);
@@ -242,11 +242,11 @@ void TestCommandes::taille_refusee() {
   QCOMPARE(f.RadioGroup1->bouton(1)->isChecked(), true);
   QCOMPARE(f.RadioGroup1->bouton(3)->isChecked(), false);
   QCOMPARE(f.RadioGroup1->Tag(), 10);
-  QCOMPARE(banc.jeu().taille, 10);
+  QCOMPARE(banc.jeu().taille(), 10);
   QCOMPARE(banc.f().nb_images(), 100);
-  QCOMPARE(banc.jeu().plateau[banc.numero("E5")], CROIX);
-  QCOMPARE(banc.jeu().plateau[reponse], ROND);
-  QCOMPARE(banc.jeu().nb_coups, 1);
+  QCOMPARE(banc.jeu().plateau()[banc.numero("E5")], CROIX);
+  QCOMPARE(banc.jeu().plateau()[reponse], ROND);
+  QCOMPARE(banc.jeu().nb_coups(), 1);
   QVERIFY(f.RadioGroup1->isEnabled());
 }
 
@@ -256,7 +256,7 @@ void TestCommandes::taille_sans_item() {
   banc.clique(banc.numero("H8"));
   banc.change_taille(-1);
   QCOMPARE(banc.systeme.bips(), 1);
-  QCOMPARE(banc.jeu().taille, 16);
+  QCOMPARE(banc.jeu().taille(), 16);
   QCOMPARE(banc.f().RadioGroup1->Tag(), 16);
   banc.verifie_partie_neuve();
 }
@@ -282,10 +282,10 @@ void TestCommandes::niveau() {
   }
   // The level changes nothing else, even during a game.
   banc.clique(banc.numero("H8"));
-  const auto coups = banc.jeu().nb_coups;
+  const auto coups = banc.jeu().nb_coups();
   f.niveau->setItemIndex(0);
-  QCOMPARE(banc.jeu().nb_coups, coups);
-  QCOMPARE(banc.jeu().partie_en_cours, VRAI);
+  QCOMPARE(banc.jeu().nb_coups(), coups);
+  QCOMPARE(banc.jeu().partie_en_cours(), VRAI);
 }
 
 void TestCommandes::fermeture() {
@@ -406,7 +406,7 @@ void TestCommandes::taille_laisse_la_fiche_normale() {
   QVERIFY(QTest::qWaitForWindowExposed(&f));
   const QSize avant = f.size();
   banc.change_taille(1);
-  QCOMPARE(banc.jeu().taille, 18);
+  QCOMPARE(banc.jeu().taille(), 18);
   // The compositor answers a window's requests in their order: once a
   // window shown after the change is on screen, the main window has had
   // every answer to the change.
@@ -466,8 +466,8 @@ void TestCommandes::raccourcis_pendant_le_flash() {
     QTRY_VERIFY(!bouton->isDown());
   }
   QCoreApplication::processEvents();
-  QCOMPARE(banc.jeu().nb_coups, 1);
-  QCOMPARE(banc.jeu().partie_en_cours, VRAI);
+  QCOMPARE(banc.jeu().nb_coups(), 1);
+  QCOMPARE(banc.jeu().partie_en_cours(), VRAI);
   QVERIFY(!banc.systeme.journal.contains(QStringLiteral("termine:0")));
 }
 
@@ -486,8 +486,8 @@ void TestCommandes::actions_accessibles_bloquees_par_une_boite() {
   TForm1 &f = banc.f();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
   banc.clique(banc.numero("H8"));
-  QTRY_VERIFY(banc.jeu().nb_coups > 0 && banc.f().occupe == FAUX);
-  const auto coups = banc.jeu().nb_coups;
+  QTRY_VERIFY(banc.jeu().nb_coups() > 0 && banc.f().occupe == FAUX);
+  const auto coups = banc.jeu().nb_coups();
   auto *cible = f.findChild<QPushButton *>(bouton);
   QVERIFY(cible != nullptr);
   f.Ordi_joue->setEnabled(true);
@@ -501,7 +501,7 @@ void TestCommandes::actions_accessibles_bloquees_par_une_boite() {
   acces->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   QTRY_VERIFY(!cible->isDown());
   QCoreApplication::processEvents();
-  QCOMPARE(banc.jeu().nb_coups, coups);
+  QCOMPARE(banc.jeu().nb_coups(), coups);
   QVERIFY(!banc.systeme.journal.contains(QStringLiteral("termine:0")));
   QVERIFY(f.isVisible());
   question.close();

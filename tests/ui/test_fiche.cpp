@@ -109,7 +109,7 @@ void TestFiche::conception() {
   QCOMPARE(f.size(), client);
   QCOMPARE(f.pos(), QPoint(0, 0));
   QVERIFY(f.demarrage != 0);
-  QCOMPARE(f.jeu.taille, 0);
+  QCOMPARE(f.jeu.taille(), 0);
   QCOMPARE(f.palette().color(QPalette::Window), QColor(0x00, 0xFF, 0x00));
   QCOMPARE(f.palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
   // A character height of 13 pixels: the bitmap face's 16-pixel cell, or a
@@ -435,7 +435,7 @@ void TestFiche::demarrage_pret() {
     Banc banc(*edition);
     TForm1 &f = banc.f();
     Unit1 &jeu = banc.jeu();
-    QCOMPARE(jeu.taille, edition->tag_defaut);
+    QCOMPARE(jeu.taille(), edition->tag_defaut);
     QCOMPARE(f.demarrage, 0);
     QCOMPARE(f.occupe, 0);
     banc.verifie_partie_neuve();
@@ -459,14 +459,14 @@ void TestFiche::restauration_ignore_selecteur() {
     f.niveau->setItemIndex(0);
   });
   QVERIFY(banc.systeme.journal.filter(QStringLiteral("confirme")).isEmpty());
-  QCOMPARE(banc.jeu().taille, 17);
+  QCOMPARE(banc.jeu().taille(), 17);
   QCOMPARE(banc.f().nb_images(), 289);
   QCOMPARE(banc.f().RadioGroup1->ItemIndex(), 3);
   QCOMPARE(banc.f().RadioGroup1->Tag(), 17);
   QCOMPARE(banc.f().top_niveau->BrushColor(), QColor(0x80, 0x80, 0x00));
 
   Banc grand(EDITION_14, [](TForm1 &f) { f.RadioGroup1->setTag(99); });
-  QCOMPARE(grand.jeu().taille, 14);
+  QCOMPARE(grand.jeu().taille(), 14);
   QCOMPARE(grand.f().RadioGroup1->Tag(), 99);
 }
 

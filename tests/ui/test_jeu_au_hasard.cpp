@@ -103,9 +103,9 @@ struct Instantane {
 // Five stones of one value in a row, found by walking the rows, columns and
 // diagonals themselves rather than the game's line windows.
 bool cinq_alignes(const Unit1 &jeu, std::int32_t valeur) {
-  const int n = jeu.taille;
+  const int n = jeu.taille();
   const auto pierre = [&](int r, int c) {
-    return r >= 0 && r < n && c >= 0 && c < n && jeu.plateau[r * n + c + 1] == valeur;
+    return r >= 0 && r < n && c >= 0 && c < n && jeu.plateau()[r * n + c + 1] == valeur;
   };
   constexpr std::array<std::array<int, 2>, 4> axes{{{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
   for (int r = 0; r < n; ++r) {
@@ -128,11 +128,11 @@ bool cinq_alignes(const Unit1 &jeu, std::int32_t valeur) {
 // the line it would make, worth more the longer it is and the more of its
 // ends are open; five in a row above all.
 int menace(const Unit1 &jeu, Case k, std::int32_t pierre) {
-  const int n = jeu.taille;
+  const int n = jeu.taille();
   const int r0 = (k - 1) / n;
   const int c0 = (k - 1) % n;
   const auto valeur = [&](int r, int c) {
-    return r >= 0 && r < n && c >= 0 && c < n ? jeu.plateau[r * n + c + 1] : -pierre;
+    return r >= 0 && r < n && c >= 0 && c < n ? jeu.plateau()[r * n + c + 1] : -pierre;
   };
   constexpr std::array<std::array<int, 2>, 4> axes{{{0, 1}, {1, 0}, {1, 1}, {1, -1}}};
   constexpr std::array<int, 5> poids{0, 1, 10, 100, 1000};
@@ -176,13 +176,14 @@ int image_attendue(const Unit1 &jeu, Case k, Case clignote) {
   if (k == clignote) {
     return 5;
   }
-  if (jeu.partie_finie && jeu.cinq_joueur && dans(jeu.fenetre_cinq, k)) {
+  if (jeu.partie_finie() && jeu.cinq_joueur() && dans(jeu.fenetre_cinq(), k)) {
     return 4;
   }
-  if (jeu.partie_finie && !jeu.cinq_joueur && jeu.quatre_ordi && dans(jeu.fenetre_quatre, k)) {
+  if (jeu.partie_finie() && !jeu.cinq_joueur() && jeu.quatre_ordi() &&
+      dans(jeu.fenetre_quatre(), k)) {
     return 3;
   }
-  return jeu.plateau[k] == CROIX ? 2 : jeu.plateau[k] == ROND ? 1 : 0;
+  return jeu.plateau()[k] == CROIX ? 2 : jeu.plateau()[k] == ROND ? 1 : 0;
 }
 
 // One session of one edition. Every event is checked right after it; events
@@ -259,8 +260,8 @@ private:
     attendu_j_ = JOUEUR + AUCUN;
     attendu_o_ = ORDI + AUCUN;
     ouverture_ = false;
-    QCOMPARE(jeu().nb_coups, 0);
-    QCOMPARE(jeu().partie_en_cours, FAUX);
+    QCOMPARE(jeu().nb_coups(), 0);
+    QCOMPARE(jeu().partie_en_cours(), FAUX);
     verifie_coherence();
   }
 
@@ -277,12 +278,12 @@ private:
     }
     Evenement e;
     e.genre = static_cast<Genre>(g);
-    e.k = 1 + tire(jeu().nb_cases);
+    e.k = 1 + tire(jeu().nb_cases());
     if (e.genre == Genre::Case && !pendant_flash && tire(10) < 8) {
       e.k = case_visee();
     }
     if (e.genre == Genre::CaseQuiClignote) {
-      e.k = jeu().coup_ordi;
+      e.k = jeu().coup_ordi();
     }
     e.item = e.genre == Genre::Niveau ? tire(3) : tire(4);
     e.variante = tire(2) == 1;
@@ -295,11 +296,11 @@ private:
   // Most of the player's clicks go where a cross attacks or blocks most, so
   // that games last and are sometimes won.
   Case case_visee() {
-    Case choisie = 1 + tire(jeu().nb_cases);
+    Case choisie = 1 + tire(jeu().nb_cases());
     int meilleure = -1;
     int egales = 0;
-    for (Case k = 1; k <= jeu().nb_cases; ++k) {
-      if (jeu().plateau[k] != VIDE) {
+    for (Case k = 1; k <= jeu().nb_cases(); ++k) {
+      if (jeu().plateau()[k] != VIDE) {
         continue;
       }
       // Attack first, and block what the computer threatens.
@@ -360,13 +361,13 @@ private:
 
   Instantane releve() {
     Instantane i;
-    for (Case k = 1; k <= jeu().nb_cases; ++k) {
-      i.plateau.push_back(jeu().plateau[k]);
+    for (Case k = 1; k <= jeu().nb_cases(); ++k) {
+      i.plateau.push_back(jeu().plateau()[k]);
     }
-    i.taille = jeu().taille;
-    i.nb_coups = jeu().nb_coups;
-    i.partie_finie = jeu().partie_finie;
-    i.partie_en_cours = jeu().partie_en_cours;
+    i.taille = jeu().taille();
+    i.nb_coups = jeu().nb_coups();
+    i.partie_finie = jeu().partie_finie();
+    i.partie_en_cours = jeu().partie_en_cours();
     i.ordi_joue_actif = f().Ordi_joue->isEnabled();
     i.item_taille = f().RadioGroup1->ItemIndex();
     i.lbl_j = f().Lbl_J->text();
@@ -443,7 +444,7 @@ private:
     ++evenements_;
     ++pendant_flash_;
     const Instantane avant = releve();
-    const Case clignote = jeu().coup_ordi;
+    const Case clignote = jeu().coup_ordi();
     const qsizetype debut = systeme_.journal.size();
     applique(e, true);
     verifie_pendant_flash(e, avant, clignote, systeme_.journal.mid(debut));
@@ -491,7 +492,7 @@ private:
     verifie_meme_partie(avant);
     ARRETE_SI_ECHEC();
     QCOMPARE(f().occupe, VRAI);
-    QCOMPARE(jeu().coup_ordi, clignote);
+    QCOMPARE(jeu().coup_ordi(), clignote);
     QCOMPARE(compte(QStringLiteral("bip")), bips);
     QCOMPARE(compte(QStringLiteral("modal:")), modaux);
     QCOMPARE(compte(QStringLiteral("confirme:")), 0);
@@ -600,14 +601,14 @@ private:
       return;
     }
     QCOMPARE(bips, 0);
-    QCOMPARE(j.plateau[k], CROIX);
-    QCOMPARE(j.nb_coups, avant.nb_coups + 1);
+    QCOMPARE(j.plateau()[k], CROIX);
+    QCOMPARE(j.nb_coups(), avant.nb_coups + 1);
     attendu_j_ = JOUEUR + QString::fromStdString(j.coord_case(k));
     Case rond = 0;
     cherche_rond(k, avant, rond);
     ARRETE_SI_ECHEC();
-    QCOMPARE(j.cinq_joueur != 0, cinq_alignes(j, CROIX));
-    if (j.cinq_joueur || j.quatre_ordi) {
+    QCOMPARE(j.cinq_joueur() != 0, cinq_alignes(j, CROIX));
+    if (j.cinq_joueur() || j.quatre_ordi()) {
       verifie_fin_sans_reponse(k, rond, messages);
     } else {
       verifie_reponse(rond, messages);
@@ -644,12 +645,12 @@ private:
   void verifie_fin_sans_reponse(Case k, Case rond, const QStringList &messages) {
     const Unit1 &j = jeu();
     QCOMPARE(rond, 0);
-    QCOMPARE(j.partie_finie, VRAI);
-    QCOMPARE(j.partie_en_cours, FAUX);
-    if (j.cinq_joueur) {
+    QCOMPARE(j.partie_finie(), VRAI);
+    QCOMPARE(j.partie_en_cours(), FAUX);
+    if (j.cinq_joueur()) {
       ++gagnees_;
       QCOMPARE(messages, QStringList{BRAVO});
-      QVERIFY(dans(j.fenetre_cinq, k));
+      QVERIFY(dans(j.fenetre_cinq(), k));
       return;
     }
     ++perdues_;
@@ -657,10 +658,10 @@ private:
     // Four circles and the free cell, where the winning stone is only drawn.
     Case libre = 0;
     int ronds = 0;
-    for (const Case c : j.fenetre_quatre) {
-      QVERIFY(c >= 1 && c <= j.nb_cases);
-      libre = j.plateau[c] == VIDE ? c : libre;
-      ronds += j.plateau[c] == ROND ? 1 : 0;
+    for (const Case c : j.fenetre_quatre()) {
+      QVERIFY(c >= 1 && c <= j.nb_cases());
+      libre = j.plateau()[c] == VIDE ? c : libre;
+      ronds += j.plateau()[c] == ROND ? 1 : 0;
     }
     QCOMPARE(ronds, 4);
     QVERIFY(libre != 0);
@@ -669,31 +670,31 @@ private:
 
   void verifie_reponse(Case rond, const QStringList &messages) {
     const Unit1 &j = jeu();
-    QCOMPARE(j.partie_en_cours, VRAI);
+    QCOMPARE(j.partie_en_cours(), VRAI);
     QStringList attendus;
     if (rond != 0) {
       ++reponses_;
-      QCOMPARE(rond, j.coup_ordi);
+      QCOMPARE(rond, j.coup_ordi());
       attendu_o_ = ORDI + QString::fromStdString(j.coord_case(rond));
     } else {
       attendus.append(PLUS_DE_CASE);
     }
-    if (!j.gain_possible) {
+    if (!j.gain_possible()) {
       ++sans_gain_;
       attendus.append(PLUS_DE_GAIN);
     }
     QCOMPARE(messages, attendus);
-    QCOMPARE(j.partie_finie != 0, !j.gain_possible);
+    QCOMPARE(j.partie_finie() != 0, !j.gain_possible());
   }
 
   void verifie_partie_neuve() {
     const Unit1 &j = jeu();
-    for (Case c = 1; c <= j.nb_cases; ++c) {
-      QCOMPARE(j.plateau[c], VIDE);
+    for (Case c = 1; c <= j.nb_cases(); ++c) {
+      QCOMPARE(j.plateau()[c], VIDE);
     }
-    QCOMPARE(j.nb_coups, 0);
-    QCOMPARE(j.partie_finie, FAUX);
-    QCOMPARE(j.partie_en_cours, FAUX);
+    QCOMPARE(j.nb_coups(), 0);
+    QCOMPARE(j.partie_finie(), FAUX);
+    QCOMPARE(j.partie_en_cours(), FAUX);
     attendu_j_ = JOUEUR + AUCUN;
     attendu_o_ = ORDI + AUCUN;
     ouverture_ = false;
@@ -701,18 +702,18 @@ private:
 
   void verifie_ouverture() {
     const Unit1 &j = jeu();
-    const Case base = j.nb_cases / 2 - j.taille / 2;
-    const std::array<Case, 4> centre{base, base + 1, base + j.taille, base + j.taille + 1};
-    QVERIFY(std::find(centre.cbegin(), centre.cend(), j.coup_ordi) != centre.cend());
-    for (Case c = 1; c <= j.nb_cases; ++c) {
-      QCOMPARE(j.plateau[c], c == j.coup_ordi ? ROND : VIDE);
+    const Case base = j.nb_cases() / 2 - j.taille() / 2;
+    const std::array<Case, 4> centre{base, base + 1, base + j.taille(), base + j.taille() + 1};
+    QVERIFY(std::find(centre.cbegin(), centre.cend(), j.coup_ordi()) != centre.cend());
+    for (Case c = 1; c <= j.nb_cases(); ++c) {
+      QCOMPARE(j.plateau()[c], c == j.coup_ordi() ? ROND : VIDE);
     }
-    QCOMPARE(j.nb_coups, 1);
-    QCOMPARE(j.partie_finie, FAUX);
-    QCOMPARE(j.partie_en_cours, VRAI);
+    QCOMPARE(j.nb_coups(), 1);
+    QCOMPARE(j.partie_finie(), FAUX);
+    QCOMPARE(j.partie_en_cours(), VRAI);
     ++ouvertures_;
     attendu_j_ = JOUEUR + AUCUN;
-    attendu_o_ = ORDI + QString::fromStdString(j.coord_case(j.coup_ordi));
+    attendu_o_ = ORDI + QString::fromStdString(j.coord_case(j.coup_ordi()));
     ouverture_ = true;
   }
 
@@ -736,7 +737,7 @@ private:
       return;
     }
     QCOMPARE(f().RadioGroup1->ItemIndex(), e.item);
-    QCOMPARE(jeu().taille, edition_.TAILLES[static_cast<std::size_t>(e.item)]);
+    QCOMPARE(jeu().taille(), edition_.TAILLES[static_cast<std::size_t>(e.item)]);
     QCOMPARE(lignes(systeme_.journal, QStringLiteral("sablier")).size(), qsizetype{1});
     verifie_partie_neuve();
   }
@@ -745,8 +746,8 @@ private:
   // the board in play are all there, and none beyond it.
   void verifie_cases(Case clignote) {
     const Unit1 &j = jeu();
-    QCOMPARE(f().nb_images(), j.nb_cases);
-    for (Case k = 1; k <= j.nb_cases; ++k) {
+    QCOMPARE(f().nb_images(), j.nb_cases());
+    for (Case k = 1; k <= j.nb_cases(); ++k) {
       const TImage *cellule = f().cellule(k);
       QVERIFY(cellule != nullptr);
       QCOMPARE(cellule->Tag(), k);
@@ -759,14 +760,14 @@ private:
                              .arg(k)
                              .arg(QString::fromStdString(j.coord_case(k)))
                              .arg(attendue == 0 ? QStringLiteral("_0") : QString::number(attendue))
-                             .arg(j.plateau[k])));
+                             .arg(j.plateau()[k])));
       }
     }
-    QVERIFY(f().cellule(j.nb_cases + 1) == nullptr);
+    QVERIFY(f().cellule(j.nb_cases() + 1) == nullptr);
   }
 
   void verifie_commandes() {
-    QCOMPARE(f().Ordi_joue->isEnabled(), jeu().partie_en_cours == FAUX);
+    QCOMPARE(f().Ordi_joue->isEnabled(), jeu().partie_en_cours() == FAUX);
     for (const QWidget *commande :
          {static_cast<QWidget *>(f().Nouveau_jeu), static_cast<QWidget *>(f().Quitte),
           static_cast<QWidget *>(f().Btnaide), static_cast<QWidget *>(f().RadioGroup1),
@@ -775,8 +776,8 @@ private:
     }
     const QColor couleurs[] = {OLIVE, BLEU, ROUGE};
     QCOMPARE(f().top_niveau->BrushColor(), couleurs[std::max(0, f().niveau->ItemIndex())]);
-    QCOMPARE(f().RadioGroup1->Tag(), jeu().taille);
-    QCOMPARE(f().Lbl_coup->text(), QStringLiteral("Coup : ") + QString::number(jeu().nb_coups));
+    QCOMPARE(f().RadioGroup1->Tag(), jeu().taille());
+    QCOMPARE(f().Lbl_coup->text(), QStringLiteral("Coup : ") + QString::number(jeu().nb_coups()));
   }
 
   // What must hold between two events of the user.
@@ -785,7 +786,7 @@ private:
     QCOMPARE(f().occupe, FAUX);
     QVERIFY(!f().Timer1->isActive());
     QVERIFY(f().isVisible());
-    QVERIFY(std::find(edition_.TAILLES.cbegin(), edition_.TAILLES.cend(), j.taille) !=
+    QVERIFY(std::find(edition_.TAILLES.cbegin(), edition_.TAILLES.cend(), j.taille()) !=
             edition_.TAILLES.cend());
     verifie_cases(0);
     ARRETE_SI_ECHEC();
@@ -793,7 +794,7 @@ private:
     ARRETE_SI_ECHEC();
     QCOMPARE(f().Lbl_J->text(), attendu_j_);
     QCOMPARE(f().Lbl_O->text(), attendu_o_);
-    QCOMPARE(f().Lbl_GP->isHidden(), j.gain_possible || j.cinq_joueur || j.quatre_ordi);
+    QCOMPARE(f().Lbl_GP->isHidden(), j.gain_possible() || j.cinq_joueur() || j.quatre_ordi());
     QCOMPARE(lignes(systeme_.journal, QStringLiteral("sablier")).size(),
              lignes(systeme_.journal, QStringLiteral("defaut")).size());
 
@@ -801,16 +802,16 @@ private:
     // outnumber them, its opening aside, and never make five.
     int croix = 0;
     int ronds = 0;
-    for (Case k = 1; k <= j.nb_cases; ++k) {
-      croix += j.plateau[k] == CROIX ? 1 : 0;
-      ronds += j.plateau[k] == ROND ? 1 : 0;
+    for (Case k = 1; k <= j.nb_cases(); ++k) {
+      croix += j.plateau()[k] == CROIX ? 1 : 0;
+      ronds += j.plateau()[k] == ROND ? 1 : 0;
     }
     const int ouverture = ouverture_ ? 1 : 0;
-    QCOMPARE(croix, j.nb_coups - ouverture);
+    QCOMPARE(croix, j.nb_coups() - ouverture);
     QVERIFY(ronds <= croix + ouverture);
     QVERIFY(!cinq_alignes(j, ROND));
     if (cinq_alignes(j, CROIX)) {
-      QVERIFY(j.partie_finie && j.cinq_joueur);
+      QVERIFY(j.partie_finie() && j.cinq_joueur());
     }
   }
 

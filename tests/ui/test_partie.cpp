@@ -23,7 +23,7 @@ const QColor OLIVE(0x80, 0x80, 0x00);
 
 // The shared board on which nobody can win any more, shown.
 void remplit_sans_gain(Banc &banc) {
-  test::remplit_sans_gain(banc.jeu().taille,
+  test::remplit_sans_gain(banc.jeu().taille(),
                           [&](Case k, std::int32_t pierre) { banc.pose(k, pierre); });
 }
 
@@ -118,7 +118,7 @@ void TestPartie::clic_par_issue() {
     // Two empty cells too far apart to share a line.
     cible = 1;
     banc.pose(1, VIDE);
-    banc.pose(jeu.nb_cases, VIDE);
+    banc.pose(jeu.nb_cases(), VIDE);
     attendu = {VRAI, VRAI, false, FAUX, true};
     messages = {QStringLiteral("Plus de possibilité de gain.\r\nPartie terminée...")};
   } else if (cas == "pas de coup pour l'ordi") {
@@ -132,16 +132,16 @@ void TestPartie::clic_par_issue() {
 
   QList<std::int32_t> avant;
   QList<int> images_avant;
-  for (Case k = 1; k <= jeu.nb_cases; ++k) {
-    avant.append(jeu.plateau[k]);
+  for (Case k = 1; k <= jeu.nb_cases(); ++k) {
+    avant.append(jeu.plateau()[k]);
     images_avant.append(banc.image_de(k));
   }
-  const std::int32_t coups_avant = jeu.nb_coups;
+  const std::int32_t coups_avant = jeu.nb_coups();
 
   banc.clique(cible);
 
-  QCOMPARE(jeu.partie_finie, attendu.partie_finie);
-  QCOMPARE(jeu.partie_en_cours, attendu.partie_en_cours);
+  QCOMPARE(jeu.partie_finie(), attendu.partie_finie);
+  QCOMPARE(jeu.partie_en_cours(), attendu.partie_en_cours);
   QCOMPARE(f.Ordi_joue->isEnabled(), attendu.ordi_joue_actif);
   QCOMPARE(f.occupe, attendu.occupe);
   QCOMPARE(f.Lbl_GP->isVisible(), attendu.lbl_gp_visible);
@@ -149,34 +149,34 @@ void TestPartie::clic_par_issue() {
   QCOMPARE(banc.systeme.messages(), messages);
 
   if (plateau_intact) {
-    QCOMPARE(jeu.nb_coups, coups_avant);
-    for (Case k = 1; k <= jeu.nb_cases; ++k) {
-      QCOMPARE(jeu.plateau[k], avant[k - 1]);
+    QCOMPARE(jeu.nb_coups(), coups_avant);
+    for (Case k = 1; k <= jeu.nb_cases(); ++k) {
+      QCOMPARE(jeu.plateau()[k], avant[k - 1]);
       QCOMPARE(banc.image_de(k), images_avant[k - 1]);
     }
     return;
   }
   // An accepted click: the cross, the counter, the player's label.
-  QCOMPARE(jeu.plateau[cible], CROIX);
-  QCOMPARE(jeu.nb_coups, coups_avant + 1);
+  QCOMPARE(jeu.plateau()[cible], CROIX);
+  QCOMPARE(jeu.nb_coups(), coups_avant + 1);
   QCOMPARE(f.Lbl_coup->text(), QStringLiteral("Coup : 1"));
   QCOMPARE(f.Lbl_J->text(),
            QStringLiteral("Joueur : ") + QString::fromStdString(jeu.coord_case(cible)));
 
   if (cas == "cinq du joueur") {
-    for (const Case c : jeu.fenetre_cinq) {
+    for (const Case c : jeu.fenetre_cinq()) {
       QCOMPARE(banc.image_de(c), 4);
-      QCOMPARE(jeu.plateau[c], CROIX);
+      QCOMPARE(jeu.plateau()[c], CROIX);
     }
-    QVERIFY(std::count(jeu.fenetre_cinq.cbegin(), jeu.fenetre_cinq.cend(), cible) == 1);
+    QVERIFY(std::count(jeu.fenetre_cinq().cbegin(), jeu.fenetre_cinq().cend(), cible) == 1);
     QCOMPARE(std::count(avant.cbegin(), avant.cend(), ROND), 0);
     QCOMPARE(f.Lbl_O->text(), QStringLiteral("Ordi :      --"));
   } else if (cas == "quatre de l'ordi") {
     // The winning stone is drawn on the free cell, which stays empty.
     Case libre = 0;
-    for (const Case c : jeu.fenetre_quatre) {
+    for (const Case c : jeu.fenetre_quatre()) {
       QCOMPARE(banc.image_de(c), 3);
-      if (jeu.plateau[c] == VIDE) {
+      if (jeu.plateau()[c] == VIDE) {
         QCOMPARE(libre, 0);
         libre = c;
       }
@@ -185,14 +185,14 @@ void TestPartie::clic_par_issue() {
     QCOMPARE(f.Lbl_O->text(),
              QStringLiteral("Ordi :      ") + QString::fromStdString(jeu.coord_case(libre)));
   } else if (cas == "reponse" || cas == "plus de gain") {
-    const Case reponse = jeu.coup_ordi;
+    const Case reponse = jeu.coup_ordi();
     QVERIFY(reponse != cible && reponse != 0);
-    QCOMPARE(jeu.plateau[reponse], ROND);
+    QCOMPARE(jeu.plateau()[reponse], ROND);
     QCOMPARE(banc.image_de(reponse), 1);
     QCOMPARE(f.Lbl_O->text(),
              QStringLiteral("Ordi :      ") + QString::fromStdString(jeu.coord_case(reponse)));
     if (cas == "plus de gain") {
-      QCOMPARE(reponse, jeu.nb_cases);
+      QCOMPARE(reponse, jeu.nb_cases());
     }
   } else if (cas == "pas de coup pour l'ordi") {
     QCOMPARE(f.Lbl_O->text(), QStringLiteral("Ordi :      --"));
@@ -205,7 +205,7 @@ void TestPartie::textes_des_coups() {
   TForm1 &f = banc.f();
   f.Ordi_joue->click();
   QCOMPARE(f.Lbl_coup->text(), QStringLiteral("Coup : 1"));
-  const Case ouverture = banc.jeu().coup_ordi;
+  const Case ouverture = banc.jeu().coup_ordi();
   QCOMPARE(f.Lbl_O->text(), QStringLiteral("Ordi :      ") +
                                 QString::fromStdString(banc.jeu().coord_case(ouverture)));
   banc.clique(banc.numero("A1"));
@@ -222,7 +222,7 @@ void TestPartie::apres_fin_sans_gain_un_clic_bipe() {
   Banc banc(EDITION_22);
   remplit_sans_gain(banc);
   banc.pose(1, VIDE);
-  banc.pose(banc.jeu().nb_cases, VIDE);
+  banc.pose(banc.jeu().nb_cases(), VIDE);
   banc.clique(1);
   QVERIFY(!banc.f().Ordi_joue->isEnabled());
   QCOMPARE(banc.systeme.bips(), 0);
@@ -230,7 +230,7 @@ void TestPartie::apres_fin_sans_gain_un_clic_bipe() {
   banc.clique(2);
   QCOMPARE(banc.systeme.bips(), 1);
   QVERIFY(banc.f().Ordi_joue->isEnabled());
-  QCOMPARE(banc.jeu().nb_coups, 1);
+  QCOMPARE(banc.jeu().nb_coups(), 1);
   banc.clique(2);
   QCOMPARE(banc.systeme.bips(), 2);
   QVERIFY(banc.f().Lbl_GP->isVisible());
@@ -290,10 +290,10 @@ void TestPartie::pendant_le_clignotement() {
   // dispatch before the pause, which the pause then ignores.
   const PendantLaPause pendant(f, [&] {
     vu = true;
-    const Case flash = jeu.coup_ordi;
+    const Case flash = jeu.coup_ordi();
     QVERIFY(f.occupe != 0);
     QCOMPARE(banc.image_de(flash), 5);
-    QCOMPARE(jeu.plateau[flash], VIDE);
+    QCOMPARE(jeu.plateau()[flash], VIDE);
     if (evenement == "clic sur la case qui clignote") {
       banc.clique(flash);
     } else if (evenement == "clic sur une case vide") {
@@ -324,18 +324,18 @@ void TestPartie::pendant_le_clignotement() {
   QVERIFY(vu);
 
   // The turn completed.
-  const Case reponse = jeu.coup_ordi;
-  QCOMPARE(jeu.plateau[h8], CROIX);
-  QCOMPARE(jeu.plateau[reponse], ROND);
+  const Case reponse = jeu.coup_ordi();
+  QCOMPARE(jeu.plateau()[h8], CROIX);
+  QCOMPARE(jeu.plateau()[reponse], ROND);
   QCOMPARE(banc.image_de(reponse), 1);
-  QCOMPARE(jeu.nb_coups, 1);
+  QCOMPARE(jeu.nb_coups(), 1);
   QCOMPARE(f.occupe, FAUX);
-  QCOMPARE(jeu.partie_en_cours, VRAI);
+  QCOMPARE(jeu.partie_en_cours(), VRAI);
   QVERIFY(!f.Ordi_joue->isEnabled());
-  QCOMPARE(jeu.plateau[banc.numero("A1")], VIDE);
+  QCOMPARE(jeu.plateau()[banc.numero("A1")], VIDE);
   QVERIFY(f.isVisible());
   QVERIFY(!banc.systeme.journal.contains(QStringLiteral("termine:0")));
-  QCOMPARE(jeu.taille, 16);
+  QCOMPARE(jeu.taille(), 16);
   QCOMPARE(f.RadioGroup1->Tag(), 16);
   QVERIFY(banc.systeme.journal.filter(QStringLiteral("confirme")).isEmpty());
 
@@ -373,20 +373,20 @@ void TestPartie::partie_jouee_jusqua_cinq() {
   }
   test::change_etat(jeu, [&](EtatPartie &e) { e.partie_en_cours = VRAI; });
   banc.clique(banc.numero("E6"));
-  QCOMPARE(jeu.partie_finie, FAUX);
-  const Case bloquee = jeu.coup_ordi;
+  QCOMPARE(jeu.partie_finie(), FAUX);
+  const Case bloquee = jeu.coup_ordi();
   const Case e2 = banc.numero("E2");
   const Case e7 = banc.numero("E7");
   QVERIFY2(bloquee == e2 || bloquee == e7, jeu.coord_case(bloquee).c_str());
   banc.clique(bloquee == e2 ? e7 : e2);
-  QCOMPARE(jeu.partie_finie, VRAI);
+  QCOMPARE(jeu.partie_finie(), VRAI);
   QCOMPARE(banc.systeme.messages(), QStringList{QStringLiteral("Bravo, vous avez gagné !")});
   QVERIFY(f.Ordi_joue->isEnabled());
-  QCOMPARE(jeu.nb_coups, 2);
+  QCOMPARE(jeu.nb_coups(), 2);
   // Over: every click beeps, the board stays.
   banc.clique(banc.numero("A1"));
   QCOMPARE(banc.systeme.bips(), 1);
-  QCOMPARE(jeu.plateau[banc.numero("A1")], VIDE);
+  QCOMPARE(jeu.plateau()[banc.numero("A1")], VIDE);
 }
 
 void TestPartie::double_clic_data() {
@@ -418,14 +418,14 @@ void TestPartie::double_clic() {
   QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, {},
                      cellule->mapTo(&f, cellule->rect().center()));
   QCoreApplication::processEvents();
-  QCOMPARE(banc.jeu().nb_coups, coups);
+  QCOMPARE(banc.jeu().nb_coups(), coups);
   QCOMPARE(banc.systeme.bips(), bips);
   if (cas == "case vide") {
-    QCOMPARE(banc.jeu().plateau[cible], CROIX);
+    QCOMPARE(banc.jeu().plateau()[cible], CROIX);
     QCOMPARE(banc.image_de(cible), 2);
     int ronds = 0;
-    for (Case k = 1; k <= banc.jeu().nb_cases; ++k) {
-      ronds += banc.jeu().plateau[k] == ROND ? 1 : 0;
+    for (Case k = 1; k <= banc.jeu().nb_cases(); ++k) {
+      ronds += banc.jeu().plateau()[k] == ROND ? 1 : 0;
     }
     QCOMPARE(ronds, 1);
   }
@@ -433,7 +433,7 @@ void TestPartie::double_clic() {
   banc.clique(banc.numero("A1"));
   const bool finie = cas == "partie finie";
   QCOMPARE(banc.systeme.bips(), bips + (finie ? 1 : 0));
-  QCOMPARE(banc.jeu().nb_coups, coups + (finie ? 0 : 1));
+  QCOMPARE(banc.jeu().nb_coups(), coups + (finie ? 0 : 1));
 }
 
 QTEST_MAIN(TestPartie)

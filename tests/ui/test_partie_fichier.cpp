@@ -42,9 +42,9 @@ struct Vue {
 
 Vue vue_de(Banc &banc) {
   Vue v;
-  v.taille = banc.jeu().taille;
-  for (Case k = 1; k <= banc.jeu().nb_cases; ++k) {
-    v.plateau.push_back(banc.jeu().plateau[k]);
+  v.taille = banc.jeu().taille();
+  for (Case k = 1; k <= banc.jeu().nb_cases(); ++k) {
+    v.plateau.push_back(banc.jeu().plateau()[k]);
     v.images.push_back(banc.image_de(k));
   }
   v.lbl_j = banc.f().Lbl_J->Caption();
@@ -60,11 +60,11 @@ void ecrit(const QString &chemin, const std::string &octets) {
 
 // The player's crosses three cells apart: the computer wins in the end.
 void joue_jusqu_a_la_fin(Banc &banc) {
-  const std::int32_t n = banc.jeu().taille;
-  for (std::int32_t r = 0; r < n && !banc.jeu().partie_finie; r += 3) {
-    for (std::int32_t c = 0; c < n && !banc.jeu().partie_finie; c += 3) {
+  const std::int32_t n = banc.jeu().taille();
+  for (std::int32_t r = 0; r < n && !banc.jeu().partie_finie(); r += 3) {
+    for (std::int32_t c = 0; c < n && !banc.jeu().partie_finie(); c += 3) {
       const Case k = Coordonnee::en(r + 1, c + 1, n).numero;
-      if (banc.jeu().plateau[k] == VIDE) {
+      if (banc.jeu().plateau()[k] == VIDE) {
         banc.clique(k);
       }
     }
@@ -110,7 +110,7 @@ private slots:
     touche(seconde.f(), Qt::Key_Z, Qt::ControlModifier);
     touche(premiere.f(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(vue_de(seconde) == vue_de(premiere));
-    QCOMPARE(seconde.jeu().historique.nombre(), 1);
+    QCOMPARE(seconde.jeu().historique().nombre(), 1);
   }
 
   void une_partie_d_ailleurs_s_ouvre_sur_sa_taille() {
@@ -120,18 +120,18 @@ private slots:
     Banc banc(EDITION_22);
     banc.systeme.fichier_choisi = chemin;
     QVERIFY(banc.f().ouvre_partie(QFile::encodeName(chemin).toStdString()));
-    QCOMPARE(banc.jeu().taille, 18);
+    QCOMPARE(banc.jeu().taille(), 18);
     QCOMPARE(banc.f().RadioGroup1->Tag(), 18);
     QCOMPARE(banc.f().RadioGroup1->ItemIndex(), 1);
     QVERIFY(banc.systeme.journal.filter(QStringLiteral("confirme:")).isEmpty());
     // The player is white, the side to move, drawn as crosses.
-    QCOMPARE(banc.jeu().plateau[banc.numero("J9")], CROIX);
-    QCOMPARE(banc.jeu().plateau[banc.numero("I9")], ROND);
+    QCOMPARE(banc.jeu().plateau()[banc.numero("J9")], CROIX);
+    QCOMPARE(banc.jeu().plateau()[banc.numero("I9")], ROND);
     QCOMPARE(banc.image_de(banc.numero("J9")), 2);
     QVERIFY(banc.systeme.journal.contains(
         QStringLiteral("annonce:Partie ouverte : 18 sur 18, coup 2, à vous")));
     banc.clique(banc.numero("A1"));
-    QCOMPARE(banc.jeu().nb_coups, 3);
+    QCOMPARE(banc.jeu().nb_coups(), 3);
   }
 
   // After Ctrl+O the keyboard is where the player left it: on the board,
@@ -181,7 +181,7 @@ private slots:
     };
     banc.systeme.fichier_choisi = chemin;
     touche(banc.f(), Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(banc.jeu().taille, taille);
+    QCOMPARE(banc.jeu().taille(), taille);
     QVERIFY(boite != nullptr);
     boite.reset();
     banc.f().activateWindow();
@@ -371,7 +371,7 @@ private slots:
     const std::filesystem::path fichier = banc.f().FormStorage1->IniFileName;
     banc.f().niveau->setItemIndex(2);
     joue_jusqu_a_la_fin(banc);
-    QVERIFY(banc.jeu().partie_finie);
+    QVERIFY(banc.jeu().partie_finie());
     const Statistiques s = statistiques_du_fichier(fichier);
     QCOMPARE(s.niveaux[0], CompteNiveau{});
     QCOMPARE(s.niveaux[1], CompteNiveau{});
@@ -398,14 +398,14 @@ private slots:
     Banc banc(EDITION_22);
     const std::filesystem::path fichier = banc.f().FormStorage1->IniFileName;
     joue_jusqu_a_la_fin(banc);
-    QVERIFY(banc.jeu().partie_finie);
+    QVERIFY(banc.jeu().partie_finie());
     const Statistiques une_perdue{{CompteNiveau{}, CompteNiveau{0, 1, 0}}};
     QCOMPARE(statistiques_du_fichier(fichier), une_perdue);
     // Taken back and ended again: the same game.
     touche(banc.f(), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(!banc.jeu().partie_finie);
+    QVERIFY(!banc.jeu().partie_finie());
     joue_jusqu_a_la_fin(banc);
-    QVERIFY(banc.jeu().partie_finie);
+    QVERIFY(banc.jeu().partie_finie());
     QCOMPARE(statistiques_du_fichier(fichier), une_perdue);
     // A new game counts again.
     banc.f().Nouveau_jeu->click();

@@ -173,7 +173,7 @@ void TestReglages::premier_demarrage() {
   QTemporaryDir dossier;
   const QString chemin = dossier.filePath(QStringLiteral("q.ini"));
   auto banc = ouvre(*edition, chemin);
-  QCOMPARE(banc->jeu().taille, taille);
+  QCOMPARE(banc->jeu().taille(), taille);
   QCOMPARE(banc->f().geometry(), dessin(*edition));
   QCOMPARE(banc->f().top_niveau->BrushColor(), BLEU);
   // Nothing is written until the run ends.
@@ -231,7 +231,7 @@ void TestReglages::sauve_puis_restaure() {
   auto second = ouvre(*edition, chemin);
   QCoreApplication::processEvents();
   TForm1 &f = second->f();
-  QCOMPARE(second->jeu().taille, taille);
+  QCOMPARE(second->jeu().taille(), taille);
   QCOMPARE(second->f().nb_images(), taille * taille);
   QCOMPARE(f.RadioGroup1->ItemIndex(), item);
   QCOMPARE(f.RadioGroup1->Tag(), taille);
@@ -354,7 +354,7 @@ void TestReglages::restaurations() {
   auto banc = ouvre(*edition, chemin);
   TForm1 &f = banc->f();
   QVERIFY(f.isVisible());
-  QCOMPARE(banc->jeu().taille, taille);
+  QCOMPARE(banc->jeu().taille(), taille);
   QCOMPARE(banc->f().nb_images(), taille * taille);
   QCOMPARE(banc->f().demarrage, 0);
   QCOMPARE(f.RadioGroup1->ItemIndex(), item);
@@ -375,13 +375,13 @@ void TestReglages::changement_refuse_garde_la_taille() {
   auto premier = ouvre(EDITION_22, chemin);
   premier->systeme.reponses.push_back(false);
   premier->f().RadioGroup1->setItemIndex(3);
-  QCOMPARE(premier->jeu().taille, 16);
+  QCOMPARE(premier->jeu().taille(), 16);
   ferme(premier);
   const QByteArray texte = lit(chemin);
   QVERIFY(texte.contains("\nRadioGroup1_Tag=16\nRadioGroup1_ItemIndex=0\n"));
 
   auto second = ouvre(EDITION_22, chemin);
-  QCOMPARE(second->jeu().taille, 16);
+  QCOMPARE(second->jeu().taille(), 16);
   QCOMPARE(second->f().RadioGroup1->ItemIndex(), 0);
   QCOMPARE(second->f().RadioGroup1->Tag(), 16);
   QVERIFY(second->systeme.journal.filter(QStringLiteral("confirme")).isEmpty());
@@ -405,7 +405,7 @@ void TestReglages::fichier_non_inscriptible() {
     QVERIFY(QDir(racine.path()).mkdir(nom));
   }
   auto banc = ouvre(EDITION_22, chemin);
-  QCOMPARE(banc->jeu().taille, 16);
+  QCOMPARE(banc->jeu().taille(), 16);
   SystemeEnregistreur *systeme = &banc->systeme;
   QStringList journal;
   banc->f().close();
@@ -428,7 +428,7 @@ void TestReglages::fichier_trop_grand_garde() {
   QByteArray enorme = "[Position]\nRadioGroup1_Tag=20\n" + QByteArray(2 * 1024 * 1024, 'x');
   ecrit(chemin, enorme);
   auto banc = ouvre(EDITION_22, chemin);
-  QCOMPARE(banc->jeu().taille, 16);
+  QCOMPARE(banc->jeu().taille(), 16);
   QStringList journal;
   SystemeEnregistreur *systeme = &banc->systeme;
   QObject::connect(banc->fiche.get(), &QObject::destroyed,
@@ -450,7 +450,7 @@ void TestReglages::fichier_a_la_limite_reste_lisible() {
   ecrit(chemin, plein);
   for (int run = 0; run < 2; ++run) {
     auto banc = ouvre(EDITION_22, chemin);
-    QCOMPARE(banc->jeu().taille, 20);
+    QCOMPARE(banc->jeu().taille(), 20);
     QStringList journal;
     SystemeEnregistreur *systeme = &banc->systeme;
     QObject::connect(banc->fiche.get(), &QObject::destroyed,
@@ -473,7 +473,7 @@ void TestReglages::autres_lignes_gardees() {
   ecrit(chemin, "; written by hand\r\n[Autre]\r\nRadioGroup1_Tag=9\r\n\r\n[position]\r\n"
                 "radiogroup1_tag = 20\r\nMaCle=1\r\nNormPos=10,20,710,520\r\n\r\n[Fin]\r\n");
   auto banc = ouvre(EDITION_22, chemin);
-  QCOMPARE(banc->jeu().taille, 20);
+  QCOMPARE(banc->jeu().taille(), 20);
   ferme(banc);
   const QString e = suffixe_ecran();
   QCOMPARE(QString::fromUtf8(lit(chemin)),
@@ -529,7 +529,7 @@ void TestReglages::erreur_pendant_restauration() {
                      [](QObject *) { throw std::runtime_error("Plus de place"); });
   });
   QVERIFY(banc->f().isVisible());
-  QCOMPARE(banc->jeu().taille, 18);
+  QCOMPARE(banc->jeu().taille(), 18);
   QCOMPARE(banc->systeme.journal.filter(QStringLiteral("erreur:")),
            QStringList{QStringLiteral("erreur:Plus de place.")});
 }
@@ -565,7 +565,7 @@ void TestReglages::dossier_latin1() {
   ecrit_octets(chemin, "[Position]\nRadioGroup1_Tag=18\nRadioGroup1_ItemIndex=1\n");
   auto banc = std::make_unique<Banc>(
       EDITION_22, [&chemin](TForm1 &f) { f.FormStorage1->IniFileName = chemin; });
-  QCOMPARE(banc->jeu().taille, 18);
+  QCOMPARE(banc->jeu().taille(), 18);
   banc->change_taille(2);
   const QStringList journal = ferme_et_journal(banc);
   QVERIFY(journal.filter(QStringLiteral("erreur:")).isEmpty());
@@ -589,7 +589,7 @@ void TestReglages::fichier_protege_garde_ses_octets() {
   ecrit(chemin, avant);
   QVERIFY(::chmod(QFile::encodeName(chemin).constData(), 0444) == 0);
   auto banc = ouvre(EDITION_22, chemin);
-  QCOMPARE(banc->jeu().taille, 18);
+  QCOMPARE(banc->jeu().taille(), 18);
   banc->change_taille(3);
   const QStringList journal = ferme_et_journal(banc);
   QCOMPARE(journal.filter(QStringLiteral("erreur:")),
@@ -613,7 +613,7 @@ void TestReglages::lien_symbolique_garde() {
   ecrit(cible, "[Position]\nRadioGroup1_Tag=18\nRadioGroup1_ItemIndex=1\n");
   QVERIFY(QFile::link(QStringLiteral("ailleurs/mes_reglages.ini"), lien));
   auto banc = ouvre(EDITION_22, lien);
-  QCOMPARE(banc->jeu().taille, 18);
+  QCOMPARE(banc->jeu().taille(), 18);
   banc->change_taille(2);
   const QStringList journal = ferme_et_journal(banc);
   QVERIFY(journal.filter(QStringLiteral("erreur:")).isEmpty());
@@ -643,7 +643,7 @@ void TestReglages::dossier_utilisateur_cree() {
       std::filesystem::perms::owner_all);
   auto second =
       ouvre(EDITION_22, chemin, [](TForm1 &f) { f.FormStorage1->dossier_a_creer = true; });
-  QCOMPARE(second->jeu().taille, 18);
+  QCOMPARE(second->jeu().taille(), 18);
 }
 
 // With no place for the file, nothing is read or written, and the end of the
@@ -653,7 +653,7 @@ void TestReglages::sans_place_le_dit_a_la_fin() {
     f.FormStorage1->IniFileName.clear();
     f.FormStorage1->fichier_sans_place = QStringLiteral("quintarel14.ini");
   });
-  QCOMPARE(banc->jeu().taille, 10);
+  QCOMPARE(banc->jeu().taille(), 10);
   QCOMPARE(ferme_et_journal(banc).filter(QStringLiteral("erreur:")),
            QStringList{QStringLiteral("erreur:Ne peut écrire dans quintarel14.ini.")});
 }

@@ -42,10 +42,10 @@ struct Vue {
 Vue vue_de(Banc &banc) {
   TForm1 &f = banc.f();
   Vue v;
-  for (Case k = 1; k <= f.jeu.nb_cases; ++k) {
+  for (Case k = 1; k <= f.jeu.nb_cases(); ++k) {
     v.images.push_back(banc.image_de(k));
     v.aspects.push_back(f.aspect(k));
-    v.plateau.push_back(f.jeu.plateau[k]);
+    v.plateau.push_back(f.jeu.plateau()[k]);
   }
   v.etat = EtatPartie::de(f.jeu);
   v.lbl_j = f.Lbl_J->Caption();
@@ -165,17 +165,17 @@ void TestReprise::partie_reprise_et_rejouee() {
   }
   std::vector<Case> croix;
   Conseil conseil(*edition);
-  while (!f.jeu.partie_finie && vues.size() < 30) {
+  while (!f.jeu.partie_finie() && vues.size() < 30) {
     Case k = hasard() % 3 != 0 ? conseil.pour_les_croix(f.jeu) : 0;
-    while (k == 0 || f.jeu.plateau[k] != VIDE) {
-      k = static_cast<Case>(hasard() % static_cast<unsigned>(f.jeu.nb_cases)) + 1;
+    while (k == 0 || f.jeu.plateau()[k] != VIDE) {
+      k = static_cast<Case>(hasard() % static_cast<unsigned>(f.jeu.nb_cases())) + 1;
     }
     banc.clique(k);
     QTRY_VERIFY(!f.occupe);
     vues.push_back(vue_de(banc));
   }
   const auto n = vues.size() - 1;
-  QCOMPARE(f.jeu.historique.nombre(), static_cast<std::int32_t>(n));
+  QCOMPARE(f.jeu.historique().nombre(), static_cast<std::int32_t>(n));
 
   for (auto i = n; i >= 1; --i) {
     touche(f, Qt::Key_Z, Qt::ControlModifier);
@@ -218,19 +218,19 @@ void TestReprise::fin_de_partie_rouverte() {
     e.nb_coups = 1;
     e.partie_en_cours = VRAI;
   });
-  f.jeu.historique.vide(f.jeu);
+  f.jeu.oublie_les_tours();
   banc.clique(banc.numero("A8"));
   QTRY_VERIFY(!f.occupe);
   const Case d4 = banc.numero("D4");
   const Case d5 = banc.numero("D5");
-  QVERIFY(f.jeu.plateau[d4] == ROND || f.jeu.plateau[d5] == ROND);
-  const Case gagnante = f.jeu.plateau[d4] == VIDE ? d4 : d5;
+  QVERIFY(f.jeu.plateau()[d4] == ROND || f.jeu.plateau()[d5] == ROND);
+  const Case gagnante = f.jeu.plateau()[d4] == VIDE ? d4 : d5;
   const QString coord = QString::fromStdString(f.jeu.coord_case(gagnante));
   const Vue avant = vue_de(banc);
   banc.clique(banc.numero("A1"));
   QTRY_VERIFY(!f.occupe);
   QVERIFY(banc.systeme.messages().contains(QStringLiteral("Désolé, vous avez perdu !")));
-  QVERIFY(f.jeu.partie_finie);
+  QVERIFY(f.jeu.partie_finie());
   QCOMPARE(banc.image_de(gagnante), 3);
   const Vue perdue = vue_de(banc);
   // A click after the end only beeps and hands "Ordi joue..." back.
@@ -244,13 +244,13 @@ void TestReprise::fin_de_partie_rouverte() {
   banc.systeme.journal.clear();
   touche(f, Qt::Key_Z, Qt::ControlModifier);
   COMPARE_VUES(vue_de(banc), avant);
-  QVERIFY(!f.jeu.partie_finie);
+  QVERIFY(!f.jeu.partie_finie());
   QVERIFY(!f.Ordi_joue->isEnabled());
   QCOMPARE(f.niveau->ItemIndex(), item);
   QCOMPARE(f.top_niveau->BrushColor(), couleur);
   QCOMPARE(banc.systeme.annonces(),
            QStringList{QStringLiteral("Coup repris : Joueur A1, Ordi ") + coord});
-  for (Case k = 1; k <= f.jeu.nb_cases; ++k) {
+  for (Case k = 1; k <= f.jeu.nb_cases(); ++k) {
     QVERIFY(banc.image_de(k) != 3);
   }
 
@@ -283,7 +283,7 @@ void TestReprise::rien_pendant_un_tour_ni_une_boite() {
   };
 
   // The flash of the computer's reply.
-  const std::int32_t coups = f.jeu.nb_coups + 1;
+  const std::int32_t coups = f.jeu.nb_coups() + 1;
   bool essaye = false;
   QStringList pendant;
   QTimer::singleShot(0, &f, [&] {
@@ -292,14 +292,14 @@ void TestReprise::rien_pendant_un_tour_ni_une_boite() {
     essaie_tout();
     pendant = banc.systeme.annonces();
     essaye = essaye && (f.menu_contextuel == nullptr || !f.menu_contextuel->isVisible()) &&
-             f.marque_conseil->case_marquee() == 0 && f.jeu.nb_coups == coups;
+             f.marque_conseil->case_marquee() == 0 && f.jeu.nb_coups() == coups;
   });
   banc.clique(banc.numero("J10"));
   QTRY_VERIFY_WITH_TIMEOUT(!f.occupe, 10000);
   QVERIFY(essaye);
   QVERIFY(pendant.isEmpty());
-  QCOMPARE(f.jeu.nb_coups, coups);
-  QCOMPARE(f.jeu.historique.nombre(), 2);
+  QCOMPARE(f.jeu.nb_coups(), coups);
+  QCOMPARE(f.jeu.historique().nombre(), 2);
 
   // The help window, open.
   auto *aide = new QDialog(&f);
@@ -314,8 +314,8 @@ void TestReprise::rien_pendant_un_tour_ni_une_boite() {
   };
   touche(f, Qt::Key_F1);
   QVERIFY(banc.systeme.journal.isEmpty());
-  QCOMPARE(f.jeu.historique.nombre(), 2);
-  QCOMPARE(f.jeu.nb_coups, 2);
+  QCOMPARE(f.jeu.historique().nombre(), 2);
+  QCOMPARE(f.jeu.nb_coups(), 2);
 }
 
 // "Ordi joue..." and a size change leave nothing to take back or put back;
@@ -330,7 +330,7 @@ void TestReprise::historique_vide_apres_les_commandes() {
       banc.clique(banc.numero(c));
       QTRY_VERIFY(!f.occupe);
     }
-    QCOMPARE(f.jeu.historique.nombre(), 2);
+    QCOMPARE(f.jeu.historique().nombre(), 2);
   };
   const auto dit = [&](Qt::Key cle, Qt::KeyboardModifiers mods) {
     banc.systeme.journal.clear();
@@ -348,7 +348,7 @@ void TestReprise::historique_vide_apres_les_commandes() {
   const Vue un_tour = vue_de(banc);
   f.Nouveau_jeu->click();
   const Vue neuve = vue_de(banc);
-  QCOMPARE(f.jeu.nb_coups, 0);
+  QCOMPARE(f.jeu.nb_coups(), 0);
   QCOMPARE(dit(Qt::Key_Y, Qt::ControlModifier), rien_a_rejouer);
   f.MenuContextuel(f.mapToGlobal(QPoint(10, 10)));
   QVERIFY(f.action_reprendre->isEnabled());
@@ -358,8 +358,8 @@ void TestReprise::historique_vide_apres_les_commandes() {
            QStringList{QStringLiteral("Partie précédente reprise : coup 1")});
   COMPARE_VUES(vue_de(banc), un_tour);
   QCOMPARE(dit(Qt::Key_Y, Qt::ControlModifier).size(), 1);
-  QCOMPARE(f.jeu.nb_coups, 2);
-  QCOMPARE(f.jeu.historique.nombre(), 2);
+  QCOMPARE(f.jeu.nb_coups(), 2);
+  QCOMPARE(f.jeu.historique().nombre(), 2);
   QVERIFY(dit(Qt::Key_Z, Qt::ControlModifier).constFirst().startsWith(u"Coup repris : Joueur C3"));
   QVERIFY(dit(Qt::Key_Z, Qt::ControlModifier).constFirst().startsWith(u"Coup repris : Joueur H8"));
   QCOMPARE(dit(Qt::Key_Z, Qt::ControlModifier), rien_a_reprendre);
@@ -367,7 +367,7 @@ void TestReprise::historique_vide_apres_les_commandes() {
   deux_tours();
   touche(f, Qt::Key_Z, Qt::ControlModifier);
   banc.change_taille(2);
-  QCOMPARE(f.jeu.taille, 20);
+  QCOMPARE(f.jeu.taille(), 20);
   QCOMPARE(dit(Qt::Key_Y, Qt::ControlModifier), rien_a_rejouer);
   QCOMPARE(dit(Qt::Key_Z, Qt::ControlModifier), rien_a_reprendre);
 
@@ -379,7 +379,7 @@ void TestReprise::historique_vide_apres_les_commandes() {
   f.Ordi_joue->click();
   QTRY_VERIFY(!f.occupe);
   QCOMPARE(dit(Qt::Key_Y, Qt::ControlModifier), rien_a_rejouer);
-  const QString ouverture = QString::fromStdString(f.jeu.coord_case(f.jeu.coup_ordi));
+  const QString ouverture = QString::fromStdString(f.jeu.coord_case(f.jeu.coup_ordi()));
   QCOMPARE(dit(Qt::Key_Z, Qt::ControlModifier),
            QStringList{QStringLiteral("Coup repris : Ordi ") + ouverture});
   QCOMPARE(dit(Qt::Key_Z, Qt::ControlModifier), rien_a_reprendre);
@@ -404,7 +404,7 @@ void TestReprise::conseil_marque_sans_jouer() {
     e.nb_coups = 4;
     e.partie_en_cours = VRAI;
   });
-  f.jeu.historique.vide(f.jeu);
+  f.jeu.oublie_les_tours();
   const Vue avant = vue_de(banc);
   const int tirages = static_cast<int>(banc.source.tirages.size());
   const int resemences = banc.source.resemences;
@@ -436,7 +436,7 @@ void TestReprise::conseil_marque_sans_jouer() {
   QCOMPARE(f.clavier->curseur(), b5);
   // Enter then plays it.
   touche(f, Qt::Key_Return);
-  QTRY_VERIFY(f.jeu.partie_finie);
+  QTRY_VERIFY(f.jeu.partie_finie());
   QTRY_VERIFY(!f.occupe);
   QTRY_COMPARE(f.marque_conseil->case_marquee(), 0);
   banc.systeme.journal.clear();
@@ -520,7 +520,7 @@ void TestReprise::menu_contextuel() {
     // Closed, it is no longer a part of it.
     QCOMPARE(fenetre->indexOfChild(menu), -1);
     COMPARE_VUES(vue_de(banc), avant);
-    QCOMPARE(banc.jeu().nb_coups, 0);
+    QCOMPARE(banc.jeu().nb_coups(), 0);
   }
 
   banc.clique(banc.numero("H8"));
@@ -533,7 +533,7 @@ void TestReprise::menu_contextuel() {
   QCOMPARE(f.menu_contextuel->activeAction(), f.action_reprendre);
   f.action_reprendre->trigger();
   f.menu_contextuel->hide();
-  QCOMPARE(f.jeu.nb_coups, 0);
+  QCOMPARE(f.jeu.nb_coups(), 0);
   QCOMPARE(banc.image_de(banc.numero("H8")), 0);
 
   touche(f, Qt::Key_Menu);
@@ -555,7 +555,7 @@ void TestReprise::menu_contextuel() {
   // A right click on a cell plays nothing, as in the design.
   const Case c3 = banc.numero("C3");
   QTest::mouseClick(f.cellule(c3), Qt::RightButton);
-  QCOMPARE(f.jeu.plateau[c3], VIDE);
+  QCOMPARE(f.jeu.plateau()[c3], VIDE);
 }
 
 QTEST_MAIN(TestReprise)

@@ -120,12 +120,12 @@ void dit_derniers_coups(TForm1 &f) {
   const auto coup = [&jeu](const QString &qui, quintarel::Case k) {
     return qui + (k != 0 ? QString::fromStdString(jeu.coord_case(k)).left(3) : textes::PAS_DE_COUP);
   };
-  QString texte = coup(QCoreApplication::translate("textes", "Joueur : "), jeu.derniere_croix) +
+  QString texte = coup(QCoreApplication::translate("textes", "Joueur : "), jeu.derniere_croix()) +
                   QStringLiteral(", ") +
-                  coup(QCoreApplication::translate("textes", "Ordi : "), jeu.dernier_rond) +
+                  coup(QCoreApplication::translate("textes", "Ordi : "), jeu.dernier_rond()) +
                   QCoreApplication::translate("accessibilite", ", coup ") +
-                  QString::number(jeu.nb_coups);
-  if (jeu.partie_finie) {
+                  QString::number(jeu.nb_coups());
+  if (jeu.partie_finie()) {
     texte += QStringLiteral(", ") + textes::PARTIE_TERMINEE();
   }
   f.systeme.annonce(&f, texte);

@@ -22,7 +22,7 @@ Marge marge_de(const TLabel &etiquette) {
     return Marge::Aucune;
   }
   const QString nom = etiquette.objectName();
-  const int lignes = fiche->jeu.taille;
+  const int lignes = fiche->jeu.taille();
   bool nombre = false;
   if (nom.startsWith(noms_cadre::LETTRE)) {
     const int j = nom.mid(noms_cadre::LETTRE.size()).toInt(&nombre);
@@ -30,7 +30,7 @@ Marge marge_de(const TLabel &etiquette) {
   }
   if (nom.startsWith(noms_cadre::NUMERO)) {
     const int i = nom.mid(noms_cadre::NUMERO.size()).toInt(&nombre) - lignes;
-    return nombre && i >= 1 && i <= fiche->jeu.taille ? Marge::Colonne : Marge::Aucune;
+    return nombre && i >= 1 && i <= fiche->jeu.taille() ? Marge::Colonne : Marge::Aucune;
   }
   return Marge::Aucune;
 }

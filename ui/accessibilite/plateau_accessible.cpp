@@ -61,11 +61,11 @@ QAccessibleInterface *PlateauAccessible::parent() const {
 }
 
 int PlateauAccessible::rowCount() const {
-  return fiche_ ? fiche_->jeu.taille : 0;
+  return fiche_ ? fiche_->jeu.taille() : 0;
 }
 
 int PlateauAccessible::columnCount() const {
-  return fiche_ ? fiche_->jeu.taille : 0;
+  return fiche_ ? fiche_->jeu.taille() : 0;
 }
 
 QAccessibleInterface *PlateauAccessible::cellAt(int row, int column) const {
@@ -181,7 +181,7 @@ int ImageAccessible::numero() const {
   // The tag is given last when a cell is built, and the size changes before
   // the old board is cleared: only a numbered cell of the board in play is
   // one.
-  if (fiche == nullptr || k < 1 || k > fiche->jeu.nb_cases || fiche->cellule(k) != &image()) {
+  if (fiche == nullptr || k < 1 || k > fiche->jeu.nb_cases() || fiche->cellule(k) != &image()) {
     return 0;
   }
   return k;
@@ -263,13 +263,13 @@ QString ImageAccessible::localizedActionDescription(const QString &action) const
 int ImageAccessible::rowIndex() const {
   const int k = numero();
   const TForm1 *fiche = fiche_de(widget());
-  return k != 0 ? Coordonnee::de(k, fiche->jeu.taille).ligne - 1 : -1;
+  return k != 0 ? Coordonnee::de(k, fiche->jeu.taille()).ligne - 1 : -1;
 }
 
 int ImageAccessible::columnIndex() const {
   const int k = numero();
   const TForm1 *fiche = fiche_de(widget());
-  return k != 0 ? Coordonnee::de(k, fiche->jeu.taille).colonne - 1 : -1;
+  return k != 0 ? Coordonnee::de(k, fiche->jeu.taille()).colonne - 1 : -1;
 }
 
 QList<QAccessibleInterface *> ImageAccessible::rowHeaderCells() const {
