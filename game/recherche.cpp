@@ -16,7 +16,10 @@ constexpr std::int32_t GAIN_TROUVE = Recherche::GAIN - 1000;
 constexpr std::int32_t PROFONDEUR_MAX = 30;
 // Away from the root and from forced replies, only the best-ordered moves
 // are searched: the others are quiet cells a strong move rarely comes from.
-constexpr std::int32_t LARGEUR = 16;
+// Fewer of them and the same budget reaches deeper, where the crosses'
+// threes chained into a win show: against Force 2, 12 lost a third fewer
+// games than 16, and 24 twice as many.
+constexpr std::int32_t LARGEUR = 12;
 // A search of fours stops after this many plies, attacks and blocks counted.
 constexpr std::int32_t PLY_VCF = 30;
 // Positions where a side was shown to have no win by fours: 2^16 keys of
