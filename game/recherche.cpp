@@ -16,9 +16,9 @@ constexpr std::int32_t GAIN_TROUVE = Recherche::GAIN - 1000;
 constexpr std::int32_t PROFONDEUR_MAX = 30;
 // Away from the root and from forced replies, only the best-ordered moves
 // are searched: the others are quiet cells a strong move rarely comes from.
-// Fewer of them and the same budget reaches deeper, where the crosses'
-// threes chained into a win show: against Force 2, 12 lost a third fewer
-// games than 16, and 24 twice as many.
+// Fewer of them and the same budget reaches deeper, where chained threes
+// show: against Force 2, with the whole budget, 12 lost 46 games of 800
+// where 16 lost 59; 9 lost about as many as 16, and 24 more.
 constexpr std::int32_t LARGEUR = 12;
 // A search of fours stops after this many plies, attacks and blocks counted.
 constexpr std::int32_t PLY_VCF = 30;
