@@ -16,7 +16,10 @@ constexpr std::int32_t GAIN_TROUVE = Recherche::GAIN - 1000;
 constexpr std::int32_t PROFONDEUR_MAX = 30;
 // Away from the root and from forced replies, only the best-ordered moves
 // are searched: the others are quiet cells a strong move rarely comes from.
-constexpr std::int32_t LARGEUR = 16;
+// Fewer of them and the same budget reaches deeper, where chained threes
+// show: against Force 2, with the whole budget, 12 lost 46 games of 800
+// where 16 lost 59; 9 lost about as many as 16, and 24 more.
+constexpr std::int32_t LARGEUR = 12;
 // A search of fours stops after this many plies, attacks and blocks counted.
 constexpr std::int32_t PLY_VCF = 30;
 // Positions where a side was shown to have no win by fours: 2^16 keys of

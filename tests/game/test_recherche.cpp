@@ -111,6 +111,23 @@ const Position POSITIONS[] = {
      7,
      {"X..O", ".O..", "XXO.", ".XXO"},
      {"G7", "H8", "H11", "I11", "K12", "L13"}},
+    // Two more from games Force 3 lost on the ladder, 20 x 20, where it
+    // played a move after which a search of a million nodes finds the
+    // crosses a win by force (M8 in the first, H12 in the second); the moves
+    // listed are those after which it finds them none.
+    {"the crosses' threes knotted in the centre, 20 x 20",
+     20,
+     7,
+     7,
+     {"...O...", ".OOXO.X", ".O.XXXO", "XOXXXO.", ".X.OX..", "....O..", ".O....."},
+     {"F9", "F12", "F13", "G8", "G9", "G10", "G11", "G12", "H7", "H8", "H9", "H10", "H12", "J7",
+      "J10", "L10", "M9", "M10", "N11"}},
+    {"the crosses' stones gathering on two lines, 20 x 20",
+     20,
+     8,
+     8,
+     {"...X.", "..OXX", "...X.", ".....", ".....", "OOOX."},
+     {"L12", "N7", "N8"}},
 };
 
 // A case is named by its description in the test's output.
