@@ -1,4 +1,5 @@
 #include "recherche.h"
+#include "unit1.h"
 
 namespace quintarel {
 
@@ -32,7 +33,8 @@ Niveau Unit1::analyse3() {
     return Niveau::Force3;
   }
   const std::int64_t budget = budget_recherche_ > 0 ? budget_recherche_ : BUDGET_FENETRE;
-  const Recherche::Resultat r = recherche_du_fil().choisit(*this, &scores, budget);
+  const Recherche::Resultat r =
+      recherche_du_fil().choisit(plateau_, taille_, source_, &scores, budget);
   noeuds_recherche_ = r.noeuds;
   if (r.coup >= 1 && r.coup <= nb_cases_ && plateau_[r.coup] == VIDE) {
     etat_.coup_ordi = r.coup;

@@ -1,38 +1,28 @@
 // The game's turns, to take them back and put them back.
 #include "historique.h"
 
-#include "unit1.h"
-
 #include <utility>
 
 namespace quintarel {
-
-EtatPartie EtatPartie::de(const Unit1 &u) {
-  return u.etat();
-}
-
-void EtatPartie::rend(Unit1 &u) const {
-  u.etat_ = *this;
-}
 
 bool Tour::rond_pose() const {
   return rond != 0 && issue != Issue::quatre_ordi;
 }
 
-void Historique::vide(const Unit1 &u) {
+void Historique::vide(const EtatPartie &depart) {
   fait_ = 0;
   total_ = 0;
-  depart_ = EtatPartie::de(u);
+  depart_ = depart;
   de_cote_.existe = false;
 }
 
-void Historique::met_de_cote(const Unit1 &u) {
+void Historique::met_de_cote(const TableauCases<std::int32_t> &plateau, std::int32_t nb_cases) {
   if (total_ == 0) {
     return;
   }
   std::swap(tours_, de_cote_.tours);
-  for (Case k = 1; k <= u.nb_cases(); ++k) {
-    de_cote_.plateau[k] = u.plateau()[k];
+  for (Case k = 1; k <= nb_cases; ++k) {
+    de_cote_.plateau[k] = plateau[k];
   }
   de_cote_.fait = fait_;
   de_cote_.total = total_;
@@ -40,70 +30,71 @@ void Historique::met_de_cote(const Unit1 &u) {
   de_cote_.existe = true;
 }
 
-void Historique::recommence(const Unit1 &u) {
+void Historique::recommence(const EtatPartie &depart) {
   const bool garde = de_cote_.existe;
-  vide(u);
+  vide(depart);
   de_cote_.existe = garde;
 }
 
-bool Historique::rend_partie_de_cote(Unit1 &u) {
+bool Historique::rend_partie_de_cote(Plateau plateau, EtatPartie &etat) {
   if (fait_ != 0 || !de_cote_.existe) {
     return false;
   }
   std::swap(tours_, de_cote_.tours);
-  for (Case k = 1; k <= u.nb_cases(); ++k) {
-    u.pose(k, de_cote_.plateau[k]);
+  for (Case k = 1; k <= plateau.nb_cases; ++k) {
+    plateau.cases[k] = de_cote_.plateau[k];
   }
   fait_ = de_cote_.fait;
   total_ = de_cote_.total;
   depart_ = de_cote_.depart;
   de_cote_.existe = false;
-  (fait_ == 0 ? depart_ : tours_[fait_].apres).rend(u);
+  etat = fait_ == 0 ? depart_ : tours_[fait_].apres;
   return true;
 }
 
-void Historique::note_tour(const Unit1 &u, Case croix, Case rond, Issue issue, Suite suite) {
+void Historique::note_tour(const EtatPartie &apres, Case croix, Case rond, Issue issue,
+                           Suite suite) {
   if (fait_ >= tours_.capacite()) {
     // Only stones laid outside the turns can bring this about: the turns
     // noted so far no longer tell how the board came to be, so none of them
     // may be taken back.
-    vide(u);
+    vide(apres);
     return;
   }
   ++fait_;
-  tours_[fait_] = Tour{croix, rond, issue, suite, EtatPartie::de(u)};
+  tours_[fait_] = Tour{croix, rond, issue, suite, apres};
   total_ = fait_;
 }
 
-const Tour *Historique::reprend(Unit1 &u) {
+const Tour *Historique::reprend(Plateau plateau, EtatPartie &etat) {
   if (fait_ == 0) {
     return nullptr;
   }
   const Tour &t = tours_[fait_];
   if (t.croix != 0) {
-    u.pose(t.croix, VIDE);
+    plateau.cases[t.croix] = VIDE;
   }
   if (t.rond_pose()) {
-    u.pose(t.rond, VIDE);
+    plateau.cases[t.rond] = VIDE;
   }
   --fait_;
-  (fait_ == 0 ? depart_ : tours_[fait_].apres).rend(u);
+  etat = fait_ == 0 ? depart_ : tours_[fait_].apres;
   return &t;
 }
 
-const Tour *Historique::rejoue(Unit1 &u) {
+const Tour *Historique::rejoue(Plateau plateau, EtatPartie &etat) {
   if (!peut_rejouer()) {
     return nullptr;
   }
   ++fait_;
   const Tour &t = tours_[fait_];
   if (t.croix != 0) {
-    u.pose(t.croix, CROIX);
+    plateau.cases[t.croix] = CROIX;
   }
   if (t.rond_pose()) {
-    u.pose(t.rond, ROND);
+    plateau.cases[t.rond] = ROND;
   }
-  t.apres.rend(u);
+  etat = t.apres;
   return &t;
 }
 

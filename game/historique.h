@@ -1,17 +1,12 @@
 #pragma once
 
+#include "regles.h"
 #include "tableau_cases.h"
 
 #include <array>
 #include <cstdint>
 
 namespace quintarel {
-
-class Unit1;
-using Case = std::int32_t;
-using Drapeau = std::int32_t;
-enum class Issue : std::uint8_t;
-enum class Suite : std::uint8_t;
 
 // Everything of the game state that a turn changes and that the next click,
 // or the window showing the game, reads: taking a turn back puts this back
@@ -31,8 +26,6 @@ struct EtatPartie {
   std::array<Case, 5> fenetre_quatre{};
   std::array<Case, 5> fenetre_cinq{};
 
-  static EtatPartie de(const Unit1 &u);
-  void rend(Unit1 &u) const;
   bool operator==(const EtatPartie &) const = default;
 };
 
@@ -63,6 +56,12 @@ struct Tour {
 // Nothing is allocated afterwards.
 class Historique {
 public:
+  // The board as the history lays and lifts its stones: cells 1 .. nb_cases.
+  struct Plateau {
+    TableauCases<std::int32_t> &cases;
+    std::int32_t nb_cases;
+  };
+
   explicit Historique(std::int32_t capacite) : tours_(capacite), de_cote_(capacite) {}
 
   // Turns 1 .. nombre() have been played and are on the board; turns
@@ -75,34 +74,34 @@ public:
 
   // Hooks of the rules (Unit1): a reset forgets every turn and keeps the
   // fresh state; a finished turn, or the computer's opening once its stone
-  // is laid, is written after the turns in play and drops what could be put
-  // back.
-  void vide(const Unit1 &u);
+  // is laid, is written after the turns in play, with the state it left, and
+  // drops what could be put back.
+  void vide(const EtatPartie &depart);
   // Before a reset that sets the game aside ("Nouveau jeu"): the board and
   // every turn of the game under way are kept, to be brought back by the
   // next taking back from the fresh board. A game without a turn keeps the
   // one set aside before it.
-  void met_de_cote(const Unit1 &u);
+  void met_de_cote(const TableauCases<std::int32_t> &plateau, std::int32_t nb_cases);
   // After that reset: the fresh state, the game set aside kept.
-  void recommence(const Unit1 &u);
+  void recommence(const EtatPartie &depart);
   // Whether a game set aside waits to be brought back.
   bool a_partie_de_cote() const { return de_cote_.existe; }
-  void note_tour(const Unit1 &u, Case croix, Case rond, Issue issue, Suite suite);
+  void note_tour(const EtatPartie &apres, Case croix, Case rond, Issue issue, Suite suite);
 
   // Whether a turn can be taken back or put back. While the window shows a
   // turn its own rule for commands holds these back.
   bool peut_reprendre() const { return fait_ > 0 || de_cote_.existe; }
   bool peut_rejouer() const { return fait_ < total_; }
-  // Takes the last turn in play off the board and gives the game back the
-  // state it had after the turn before; returns that turn, or nullptr.
-  const Tour *reprend(Unit1 &u);
+  // Takes the last turn in play off the board and gives `etat` back as it
+  // was after the turn before; returns that turn, or nullptr.
+  const Tour *reprend(Plateau plateau, EtatPartie &etat);
   // From the fresh board of a game begun by "Nouveau jeu": the game set
   // aside comes back as it was, its turns and those it could put back
   // included, and the fresh game is forgotten. False when there is none.
-  bool rend_partie_de_cote(Unit1 &u);
+  bool rend_partie_de_cote(Plateau plateau, EtatPartie &etat);
   // Lays the next turn taken back as it was played, the computer not being
-  // asked again, and gives back the state it left; returns it, or nullptr.
-  const Tour *rejoue(Unit1 &u);
+  // asked again, and gives `etat` back as it left it; returns it, or nullptr.
+  const Tour *rejoue(Plateau plateau, EtatPartie &etat);
 
   // Bytes held, whatever the game: the capacity for the largest board.
   std::size_t memoire() const;

@@ -18,13 +18,13 @@ void Unit1::vide_plateau() {
 
 void Unit1::reinitialise_partie() {
   vide_plateau();
-  historique_.vide(*this);
+  historique_.vide(etat_);
 }
 
 void Unit1::met_partie_de_cote() {
-  historique_.met_de_cote(*this);
+  historique_.met_de_cote(plateau_, nb_cases_);
   vide_plateau();
-  historique_.recommence(*this);
+  historique_.recommence(etat_);
 }
 
 } // namespace quintarel

@@ -355,16 +355,18 @@ bool Recherche::vcf_adverse(std::int64_t plafond) {
   return trouve;
 }
 
-Recherche::Resultat Recherche::choisit(Unit1 &u, const TableScores *force2, std::int64_t budget) {
+Recherche::Resultat Recherche::choisit(const TableauCases<std::int32_t> &plateau,
+                                       std::int32_t taille, SourceHasard &hasard,
+                                       const TableScores *force2, std::int64_t budget) {
   Resultat r;
-  const std::int32_t n_cote = std::clamp(u.taille(), 1, Plateau::COTE_MAX);
+  const std::int32_t n_cote = std::clamp(taille, 1, Plateau::COTE_MAX);
   plateau_.vide(n_cote);
   const auto case_de = [n_cote, this](std::int32_t p) {
     return plateau_.ligne_de(p) * n_cote + plateau_.colonne_de(p) + 1;
   };
   for (std::int32_t l = 0; l < n_cote; ++l) {
     for (std::int32_t c = 0; c < n_cote; ++c) {
-      const std::int32_t v = u.plateau()[l * n_cote + c + 1];
+      const std::int32_t v = plateau[l * n_cote + c + 1];
       if (v != quintarel::VIDE) {
         plateau_.joue(plateau_.cellule(l, c), v == ROND ? 0 : 1);
       }
@@ -543,7 +545,7 @@ Recherche::Resultat Recherche::choisit(Unit1 &u, const TableScores *force2, std:
     egaux[0] = racine[0].p;
     nb_egaux = 1;
   }
-  const std::int32_t choix = nb_egaux > 1 ? u.hasard(nb_egaux) - 1 : 0;
+  const std::int32_t choix = nb_egaux > 1 ? hasard.tirer(nb_egaux) : 0;
   r.coup = case_de(egaux[static_cast<std::size_t>(choix)]);
   r.valeur = valeur;
   r.gain_force = valeur > GAIN_TROUVE;

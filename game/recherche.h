@@ -6,7 +6,9 @@
 // than the clock, so that one position and one random source give one move.
 
 #include "menaces.h"
-#include "unit1.h"
+#include "regles.h"
+#include "source_hasard.h"
+#include "tableau_cases.h"
 
 #include <array>
 #include <cstdint>
@@ -42,12 +44,13 @@ public:
     bool gain_force = false; // a win found for the circles, whatever the crosses do
   };
 
-  // The circles' move on the board of `u`, the circles to play. `force2`,
-  // when given, holds Force 2's scores of the same board, to order the first
-  // moves. Among moves of equal value, `u.hasard` chooses. Never more than
-  // `budget` nodes, a third of it where the crosses threaten nothing; reads
-  // only the board, its size and the random source.
-  Resultat choisit(Unit1 &u, const TableScores *force2, std::int64_t budget);
+  // The circles' move on `plateau` (cells 1 .. taille x taille, row by row,
+  // as the game holds them), the circles to play. `force2`, when given,
+  // holds Force 2's scores of the same board, to order the first moves.
+  // Among moves of equal value, `hasard` chooses. Never more than `budget`
+  // nodes, a third of it where the crosses threaten nothing.
+  Resultat choisit(const TableauCases<std::int32_t> &plateau, std::int32_t taille,
+                   SourceHasard &hasard, const TableScores *force2, std::int64_t budget);
 
   // The memory the search holds, in bytes.
   static std::size_t memoire();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "edition.h"
+
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <memory>
@@ -29,5 +32,9 @@ private:
   std::int32_t capacite_;
   std::unique_ptr<T[]> cases_;
 };
+
+// One score per cell. Sized for the largest edition so that an evaluation
+// never allocates; only cells 1 .. nb_cases are used.
+using TableScores = std::array<std::int32_t, CASES_MAX_TOUTES_EDITIONS + 1>;
 
 } // namespace quintarel

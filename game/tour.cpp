@@ -89,7 +89,7 @@ CoupJoueur Unit1::joue_croix(Case k, Niveau niveau, bool tour_montre) {
 
 Suite Unit1::termine_tour(const CoupJoueur &coup) {
   const Suite suite = acheve_tour(coup);
-  historique_.note_tour(*this, coup.croix, coup.case_ordi, coup.issue, suite);
+  historique_.note_tour(etat_, coup.croix, coup.case_ordi, coup.issue, suite);
   return suite;
 }
 
@@ -138,7 +138,7 @@ void Unit1::gagne_sur(CoupJoueur &coup, Case rond, const std::array<Case, 5> &ci
 Case Unit1::pose_rond() {
   place_rond();
   // The opening is a turn of its own, without a cross.
-  historique_.note_tour(*this, 0, etat_.coup_ordi, Issue::reponse, Suite::a_vous);
+  historique_.note_tour(etat_, 0, etat_.coup_ordi, Issue::reponse, Suite::a_vous);
   return etat_.coup_ordi;
 }
 
@@ -150,7 +150,7 @@ void Unit1::rouvre() {
 void Unit1::pose_le_cinquieme(const CoupJoueur &coup) {
   etat_.coup_ordi = coup.case_ordi;
   place_rond();
-  historique_.note_tour(*this, coup.croix, etat_.coup_ordi, Issue::reponse, Suite::terminee);
+  historique_.note_tour(etat_, coup.croix, etat_.coup_ordi, Issue::reponse, Suite::terminee);
 }
 
 void Unit1::place_rond() {

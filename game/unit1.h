@@ -3,6 +3,7 @@
 #include "coordonnee.h"
 #include "edition.h"
 #include "historique.h"
+#include "regles.h"
 #include "source_hasard.h"
 #include "tableau_cases.h"
 
@@ -12,55 +13,8 @@
 
 namespace quintarel {
 
-// Flags are 32-bit integers: false is 0, true is stored as -1 and any
-// non-zero value reads as true.
-using Drapeau = std::int32_t;
-inline constexpr Drapeau VRAI = -1;
-inline constexpr Drapeau FAUX = 0;
-
-// Cell values held in `plateau`.
-inline constexpr std::int32_t CROIX = 1; // the player's cross
-inline constexpr std::int32_t ROND = -1; // the computer's circle
-inline constexpr std::int32_t VIDE = 0;
-
 // The level an evaluation played at; the window paints its indicator from it.
 enum class Niveau { Force1, Force2, Force3 };
-
-// What a click on a cell comes to, as the rules decide it. The first four
-// are refusals, in the order the rules test them: a click after the end of
-// the game, a cell that is not on the board in play, a cell that holds a
-// stone, and a turn the window is still showing.
-enum class Issue : std::uint8_t {
-  partie_finie, // refused; `partie_en_cours` is now false
-  hors_plateau, // refused without a sign
-  case_occupee, // refused
-  occupe,       // refused without a sign
-  cinq_joueur,  // the player's five, in `fenetre`: the game is over
-  quatre_ordi,  // the computer's four in `fenetre`: the game is over
-  reponse,      // the computer replies on `case_ordi`
-  plus_de_case, // no cell for the computer; this alone does not end the game
-};
-
-// The outcome of the player's cross.
-struct CoupJoueur {
-  Issue issue;
-  // The five cells to highlight, in window order, after a five or a four.
-  std::array<Case, 5> fenetre{};
-  // The computer's reply; after its four, the empty cell it wins on, which
-  // stays empty on the board.
-  Case case_ordi = 0;
-  // The player's cross, once accepted.
-  Case croix = 0;
-
-  bool refuse() const { return issue <= Issue::occupe; }
-};
-
-// How a turn ends, once the player has seen its outcome.
-enum class Suite : std::uint8_t {
-  a_vous,    // the player is to move
-  terminee,  // the game ended on a five or a four: no game under way any more
-  sans_gain, // no line can be completed any more: the game is over
-};
 
 // One line window of five cells, in window order, and the cells just beyond
 // its two ends (0 off the board). Where a window runs off the board only
@@ -71,10 +25,6 @@ struct Fenetre {
   Case avant = 0;
   Case apres = 0;
 };
-
-// One score per cell. Sized for the largest edition so that an evaluation
-// never allocates; only cells 1 .. nb_cases are used.
-using TableScores = std::array<std::int32_t, CASES_MAX_TOUTES_EDITIONS + 1>;
 
 // The game's shared state: the board model, the game state and the computer
 // player. One object per game, so a test may run as many games as it likes.
@@ -137,17 +87,22 @@ public:
   // Taking back and putting back, as Historique describes them: the last
   // turn in play, the game set aside by "Nouveau jeu", the next turn taken
   // back. The turn, or nullptr / false when there is none.
-  const Tour *reprend() { return historique_.reprend(*this); }
-  bool rend_partie_de_cote() { return historique_.rend_partie_de_cote(*this); }
-  const Tour *rejoue() { return historique_.rejoue(*this); }
+  const Tour *reprend() { return historique_.reprend({plateau_, nb_cases_}, etat_); }
+  bool rend_partie_de_cote() {
+    return historique_.rend_partie_de_cote({plateau_, nb_cases_}, etat_);
+  }
+  const Tour *rejoue() { return historique_.rejoue({plateau_, nb_cases_}, etat_); }
+  // The state given whole, as a take-back gives it: a position set up stone
+  // by stone, then given its flags and move count.
+  void prend_etat(const EtatPartie &etat) { etat_ = etat; }
   // The position as it stands becomes the start of the history, the turns
   // before it forgotten: a position set up stone by stone, then played on.
-  void oublie_les_tours() { historique_.vide(*this); }
+  void oublie_les_tours() { historique_.vide(etat_); }
   // A turn whose stones were laid with pose and whose state was given
   // whole, noted as the computer's reply so that it can be taken back: the
   // benchmarks' longest history, built without asking the rules.
   void note_tour(Case croix, Case rond) {
-    historique_.note_tour(*this, croix, rond, Issue::reponse, Suite::a_vous);
+    historique_.note_tour(etat_, croix, rond, Issue::reponse, Suite::a_vous);
   }
 
   // The game reset: empty board, counters and flags back to a new game.
@@ -236,9 +191,6 @@ public:
   void resemer();
 
 private:
-  // Gives the state back whole.
-  friend struct EtatPartie;
-
   void vide_plateau();
   Suite acheve_tour(const CoupJoueur &coup);
   // The computer's stone on `coup_ordi`, an empty cell.

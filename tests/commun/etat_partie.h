@@ -11,7 +11,7 @@ namespace quintarel::test {
 template <typename Change> void change_etat(Unit1 &u, Change &&change) {
   EtatPartie e = u.etat();
   change(e);
-  e.rend(u);
+  u.prend_etat(e);
 }
 
 } // namespace quintarel::test

@@ -140,7 +140,7 @@ struct Partie {
     for (Case k = 1; k <= u.nb_cases(); ++k) {
       p.plateau.push_back(u.plateau()[k]);
     }
-    p.etat = EtatPartie::de(u);
+    p.etat = u.etat();
     p.joueur = u.derniere_croix();
     p.ordi = u.dernier_rond();
     return p;

@@ -25,7 +25,7 @@ std::vector<std::int32_t> plateau_de(const Unit1 &u) {
 
 void attendre_meme_partie(const Unit1 &a, const Unit1 &b) {
   EXPECT_EQ(plateau_de(a), plateau_de(b));
-  EXPECT_EQ(EtatPartie::de(a), EtatPartie::de(b));
+  EXPECT_EQ(a.etat(), b.etat());
   ASSERT_EQ(a.historique().nombre(), b.historique().nombre());
   for (std::int32_t i = 1; i <= a.historique().nombre(); ++i) {
     SCOPED_TRACE(i);

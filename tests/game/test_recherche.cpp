@@ -179,7 +179,8 @@ TEST(Recherche, FindsAWinByFoursAndPlaysItOut) {
          ".........", "........X"});
   Recherche recherche;
   for (int coup = 0; coup < 10; ++coup) {
-    const Recherche::Resultat r = recherche.choisit(j.u, nullptr, BUDGET_FENETRE);
+    const Recherche::Resultat r =
+        recherche.choisit(j.u.plateau(), j.u.taille(), j.source, nullptr, BUDGET_FENETRE);
     ASSERT_TRUE(r.gain_force) << "move " << coup;
     ASSERT_EQ(j.u.plateau()[r.coup], VIDE);
     j.u.pose(r.coup, ROND);
@@ -216,7 +217,8 @@ TEST(Recherche, ClaimsNoWinWhereThereIsNone) {
     Jeu j(taille);
     place(j.u, taille / 2 - 3, taille / 2 - 3, {"X....", ".O...", "...X.", ".....", ".O..."});
     Recherche recherche;
-    const Recherche::Resultat r = recherche.choisit(j.u, nullptr, BUDGET_FENETRE);
+    const Recherche::Resultat r =
+        recherche.choisit(j.u.plateau(), j.u.taille(), j.source, nullptr, BUDGET_FENETRE);
     EXPECT_FALSE(r.gain_force);
     EXPECT_LT(r.valeur, Recherche::GAIN - 1000);
     EXPECT_GT(r.valeur, -(Recherche::GAIN - 1000));
@@ -243,28 +245,16 @@ TEST(Recherche, RandomPositionsStayOnTheBoardWithinBudgetAndRepeat) {
       const std::int64_t budget = std::int64_t{50} + g() % 3000;
       const std::uint64_t graine = g();
       test::SourceGraine<> source(graine);
-      Unit1 u(j.u.edition, source);
-      u.fixe_taille(t.n);
-      u.limites_cadre();
-      for (Case k = 1; k <= j.u.nb_cases(); ++k) {
-        u.pose(k, j.u.plateau()[k]);
-      }
-      const Recherche::Resultat r = recherche.choisit(u, nullptr, budget);
+      const Recherche::Resultat r = recherche.choisit(j.u.plateau(), t.n, source, nullptr, budget);
       SCOPED_TRACE(test::nom_de_taille(t.n) + " budget " + std::to_string(budget));
       ASSERT_GE(r.coup, 1);
-      ASSERT_LE(r.coup, u.nb_cases());
-      EXPECT_EQ(u.plateau()[r.coup], VIDE);
+      ASSERT_LE(r.coup, j.u.nb_cases());
+      EXPECT_EQ(j.u.plateau()[r.coup], VIDE);
       EXPECT_LE(r.noeuds, budget);
       // Another search in between, then the same draws: the same move.
-      autre.choisit(u, nullptr, budget / 2 + 1);
+      autre.choisit(j.u.plateau(), t.n, source, nullptr, budget / 2 + 1);
       test::SourceGraine<> meme(graine);
-      Unit1 v(j.u.edition, meme);
-      v.fixe_taille(t.n);
-      v.limites_cadre();
-      for (Case k = 1; k <= j.u.nb_cases(); ++k) {
-        v.pose(k, j.u.plateau()[k]);
-      }
-      const Recherche::Resultat r2 = recherche.choisit(v, nullptr, budget);
+      const Recherche::Resultat r2 = recherche.choisit(j.u.plateau(), t.n, meme, nullptr, budget);
       EXPECT_EQ(r2.coup, r.coup);
       EXPECT_EQ(r2.noeuds, r.noeuds);
     }

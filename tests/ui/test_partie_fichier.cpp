@@ -50,7 +50,7 @@ Vue vue_de(Banc &banc) {
   v.lbl_j = banc.f().Lbl_J->Caption();
   v.lbl_o = banc.f().Lbl_O->Caption();
   v.lbl_coup = banc.f().Lbl_coup->Caption();
-  v.etat = EtatPartie::de(banc.jeu());
+  v.etat = banc.jeu().etat();
   return v;
 }
 

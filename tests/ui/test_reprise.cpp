@@ -47,7 +47,7 @@ Vue vue_de(Banc &banc) {
     v.aspects.push_back(f.aspect(k));
     v.plateau.push_back(f.jeu.plateau()[k]);
   }
-  v.etat = EtatPartie::de(f.jeu);
+  v.etat = f.jeu.etat();
   v.lbl_j = f.Lbl_J->Caption();
   v.lbl_o = f.Lbl_O->Caption();
   v.lbl_coup = f.Lbl_coup->Caption();
