@@ -306,6 +306,53 @@ TEST(Recherche, Force3LeavesForce2sResultsInTheGame) {
   }
 }
 
+// Where the nodes go in a position where the crosses threaten nothing: the
+// opening, where the second player's game is lost against chained threes,
+// gets the whole budget; later a quiet position gets a share of it.
+TEST(Recherche, SpendsTheWholeBudgetOnAQuietOpeningOnly) {
+  constexpr std::int64_t budget = 30000;
+  struct Cas {
+    const char *nom;
+    std::int32_t taille;
+    std::vector<std::string_view> dessin;
+    bool tout;
+  };
+  const Cas cas[] = {
+      {"an opening of five stones", 15, {"X...O", ".....", "..X..", "O....", "...X."}, true},
+      // The crosses five cells apart: none of their cells makes a three.
+      {"twelve stones, quiet",
+       20,
+       {"X....X....X", "..O........", "...........", "...........", "...........", "X....X....X",
+        "......O....", "...........", "...........", "...........", "X....X....X....",
+        "...........O..."},
+       false},
+  };
+  for (const Cas &c : cas) {
+    SCOPED_TRACE(c.nom);
+    Jeu j(c.taille);
+    place(j.u, 2, 2, c.dessin);
+    menaces::Plateau vue;
+    vue.vide(j.u.taille());
+    for (Case k = 1; k <= j.u.nb_cases(); ++k) {
+      if (j.u.plateau()[k] != VIDE) {
+        vue.joue(vue.cellule((k - 1) / j.u.taille(), (k - 1) % j.u.taille()),
+                 j.u.plateau()[k] == ROND ? 0 : 1);
+      }
+    }
+    ASSERT_EQ(vue.nombre(1, menaces::trois_trois) + vue.nombre(1, menaces::quatre_trois) +
+                  vue.nombre(1, menaces::quatre_gagnant),
+              0);
+    Recherche recherche;
+    const Recherche::Resultat r = recherche.choisit(j.u, nullptr, budget);
+    EXPECT_FALSE(r.gain_force);
+    if (c.tout) {
+      EXPECT_GT(r.noeuds, budget / PART_CALME);
+    } else {
+      EXPECT_LE(r.noeuds, budget / PART_CALME);
+    }
+  }
+}
+
 // The tables and the whole search stay within their memory.
 TEST(Recherche, HoldsUnderSixteenMegabytes) {
   EXPECT_LT(Recherche::memoire(), std::size_t{16} << 20);
