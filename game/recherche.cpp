@@ -30,6 +30,10 @@ constexpr std::size_t TAILLE_ECHECS = std::size_t{1} << 16;
 constexpr std::uint64_t SEL_CAMP = 0x9e3779b97f4a7c15ULL;
 constexpr std::uint64_t SEL_GENERATION = 0xc2b2ae3d27d4eb4fULL;
 
+// What the side to play at a leaf gains from a double threat it makes first.
+constexpr std::int32_t PRIME_QUATRE_TROIS = 2000;
+constexpr std::int32_t PRIME_TROIS_TROIS = 1000;
+
 enum Borne : std::uint8_t { exacte, inferieure, superieure };
 
 } // namespace
@@ -74,15 +78,36 @@ bool Recherche::compte_noeud() {
   return arret_;
 }
 
-// The side to play's view. On a large board the opponent's threats weigh
-// half as much again as one's own: a level that attacks with open threes
-// from the centre, as Force 2 does, must be met early. On a small board one's
-// own weigh twice the opponent's: there a search that waits lets the board
-// fill up without a winner.
+// The side to play's view. On a small board one's own threats weigh twice
+// the opponent's: there a search that waits lets the board fill up without a
+// winner. On larger boards the opponent's weigh more than one's own: a level
+// that attacks with open threes from the centre, as Force 2 does, must be met
+// early; twice as much up to 17 x 17, where the room to answer is shortest
+// (against Force 2 at 15 x 15 this and the bonus below lost 4.3 % of games,
+// half as much again without the bonus 5.2 %), half as much again beyond
+// (alike at 20 x 20 left a lost position of the table of tests to the
+// crosses).
 std::int32_t Recherche::evalue() const {
-  const std::int32_t moi = plateau_.somme(trait_);
-  const std::int32_t lui = plateau_.somme(1 - trait_);
-  return petit_plateau_ ? 2 * moi - lui : moi - lui - lui / 2;
+  const int moi = trait_;
+  const int lui = 1 - trait_;
+  const std::int32_t a_moi = plateau_.somme(moi);
+  const std::int32_t a_lui = plateau_.somme(lui);
+  if (petit_plateau_) {
+    return 2 * a_moi - a_lui;
+  }
+  std::int32_t v = grand_plateau_ ? a_moi - a_lui - a_lui / 2 : a_moi - 2 * a_lui;
+  // The side to play moves first: a four with an open three, or two open
+  // threes where the opponent has no open three to answer with, wins unless
+  // the opponent has a four to play first. The sums above count such a cell
+  // alike for both sides.
+  if (plateau_.nombre_quatres(lui) == 0) {
+    if (plateau_.nombre(moi, quatre_trois) > 0) {
+      v += PRIME_QUATRE_TROIS;
+    } else if (plateau_.nombre(moi, trois_trois) > 0 && plateau_.nombre(lui, quatre_gagnant) == 0) {
+      v += PRIME_TROIS_TROIS;
+    }
+  }
+  return v;
 }
 
 // A cell is worth what it makes for the side to play and what it takes from
@@ -374,13 +399,16 @@ Recherche::Resultat Recherche::choisit(const TableauCases<std::int32_t> &plateau
   }
   trait_ = 0;
   petit_plateau_ = n_cote <= PETIT_PLATEAU;
+  grand_plateau_ = n_cote >= GRAND_PLATEAU;
   noeuds_ = 0;
   // A quiet position keeps a share of the budget, so that most answers stay
   // quick; one where the crosses already hold an open three, or a cell that
-  // would make two threats at once, is where games are lost: it gets it all.
-  const bool critique = plateau_.nombre(1, trois_trois) + plateau_.nombre(1, quatre_trois) +
-                            plateau_.nombre(1, quatre_gagnant) >
-                        0;
+  // would make two threats at once, is where games are lost: it gets it all,
+  // and so does the opening (see OUVERTURE).
+  const bool menace = plateau_.nombre(1, trois_trois) + plateau_.nombre(1, quatre_trois) +
+                          plateau_.nombre(1, quatre_gagnant) >
+                      0;
+  const bool critique = menace || plateau_.nb_pierres() < OUVERTURE;
   budget_ = std::max<std::int64_t>(critique ? budget : budget / PART_CALME, 1);
   arret_ = false;
   if (++generation_ == 0) {

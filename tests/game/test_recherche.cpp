@@ -36,6 +36,18 @@ void place(Unit1 &u, std::int32_t ligne, std::int32_t colonne,
   }
 }
 
+// The search's own view of the game's board, the circles as side 0, to ask
+// it what threatens.
+void copie_dans(menaces::Plateau &vue, const Unit1 &u) {
+  vue.vide(u.taille());
+  for (Case k = 1; k <= u.nb_cases(); ++k) {
+    if (u.plateau()[k] != VIDE) {
+      vue.joue(vue.cellule((k - 1) / u.taille(), (k - 1) % u.taille()),
+               u.plateau()[k] == ROND ? 0 : 1);
+    }
+  }
+}
+
 struct Position {
   const char *nom;
   std::int32_t taille;
@@ -186,13 +198,7 @@ TEST(Recherche, FindsAWinByFoursAndPlaysItOut) {
     j.u.pose(r.coup, ROND);
     // The crosses' best: block the circles' five, if there is one cell for it.
     menaces::Plateau vue;
-    vue.vide(j.u.taille());
-    for (Case k = 1; k <= j.u.nb_cases(); ++k) {
-      if (j.u.plateau()[k] != VIDE) {
-        vue.joue(vue.cellule((k - 1) / j.u.taille(), (k - 1) % j.u.taille()),
-                 j.u.plateau()[k] == ROND ? 0 : 1);
-      }
-    }
+    copie_dans(vue, j.u);
     if (vue.nombre(0, menaces::cinq_aligne) != 1) {
       // Two cells make five, or none because the circles' threat is an open
       // three the crosses cannot stop: either way the circles win.
@@ -292,6 +298,48 @@ TEST(Recherche, Force3LeavesForce2sResultsInTheGame) {
         EXPECT_EQ(j3.u.plateau()[j3.u.coup_ordi()], VIDE);
         EXPECT_LE(j3.u.noeuds_recherche(), 500);
       }
+    }
+  }
+}
+
+// Where the nodes go in a position where the crosses threaten nothing: the
+// opening, where the second player's game is lost against chained threes,
+// gets the whole budget; later a quiet position gets a share of it.
+TEST(Recherche, SpendsTheWholeBudgetOnAQuietOpeningOnly) {
+  constexpr std::int64_t budget = 30000;
+  struct Cas {
+    const char *nom;
+    std::int32_t taille;
+    std::vector<std::string_view> dessin;
+    bool tout;
+  };
+  const Cas cas[] = {
+      {"an opening of five stones", 15, {"X...O", ".....", "..X..", "O....", "...X."}, true},
+      // The crosses five cells apart: none of their cells makes a three.
+      {"twelve stones, quiet",
+       20,
+       {"X....X....X", "..O........", "...........", "...........", "...........", "X....X....X",
+        "......O....", "...........", "...........", "...........", "X....X....X....",
+        "...........O..."},
+       false},
+  };
+  for (const Cas &c : cas) {
+    SCOPED_TRACE(c.nom);
+    Jeu j(c.taille);
+    place(j.u, 2, 2, c.dessin);
+    menaces::Plateau vue;
+    copie_dans(vue, j.u);
+    ASSERT_EQ(vue.nombre(1, menaces::trois_trois) + vue.nombre(1, menaces::quatre_trois) +
+                  vue.nombre(1, menaces::quatre_gagnant),
+              0);
+    Recherche recherche;
+    const Recherche::Resultat r =
+        recherche.choisit(j.u.plateau(), j.u.taille(), j.source, nullptr, budget);
+    EXPECT_FALSE(r.gain_force);
+    if (c.tout) {
+      EXPECT_GT(r.noeuds, budget / PART_CALME);
+    } else {
+      EXPECT_LE(r.noeuds, budget / PART_CALME);
     }
   }
 }
