@@ -897,11 +897,14 @@ void TestJeuAuHasard::session_au_hasard() {
 }
 
 int main(int argc, char **argv) {
-  // A longer run than the default may outlast QtTest's five minutes for one
-  // test function.
-  if (qEnvironmentVariableIsSet("QUINTAREL_EVENEMENTS") &&
-      !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
-    qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
+  // QtTest gives one test function five minutes. A longer run than the
+  // default may take days; the default one, under the sanitizers, takes
+  // several minutes a session, as each of the computer's replies searches up
+  // to 60,000 nodes about ten times slower there. A hang is still stopped by
+  // ctest's own limit for this test.
+  if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+    qputenv("QTEST_FUNCTION_TIMEOUT",
+            qEnvironmentVariableIsSet("QUINTAREL_EVENEMENTS") ? "604800000" : "1800000");
   }
   QApplication application(argc, argv);
   TestJeuAuHasard test;
